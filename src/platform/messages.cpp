@@ -1,0 +1,105 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace ixo::platform {
+namespace {
+MessageHandler g_handler;
+QString g_title = QStringLiteral("Ixoran");
+
+QMessageBox::StandardButtons toButtons(MsgButtons b)
+{
+    switch (b) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgResult fromButton(int b)
+{
+    switch (b) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    case QMessageBox::Abort: return MsgResult::Abort;
+    case QMessageBox::Ignore: return MsgResult::Ignore;
+    default: return MsgResult::Cancel;
+    }
+}
+
+QMessageBox::Icon toIcon(MsgIcon i)
+{
+    switch (i) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool haveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+} // namespace
+
+MessageHandler SetMessageHandler(MessageHandler handler)
+{
+    MessageHandler old = std::move(g_handler);
+    g_handler = std::move(handler);
+    return old;
+}
+
+void SetApplicationTitle(const QString& title) { g_title = title; }
+QString ApplicationTitle() { return g_title; }
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    MessageRequest req;
+    req.text = text;
+    req.title = title.isEmpty() ? g_title : title;
+    req.buttons = buttons;
+    req.icon = icon;
+    if (g_handler)
+        return g_handler(req).result;
+    if (!haveGui())
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
+                                                                                  : MsgResult::Ok;
+    QMessageBox box(toIcon(icon), req.title, text, toButtons(buttons), QApplication::activeWindow());
+    return fromButton(box.exec());
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
+{
+    MessageRequest req;
+    req.kind = MessageRequest::Kind::Input;
+    req.text = prompt;
+    req.title = title.isEmpty() ? g_title : title;
+    req.defaultText = defaultText;
+    if (g_handler) {
+        MessageReply r = g_handler(req);
+        if (ok)
+            *ok = r.ok;
+        return r.ok ? r.text : QString();
+    }
+    if (!haveGui()) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    bool accepted = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), req.title, prompt,
+                                         QLineEdit::Normal, defaultText, &accepted);
+    if (ok)
+        *ok = accepted;
+    return accepted ? text : QString();
+}
+
+} // namespace ixo::platform

@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/messages.h"
+
+namespace ixo::test {
+
+// A fresh empty folder below the process's private home; removed with the process home.
+QString MakeTempDir(const QString& hint = QStringLiteral("t"));
+
+// Path of a file in ../shared/data (real draw history) or tests/data.
+QString SharedDataFile(const QString& name);
+QString TestDataFile(const QString& name);
+
+QByteArray ReadBytes(const QString& path);
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Answers every message box with a fixed result and records the texts shown.
+class ScriptedMessages {
+public:
+    explicit ScriptedMessages(platform::MsgResult answer = platform::MsgResult::Ok);
+    ~ScriptedMessages();
+    void setAnswer(platform::MsgResult answer) { answer_ = answer; }
+    void setInputAnswer(const QString& text, bool ok = true) { input_ = text; inputOk_ = ok; }
+    QStringList texts;   // every prompt shown, in order
+private:
+    platform::MsgResult answer_;
+    QString input_;
+    bool inputOk_ = true;
+};
+
+} // namespace ixo::test
