@@ -1,12 +1,14 @@
+// Ixoran: the splash and start-up set-up, then the window frame.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "frame/startup.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Ixoran"));
-    w.resize(1024, 700);
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Ixoran"));
+    QApplication::setOrganizationName(QStringLiteral("Tremaxa"));
+    if (!ixo::StartProgram())
+        return 1;
     return app.exec();
 }

@@ -1,0 +1,111 @@
+// Loading a 100,000-draw 6/49 history: the loader, the due figures, the sorted
+// columns and the draws-back window, as the main window runs them after a load.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "core/core_state.h"
+#include "core/ini_details.h"
+#include "database/database.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+QByteArray HistoryBytes(int draws)
+{
+    QByteArray out = "[Game Information]\r\nID=901\r\nRegion=United Kingdom\r\nName=Bench 6/49\r\n"
+                     "Pick=6\r\nPool=49\r\nBB1=1\r\nBB2=0\r\nBB1Pool=0\r\nBB2Pool=0\r\nDateFormat=DD/MM/YY\r\n[Draw Start]\r\n";
+    QRandomGenerator rng(49);
+    QDate date(1930, 1, 4);
+    for (int i = 0; i < draws; ++i) {
+        std::array<int, 49> pool;
+        for (int n = 0; n < 49; ++n)
+            pool[n] = n + 1;
+        for (int k = 0; k < 7; ++k)
+            std::swap(pool[k], pool[k + rng.bounded(49 - k)]);
+        std::sort(pool.begin(), pool.begin() + 6);
+        for (int k = 0; k < 7; ++k)
+            out += QByteArray::number(pool[k]).rightJustified(2, '0') + ' ';
+        out += date.toString("dd/MM/yy").toLatin1() + " Sat\r\n";
+        date = date.addDays(1);
+    }
+    return out;
+}
+
+void InstallHistory(int draws)
+{
+    static int installed = -1;
+    if (installed == draws)
+        return;
+    installed = draws;
+    const QString root = ixo::DataFolderInfo::Root();
+    QDir().mkpath(root + "Databases");
+    QFile f(root + "Databases/bench.ixodb");
+    f.open(QIODevice::WriteOnly);
+    f.write(HistoryBytes(draws));
+    f.close();
+    ixo::platform::SaveSetting(ixo::RegAppName, "DataBase", "DrawFileName", "bench.ixodb");
+    ixo::platform::SetMessageHandler([](const ixo::platform::MessageRequest&) { return ixo::platform::MessageReply{}; });
+    // A draw file is normally older than the INI engine's settle time (2 s), so its
+    // parsed header is cached; a file written just now is re-parsed on every key read.
+    if (qEnvironmentVariableIsEmpty("IXO_BENCH_FRESH_FILE"))
+        QThread::sleep(3);
+    ixo::GetINIDetails();
+    ixo::DrawFileChecked = -1;
+}
+
+void BM_LoadChain(benchmark::State& state)
+{
+    InstallHistory(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ixo::DatabaseLoad load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
+        ixo::BuildBallPositionStats();
+        ixo::LoadSortedDrawColumns();
+        ixo::LoadDatabaseFiltered(0, 0, "All Days");
+        benchmark::DoNotOptimize(load.rows.size());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["draws"] = static_cast<double>(ixo::DrawCount);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_LoadChain)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The steps one by one (after one full load).
+void BM_Step(benchmark::State& state)
+{
+    InstallHistory(100000);
+    ixo::DatabaseLoad load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: ixo::GetINIDetails(); break;
+        case 1: load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath); break;
+        case 2: ixo::BuildBallPositionStats(); break;
+        case 3: ixo::LoadSortedDrawColumns(); break;
+        case 4: ixo::LoadDatabaseFiltered(0, 0, "All Days"); break;
+        }
+    }
+}
+BENCHMARK(BM_Step)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

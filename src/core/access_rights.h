@@ -1,0 +1,22 @@
+#pragma once
+// Access rights and component registration. On this platform nothing is granted
+// or registered: files keep the owner's default permissions. The procedures keep
+// their once-per-run flags and trace lines.
+#include <QString>
+#include <cstdint>
+
+namespace ixo {
+
+extern int16_t FoldersGranted;
+extern int16_t FilesGranted;
+extern int16_t ComponentsRegistered;
+
+void GrantEveryoneFolders();
+void GrantEveryoneFiles();
+void GrantEveryoneOnDrawFile(const QString& fileName);
+void ChangeFolderPermissions();
+
+// The three flags back to 0.
+void ResetAccessRights();
+
+} // namespace ixo

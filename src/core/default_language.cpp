@@ -1,0 +1,22 @@
+#include "core/default_language.h"
+
+#include "core/core_state.h"
+#include "core/file_access.h"
+#include "platform/messages.h"
+
+namespace ixo {
+
+bool MakeLanguageFile()
+{
+    if (DataPaths.EnglishLanguagePath.isEmpty())
+        return false;
+    if (!WriteTextLines(DataPaths.EnglishLanguagePath, DefaultEnglishLines()))
+        return false;
+    platform::MsgBox(QStringLiteral("The language file has corrupted, please run the live update "
+                                    "and get the latest language file"),
+                     platform::MsgButtons::Ok, platform::MsgIcon::None,
+                     QString::fromLatin1(kApplicationTitle));
+    return true;
+}
+
+} // namespace ixo

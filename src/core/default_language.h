@@ -1,0 +1,16 @@
+#pragma once
+// The default English text file (Settings/lang/lang_English.ini).
+#include <QStringList>
+#include <iterator>
+
+namespace ixo {
+
+// Every line of the default English file, without line ends.
+const QStringList& DefaultEnglishLines();
+
+// Writes the default English file to DataPaths.EnglishLanguagePath (whole file,
+// CR LF) and then tells the user so. Returns false (and shows nothing) when it
+// could not be written.
+bool MakeLanguageFile();
+
+} // namespace ixo

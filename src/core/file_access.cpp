@@ -1,0 +1,106 @@
+#include "core/file_access.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/run_flags.h"
+
+namespace ixo {
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the five unassigned bytes map to the same code point.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+bool FileExists(const QString& path)
+{
+    IXO_TRACE("ModFileFolderFunctions", "FileExists(" + path + ")");
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    return fi.exists() && !fi.isDir();
+}
+
+QString DecodeAnsi(const QByteArray& bytes)
+{
+    QString out;
+    out.resize(bytes.size());
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+QByteArray EncodeAnsi(const QString& text)
+{
+    QByteArray out;
+    out.resize(text.size());
+    char* d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        char b = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            b = static_cast<char>(c);
+        } else {
+            for (int k = 0; k < 32; ++k) {
+                if (kHigh1252[k] == c) {
+                    b = static_cast<char>(0x80 + k);
+                    break;
+                }
+            }
+        }
+        d[i] = b;
+    }
+    return out;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
+{
+    if (path.isEmpty())
+        return false;
+    const bool existed = QFileInfo::exists(path);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!existed && permissions != QFileDevice::Permissions{})
+        f.setPermissions(permissions);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines)
+{
+    QString text;
+    qsizetype total = 0;
+    for (const QString& l : lines)
+        total += l.size() + 2;
+    text.reserve(total);
+    for (const QString& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    return WriteWholeFile(path, EncodeAnsi(text));
+}
+
+bool IsSafeBaseName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    if (name.contains('/') || name.contains('\\') || name.contains(QChar(0)))
+        return false;
+    if (name.contains(QLatin1String("..")))
+        return false;
+    return name != QLatin1String(".");
+}
+
+} // namespace ixo

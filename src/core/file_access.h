@@ -1,0 +1,30 @@
+#pragma once
+// File existence, Windows-1252 text and whole-file writes.
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+#include <QStringList>
+
+namespace ixo {
+
+// True when path names an existing entry that is not a folder (an empty file counts).
+// Traced as "ModFileFolderFunctions", "FileExists(<path>)".
+bool FileExists(const QString& path);
+
+// Windows-1252 <-> text.
+QString DecodeAnsi(const QByteArray& bytes);
+QByteArray EncodeAnsi(const QString& text);
+
+// Writes bytes through a temporary file renamed over path (QSaveFile).
+// The folder must exist. Returns false and leaves any old file as it was on failure.
+// A new file gets `permissions` when given (an existing file keeps its own).
+bool WriteWholeFile(const QString& path, const QByteArray& bytes,
+                    QFileDevice::Permissions permissions = {});
+
+// Writes every line followed by CR LF as Windows-1252, whole-file.
+bool WriteTextLines(const QString& path, const QStringList& lines);
+
+// A name usable as a base file name: not empty, no "/" or "\", not "." or "..", no "..".
+bool IsSafeBaseName(const QString& name);
+
+} // namespace ixo

@@ -1,0 +1,312 @@
+#include "core/ini_details.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cctype>
+#include <QStandardPaths>
+#include <cmath>
+#include <optional>
+
+#include "core/core_state.h"
+#include "core/default_catalogue.h"
+#include "core/default_language.h"
+#include "core/default_settings.h"
+#include "core/file_access.h"
+#include "core/game_catalogue.h"
+#include "core/ini.h"
+#include "core/run_flags.h"
+#include "platform/settings_store.h"
+
+namespace ixo {
+namespace {
+
+const QString kGameInfo = QStringLiteral("Game Information");
+constexpr char kScrambleKey[] = "Tremaxa-Ixoran-6";
+
+QString regGet(const char* key, const QString& def = QString())
+{
+    return platform::GetSetting(RegAppName, QLatin1String(kDataBaseSection), QLatin1String(key), def);
+}
+
+void regSave(const char* key, const QString& value)
+{
+    platform::SaveSetting(RegAppName, QLatin1String(kDataBaseSection), QLatin1String(key), value);
+}
+
+bool isBlank(const QString& s)
+{
+    for (QChar c : s)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+std::optional<int16_t> toInt16(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = std::nearbyint(v);  // half to even
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+// The whole text as a number.
+std::optional<int16_t> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return toInt16(v);
+}
+
+// The number at the start of the text (0 when it does not begin with one).
+double leadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    bool dot = false;
+    while (i < t.size() && (t[i].isDigit() || (t[i] == '.' && !dot))) {
+        dot = dot || t[i] == '.';
+        ++i;
+    }
+    bool ok = false;
+    const double v = t.left(i).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void applyFlag(const QString& text, int16_t& member)
+{
+    const QString t = text.toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("1"))
+        member = 1;
+    else if (t == QLatin1String("false") || t == QLatin1String("0"))
+        member = 0;
+}
+
+void makeFolder(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        QDir().mkpath(path);
+}
+
+} // namespace
+
+QString GetSpecialFolder(int folderId)
+{
+    if (folderId != 35)
+        return QString();
+    const QString p = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (p.isEmpty())
+        return QString();
+    return p.endsWith('/') ? p : p + '/';
+}
+
+QString EndpointStorePath()
+{
+    return DataPaths.Draws_WorkingPath.isEmpty()
+               ? QString()
+               : DataPaths.Draws_WorkingPath + QStringLiteral("Settings/ixo.lud");
+}
+
+QString ScrambleEndpoint(const QString& plain)
+{
+    const QByteArray in = plain.toUtf8();
+    QByteArray out(in.size(), '\0');
+    const int keyLen = static_cast<int>(sizeof(kScrambleKey)) - 1;
+    for (qsizetype i = 0; i < in.size(); ++i)
+        out[i] = static_cast<char>(in[i] ^ kScrambleKey[i % keyLen] ^ static_cast<char>(i * 7));
+    return QString::fromLatin1(out.toHex().toUpper());
+}
+
+QString UnscrambleEndpoint(const QString& scrambled)
+{
+    const QByteArray hex = scrambled.trimmed().toLatin1();
+    if (hex.size() % 2 != 0)
+        return QString();
+    for (char c : hex)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return QString();
+    const QByteArray in = QByteArray::fromHex(hex);
+    QByteArray out(in.size(), '\0');
+    const int keyLen = static_cast<int>(sizeof(kScrambleKey)) - 1;
+    for (qsizetype i = 0; i < in.size(); ++i)
+        out[i] = static_cast<char>(in[i] ^ kScrambleKey[i % keyLen] ^ static_cast<char>(i * 7));
+    return QString::fromUtf8(out);
+}
+
+QStringList DefaultEndpointEntries()
+{
+    return {QString(),                          // 1 update server host: none until configured
+            QStringLiteral("anonymous"),        // 2 FTP user
+            QString(),                          // 3 FTP password
+            QStringLiteral("/Updates.ini"),     // 4 remote update list
+            QStringLiteral("/Databases/"),      // 5 remote draw files folder
+            QString(),                          // 6 unused
+            QString(),                          // 7 splash link
+            QString(),                          // 8 web site
+            QString(),                          // 9 SMTP server
+            QStringLiteral("60"),               // 10 SMTP timeout
+            QString(),                          // 11 SMTP user
+            QString()};                         // 12 SMTP password
+}
+
+bool MakeEndpointStore()
+{
+    const QString path = EndpointStorePath();
+    if (path.isEmpty())
+        return false;
+    QStringList lines{QStringLiteral("[Ixo]")};
+    const QStringList entries = DefaultEndpointEntries();
+    for (int i = 0; i < 12; ++i)
+        lines << QString(QChar('A' + i)) + '=' + ScrambleEndpoint(entries[i]);
+    QString text;
+    for (const QString& l : lines)
+        text += l + QStringLiteral("\r\n");
+    return WriteWholeFile(path, EncodeAnsi(text), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void LoadEndpointTable()
+{
+    const IniSnapshot store = IniSnapshot::Load(EndpointStorePath());
+    for (int i = 0; i < 12; ++i)
+        EndpointTable[i + 1] = UnscrambleEndpoint(store.value(QStringLiteral("Ixo"), QString(QChar('A' + i))));
+}
+
+void GetINIDetails()
+{
+    IXO_TRACE("ModFileFolderFunctions", "GetINIDetails()");
+
+    // Steps 2-5: the folder tree.
+    const QString base = GetSpecialFolder(35);
+    if (base.isEmpty())
+        return;
+    makeFolder(base);
+    const QString maker = base + QLatin1String(DataFolderInfo::MakerFolder);
+    makeFolder(maker);
+    const QString root = maker + '/' + QLatin1String(DataFolderInfo::ProductFolder) + '/';
+    makeFolder(root);
+    for (const QString& sub : DataFolderInfo::Tree())
+        makeFolder(root + sub);
+    DataPaths.Draws_WorkingPath = root;
+
+    // Steps 6-10: default stores, each only when missing.
+    DataPaths.DrawSettingsPath = root + QStringLiteral("Settings/DrawSettings.ini");
+    if (!FileExists(DataPaths.DrawSettingsPath))
+        TrapStep([] { MakeDrawSettingsFile(); });
+    DataPaths.IxoSettingsPath = root + QStringLiteral("Settings/IxoSettings.ini");
+    if (!FileExists(DataPaths.IxoSettingsPath))
+        TrapStep([] { MakeIxoSettingsFile(); });
+    DataPaths.UserSettingsPath = root + QStringLiteral("Settings/UserSettings.ini");
+    if (!FileExists(DataPaths.UserSettingsPath))
+        TrapStep([] { GetAvailibleUserSettings(); });
+    DataPaths.LanguageFolder = root + QStringLiteral("Settings/lang");
+    DataPaths.EnglishLanguagePath = DataPaths.LanguageFolder + QStringLiteral("/lang_English.ini");
+    DataPaths.LanguageFilePath = DataPaths.EnglishLanguagePath;
+    makeFolder(DataPaths.LanguageFolder);
+    if (!FileExists(DataPaths.EnglishLanguagePath))
+        TrapStep([] { MakeLanguageFile(); });
+    DataPaths.UpdatesPath = root + QStringLiteral("Settings/Updates.ini");
+    if (!FileExists(DataPaths.UpdatesPath))
+        TrapStep([] { MakeUpdatesFile(); });
+
+    // Step 11: endpoints.
+    if (!FileExists(EndpointStorePath()))
+        TrapStep([] { MakeEndpointStore(); });
+    TrapStep([] { LoadEndpointTable(); });
+
+    // Step 12.
+    DataPaths.WheelSettingsPath = root + QStringLiteral("Settings/Wheel_Settings.ixows");
+    DataPaths.MainWindow_HLP = root + QStringLiteral("Help/MainWindow.pdf");
+    DataPaths.Wheels_HLP = root + QStringLiteral("Help/Wheels.pdf");
+    DataPaths.MembersPath = root + QStringLiteral("Settings/Syndicates/Members.ini");
+
+    // Step 13: current language (a base name only).
+    QString lang = ReadIni(QStringLiteral("Lcurrent"), QStringLiteral("1"),
+                           QStringLiteral("lang_English.ini"), DataPaths.EnglishLanguagePath);
+    if (!IsSafeBaseName(lang))
+        lang = QStringLiteral("lang_English.ini");
+    DataPaths.LanguageFilePath = root + QStringLiteral("Settings/lang/") + lang;
+    QString current = lang;
+    current.remove(QStringLiteral(".ini"), Qt::CaseSensitive);
+    current.remove(QStringLiteral("lang_"), Qt::CaseSensitive);
+    DataPaths.CurrentLanguage = current;
+
+    // Step 14: the active draw file (a base name only).
+    QString drawFile = regGet("DrawFileName");
+    if (!isBlank(drawFile) && !IsSafeBaseName(drawFile))
+        drawFile.clear();
+    DataPaths.DrawFileName = drawFile;
+    DataPaths.DataBasePath = root + QStringLiteral("Databases/") + drawFile;
+
+    // Step 15: header, nothing written back.
+    CurrentGame.DrawName = ReadIni(kGameInfo, QStringLiteral("Name"), QString(), DataPaths.DataBasePath);
+    CurrentGame.Region = ReadIni(kGameInfo, QStringLiteral("Region"), QString(), DataPaths.DataBasePath);
+    CurrentGame.DrawID = ReadIni(kGameInfo, QStringLiteral("ID"), QString(), DataPaths.DataBasePath);
+
+    // Step 16.
+    regSave("DataBasePath", root + QStringLiteral("Databases/") + drawFile);
+
+    // Step 17: blanks take their defaults through the registry.
+    if (isBlank(CurrentGame.DrawName)) {
+        regSave("DrawName", QStringLiteral("Euro Millions"));
+        CurrentGame.DrawName = regGet("DrawName", QStringLiteral("Euro Millions"));
+    }
+    if (isBlank(DataPaths.DrawFileName)) {
+        regSave("DrawFileName", QStringLiteral("511.ixodb"));
+        DataPaths.DrawFileName = regGet("DrawFileName", QStringLiteral("511.ixodb"));
+    }
+    if (isBlank(CurrentGame.Region)) {
+        regSave("Region", QStringLiteral("UK"));
+        CurrentGame.Region = regGet("Region", QStringLiteral("UK"));
+    }
+    if (isBlank(CurrentGame.DrawID)) {
+        regSave("ID", QStringLiteral("511"));
+        CurrentGame.DrawID = regGet("ID", QStringLiteral("511"));
+    }
+
+    // Step 18: header values with defaults; written back only into an existing draw file.
+    const bool drawFileExists = FileExists(DataPaths.DataBasePath);
+    auto header = [&](const char* key, const char* def) {
+        const QString k = QLatin1String(key);
+        const QString d = QLatin1String(def);
+        if (drawFileExists)
+            return ReadIni(kGameInfo, k, d, DataPaths.DataBasePath);
+        const QString v = ReadIni(kGameInfo, k, QString(), DataPaths.DataBasePath);
+        return isBlank(v) ? d : v;
+    };
+    applyFlag(header("BB1", "1"), CurrentGame.BB1);
+    applyFlag(header("BB2", "1"), CurrentGame.BB2);
+    if (auto v = wholeNumber(header("Pool", "55")))
+        CurrentGame.Pool = *v;
+    if (auto v = toInt16(leadingNumber(header("BB1Pool", "0"))))
+        CurrentGame.BB1Pool = *v;
+    if (auto v = toInt16(leadingNumber(header("BB2Pool", "0"))))
+        CurrentGame.BB2Pool = *v;
+    if (auto v = wholeNumber(header("Pick", "5")))
+        CurrentGame.Pick = *v;
+    CurrentGame.DrawID = header("ID", "511");
+
+    // Step 19.
+    if (leadingNumber(regGet("ID")) != leadingNumber(CurrentGame.DrawID))
+        regSave("ID", CurrentGame.DrawID);
+
+    // Step 20: date order.
+    if (CurrentGame.Region.left(2).toLower() == QLatin1String("us")) {
+        regSave("Region", QStringLiteral("US"));
+        regSave("DateFormat", QStringLiteral("MM/DD/YY"));
+        CurrentGame.DateFormat = QStringLiteral("MM/DD/YY");
+    } else {
+        regSave("Region", QStringLiteral("UK"));
+        regSave("DateFormat", QStringLiteral("DD/MM/YY"));
+        CurrentGame.DateFormat = QStringLiteral("DD/MM/YY");
+    }
+
+    // Step 21.
+    LoadDrawSettings(CurrentGame.DrawID);
+}
+
+} // namespace ixo

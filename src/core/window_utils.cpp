@@ -1,0 +1,90 @@
+#include "core/window_utils.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <algorithm>
+#include <QFrame>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace ixo {
+namespace {
+qint64 g_serial = 0;
+constexpr char kSerialProp[] = "ixoOpenSerial";
+
+class OrderTracker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && !w->property(kSerialProp).isValid())
+                w->setProperty(kSerialProp, ++g_serial);
+        }
+        return false;
+    }
+};
+QPointer<OrderTracker> g_tracker;
+} // namespace
+
+void TrackWindowOrder()
+{
+    if (!g_tracker && qApp)
+        qApp->installEventFilter(g_tracker = new OrderTracker(qApp));
+}
+
+void DoFocus(QWidget* box, uint32_t backColour, int16_t appearance)
+{
+    if (!box)
+        return;
+    if (auto* frame = qobject_cast<QFrame*>(box))
+        frame->setFrameShadow(appearance == 0 ? QFrame::Plain : QFrame::Sunken);
+    box->setProperty("ixoFlat", appearance == 0);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, QColor(int(backColour & 0xFF), int((backColour >> 8) & 0xFF),
+                                        int((backColour >> 16) & 0xFF)));
+    box->setPalette(pal);
+    box->setAutoFillBackground(true);
+}
+
+bool DragPicture(QWidget* control)
+{
+    if (!control)
+        return false;
+    QWidget* top = control->window();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QWindow* handle = top->windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+int32_t SetTransparency(QWidget* window, int alpha)
+{
+    if (alpha < 0 || alpha > 255)
+        return 1;
+    if (window)
+        window->setWindowOpacity(alpha / 255.0);
+    return 0;
+}
+
+void CloseAll(QWidget* except)
+{
+    // Newest first by the order of first showing (TrackWindowOrder).
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != except && w->isWindow() && !w->isHidden())
+            windows << w;
+    }
+    std::stable_sort(windows.begin(), windows.end(), [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) {
+        return a->property(kSerialProp).toLongLong() < b->property(kSerialProp).toLongLong();
+    });
+    for (qsizetype i = windows.size() - 1; i >= 0; --i) {
+        if (windows[i])
+            windows[i]->close();
+    }
+}
+
+} // namespace ixo

@@ -1,0 +1,30 @@
+#pragma once
+// Window utilities for the windows of every subsystem (window code, not logic).
+#include <cstdint>
+
+class QWidget;
+
+namespace ixo {
+
+// Restyles a box when it gets the focus: appearance 0 flat, 1 sunken frame, then
+// the background colour (R + 256*G + 65536*B).
+void DoFocus(QWidget* box, uint32_t backColour, int16_t appearance);
+
+// Lets the user move a window without a title bar by dragging one of its
+// controls: call from the control's mouse-press handler. The system move of the
+// control's top-level window starts; returns false when the platform cannot.
+bool DragPicture(QWidget* control);
+
+// Makes a window see-through: alpha 0 (clear) to 255 (opaque). Returns 1 and
+// changes nothing when alpha is outside 0..255, else 0.
+int32_t SetTransparency(QWidget* window, int alpha);
+
+// Starts recording the order in which top-level windows are first shown, so that
+// CloseAll closes the newest first (the program calls it once at start-up).
+void TrackWindowOrder();
+
+// Closes every open top-level window, the most recently opened first, each through
+// its own close handling; `except` (the caller's own window) is passed over.
+void CloseAll(QWidget* except = nullptr);
+
+} // namespace ixo

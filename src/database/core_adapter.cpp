@@ -1,0 +1,12 @@
+#include "database/core_adapter.h"
+
+#include "core/ini_details.h"
+
+namespace ixo {
+
+void RefreshGameState()
+{
+    GetINIDetails();
+}
+
+} // namespace ixo

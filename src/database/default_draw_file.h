@@ -1,0 +1,36 @@
+#pragma once
+// The default draw file (game 511, Euro Millions, 89 draws) and the once-per-run
+// check that rebuilds it when the active draw file is missing.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace ixo {
+
+// -1 once CheckDatabaseFileExsists has run in this run, else 0.
+extern int16_t DrawFileChecked;
+
+// The 100 lines of the default draw file (no line ends).
+QStringList DefaultDrawFileLines();
+
+// The rebuild message shown after the default draw file was written.
+QString DefaultDrawFileRebuiltText();
+
+// True when the file at path holds a "[Draw Start]" line (any case): a draw file
+// of the user, which is never overwritten.
+bool DrawFileHasDrawSection(const QString& path);
+
+// Once per run: when neither path nor DataBasePath holds a draw file (missing, a
+// folder, or a file without a "[Draw Start]" line, as a header-only file left by
+// a header read), refreshes the game state and writes the default draw file.
+// Trace "ModDatabases", "CheckDatabaseFileExsists(<path>)".
+void CheckDatabaseFileExsists(const QString& path);
+
+// Writes the default draw file at DataBasePath unless a file with a draw section
+// is there; after a successful write shows the rebuild message, sets DateFormat
+// "DD/MM/YY", saves DrawFileName, DataBasePath and DrawName in the registry
+// section DataBase and refreshes the game state. Returns true when it wrote.
+// Trace "ModDatabases", "MakeDatabaseFile()".
+bool MakeDatabaseFile();
+
+} // namespace ixo

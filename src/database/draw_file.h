@@ -1,0 +1,61 @@
+#pragma once
+// Draw file format: the field reader and the draw line parser shared by the
+// draw readers. Dates are read in the game's day/month order with English
+// weekday names, whatever the system locale.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace ixo {
+
+inline constexpr const char* kDrawStartMarker = "[Draw Start]";
+inline constexpr const char* kDrawEndMarker = "[Draw End]";
+inline constexpr const char* kGameInfoSection = "Game Information";
+
+// The field reader: a field ends at a line end (CR LF, LF or CR) or at a comma
+// (a comma right before a line end takes the line end with it); blanks before a
+// field are skipped and after it dropped; a field that begins with a double quote
+// runs to the closing quote; a blank line reads as an empty field.
+QStringList ReadDrawFields(const QByteArray& bytes);
+// The fields of a file; nullopt when it cannot be read.
+std::optional<QStringList> ReadDrawFileFields(const QString& path);
+
+// Day/month order of a DateFormat text: true for "MM/DD/YY" (any case), else false.
+bool IsMonthFirst(const QString& dateFormat);
+
+// Reads a date "d/m/y" (or "m/d/y" when monthFirst), separators "/", "-" or ".",
+// with a two-digit (1930..2029) or four-digit year; "yyyy-mm-dd" is read too.
+std::optional<QDate> ReadDrawDate(const QString& text, bool monthFirst);
+// The date text of a draw line part: more than four characters and a date.
+bool IsDrawDatePart(const QString& part, bool monthFirst);
+
+// English three-letter weekday ("Mon" .. "Sun"); empty for an invalid date.
+QString EnglishDayName(const QDate& date);
+
+// A whole number: optional sign, then digits only.
+bool IsWholeNumberText(const QString& text);
+// The whole number a text begins with (0 when none); clamped to the int32 range.
+int64_t LeadingWholeNumber(const QString& text);
+
+// One draw line taken apart.
+struct ParsedDrawLine {
+    std::array<QString, 17> slot;  // 1..14 parts before the date, 15 date, 16 weekday
+    QStringList parts;               // the cleaned parts, in order
+    bool isDraw = false;             // the first Pick parts are whole numbers
+};
+
+// Cleans and splits one line: lower case, tabs and runs of blanks to single
+// blanks, the letters of the English weekday names removed, one-digit numbers
+// padded to two digits; split at blanks (at "-" when that gives four or more
+// parts and blanks give at most three). Parts go into slot 1..14 up to the
+// first date part (slot 15, weekday into slot 16). Slots 1..pick of a draw are then
+// sorted by value (stable). isDraw when pick is 1..12 and the first pick parts are whole numbers.
+ParsedDrawLine ParseDrawLine(const QString& line, int pick, bool monthFirst);
+
+// The loader's end of the draw list: a blank field or "[Draw End]" in any case.
+bool IsDrawListEnd(const QString& field);
+
+} // namespace ixo

@@ -1,0 +1,103 @@
+#include "database/draw_stats.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/core_state.h"
+#include "core/run_flags.h"
+#include "database/default_draw_file.h"
+#include "database/draw_loader.h"
+#include "database/draws_back.h"
+#include "database/graph_counts.h"
+#include "database/position_due.h"
+#include "database/sorted_columns.h"
+#include "database/sum_range.h"
+
+namespace ixo {
+
+DrawStatsRecord DrawStats;
+CurrentDrawRecord CurrentDraw;
+
+namespace {
+
+void Increment(int32_t& count)
+{
+    if (count < std::numeric_limits<int32_t>::max())
+        ++count;
+}
+
+bool ValidSelection(int s) { return s >= 0 && s < kBallSelections; }
+bool ValidNumber(int n) { return n >= 0 && n < kNumberSlots; }
+
+} // namespace
+
+void DrawsClearAll()
+{
+    IXO_TRACE("ModDatabases", "DrawsClearAll()");
+    for (auto& t : DrawStats.AppearanceCounts)
+        t.fill(0);
+    for (auto& t : DrawStats.DrawsSinceLastSeen)
+        t.fill(0);
+    for (auto& v : PositionDue.DueInterval)
+        v.clear();
+    for (auto& v : PositionDue.DueCountdown)
+        v.clear();
+    DrawStats.DrawCount = 0;
+    CurrentGame.Pick = 0;
+    CurrentGame.Pool = 0;
+    CurrentGame.BB1Pool = 0;
+    CurrentGame.BB2Pool = 0;
+    CurrentGame.BB1 = 0;
+    CurrentGame.BB2 = 0;
+    CurrentGame.DrawName.clear();
+    CurrentGame.Region.clear();
+}
+
+void AddToLastOut()
+{
+    const int top = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
+    const int pick = std::clamp<int>(CurrentGame.Pick, 0, kMaxPick);
+    for (int n = 0; n <= top; ++n) {
+        Increment(DrawStats.DrawsSinceLastSeen[0][n]);
+        for (int s = 1; s <= pick; ++s)
+            Increment(DrawStats.DrawsSinceLastSeen[s][n]);
+        if (CurrentGame.BB1 == 1)
+            Increment(DrawStats.DrawsSinceLastSeen[kBonus1Selection][n]);
+        if (CurrentGame.BB2 == 1)
+            Increment(DrawStats.DrawsSinceLastSeen[kBonus2Selection][n]);
+    }
+}
+
+void AddNumber(int32_t& Number)
+{
+    if (Number >= 1 && Number < kNumberSlots)
+        Increment(DrawStats.AppearanceCounts[0][Number]);
+}
+
+void CountDrawnNumber(int selection, int number)
+{
+    if (!ValidSelection(selection) || !ValidNumber(number))
+        return;
+    Increment(DrawStats.AppearanceCounts[selection][number]);
+    DrawStats.DrawsSinceLastSeen[selection][number] = 0;
+}
+
+void ResetDatabaseState()
+{
+    DrawStats = DrawStatsRecord{};
+    CurrentDraw = CurrentDrawRecord{};
+    PositionDue = PositionDueRecord{};
+    SortedDrawColumns = SortedDrawColumnsRecord{};
+    DrawsBackData = DrawsBackDataRecord{};
+    DrawsBackCount = kDefaultMaxDrawsBack;
+    MaxDrawsBack = kDefaultMaxDrawsBack;
+    DrawsBack = kDefaultDrawsBack;
+    GraphCounts = GraphCountsRecord{};
+    BallFilters = BallFilterFlags{};
+    NormDistThird = 0;
+    NormDistFourth = 0;
+    DrawFileChecked = 0;
+    SetDrawFileEditor({});
+}
+
+} // namespace ixo

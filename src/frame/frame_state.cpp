@@ -1,0 +1,93 @@
+#include "frame/frame_state.h"
+
+#include "core/about_info.h"
+#include "core/core_state.h"
+#include "core/ini_details.h"
+#include "core/file_access.h"
+#include "core/ini.h"
+#include "platform/settings_store.h"
+
+namespace ixo {
+
+QString ReportTitle;
+RecentSlots Recents;
+QString RecentFilePath;
+LastWheelInfo LastWheelReport;
+
+QString VersionText()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+}
+
+QString DateFormatChoice()
+{
+    const QString v = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("DateFormatChoice"));
+    return v == QLatin1String("DD/MM/YY") || v == QLatin1String("MM/DD/YY") ? v : QString();
+}
+
+void SaveDateFormatChoice(const QString& format)
+{
+    platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("DateFormatChoice"), format);
+}
+
+void HonourDateFormatChoice()
+{
+    const QString choice = DateFormatChoice();
+    if (choice.isEmpty())
+        return;
+    CurrentGame.DateFormat = choice;
+    platform::SaveSetting(RegAppName, QString::fromLatin1(kDataBaseSection), QStringLiteral("DateFormat"), choice);
+}
+
+void ResetFrameState()
+{
+    ReportTitle.clear();
+    Recents = RecentSlots{};
+    RecentFilePath.clear();
+    LastWheelReport = LastWheelInfo{};
+}
+
+void PopulateRecents()
+{
+    for (int k = 1; k <= 6; ++k)
+        Recents[k - 1] = platform::GetSetting(RegAppName, QStringLiteral("Recents"), QString::number(k));
+}
+
+void SaveRecents()
+{
+    for (int k = 1; k <= 6; ++k)
+        platform::SaveSetting(RegAppName, QStringLiteral("Recents"), QString::number(k), Recents[k - 1]);
+}
+
+RecentSlots ReorderRecents(const RecentSlots& current, const QString& chosen)
+{
+    RecentSlots s = current;
+    for (int k = 5; k >= 1; --k)
+        s[k] = s[k - 1];
+    s[0] = chosen;
+    for (int k = 1; k < 6; ++k)
+        if (s[k] == s[0])
+            s[k].clear();
+    for (int pass = 0; pass < 5; ++pass)
+        for (int k = 0; k < 5; ++k)
+            if (s[k].isEmpty() && !s[k + 1].isEmpty()) {
+                s[k] = s[k + 1];
+                s[k + 1].clear();
+            }
+    return s;
+}
+
+QString RecentCaption(const QString& fileName, QString* fullPath)
+{
+    const QString name = fileName.trimmed();
+    if (!IsSafeBaseName(name))
+        return {};
+    const QString path = DataFolderInfo::Root() + QStringLiteral("Databases/") + name;
+    if (fullPath)
+        *fullPath = path;
+    if (!FileExists(path))
+        return {};
+    return ReadIni(QStringLiteral("Game Information"), QStringLiteral("Name"), QString(), path).trimmed();
+}
+
+} // namespace ixo

@@ -1,0 +1,53 @@
+#pragma once
+// Shared state of the window frame and its report windows (no widget types).
+#include <QString>
+#include <array>
+
+namespace ixo {
+
+// Caption of the next report window; the save dialog builds its proposed name from it.
+extern QString ReportTitle;
+
+// Six remembered draw file names (base names in the Databases folder); index 0 is
+// slot 1, the most recent; "" marks an empty slot.
+using RecentSlots = std::array<QString, 6>;
+extern RecentSlots Recents;
+// Full path of the draw file whose header the recent-draws menu read last.
+extern QString RecentFilePath;
+
+// "Version 6.0.8" (release numbers of core/about_info.h).
+QString VersionText();
+
+// The user's date order chosen in the options dialog ("DD/MM/YY", "MM/DD/YY"), or
+// "" when none was chosen; HonourDateFormatChoice puts it back into DateFormat
+// after GetINIDetails derived the order from the region.
+QString DateFormatChoice();
+void SaveDateFormatChoice(const QString& format);
+void HonourDateFormatChoice();
+
+// Resets everything above to its start value (tests).
+void ResetFrameState();
+
+// Fills Recents from the per-user section Recents (values "1" to "6").
+void PopulateRecents();
+// Writes Recents to the per-user section Recents.
+void SaveRecents();
+// The list after choosing `chosen`: shift down, chosen on top, exact duplicates
+// emptied, gaps closed. Pure.
+RecentSlots ReorderRecents(const RecentSlots& current, const QString& chosen);
+// Caption of a recent entry: the trimmed Name of the file's [Game Information]
+// (empty when the file or the name is missing). Refuses names with separators.
+QString RecentCaption(const QString& fileName, QString* fullPath = nullptr);
+
+} // namespace ixo
+
+namespace ixo {
+// Tickets, pick and pool of the wheel whose report was written last; the save
+// dialog names a report with an empty title after them.
+struct LastWheelInfo {
+    int tickets = 0;
+    int pick = 0;
+    int pool = 0;
+};
+extern LastWheelInfo LastWheelReport;
+} // namespace ixo

@@ -1,0 +1,422 @@
+#include "frame/frm_dialogs.h"
+
+#include "core/about_info.h"
+#include "core/core_state.h"
+#include "core/ini.h"
+#include "core/ini_details.h"
+#include "core/language.h"
+#include "core/number_text.h"
+#include "core/run_flags.h"
+#include "frame/contact.h"
+#include "frame/frame_state.h"
+#include "frame/frm_main.h"
+#include "frame/report_images.h"
+#include "core/rich_text.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
+#include "platform/mail.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+namespace ixo {
+namespace {
+
+QPointer<FrmOptions> g_options;
+QPointer<FrmEmail> g_email;
+QPointer<FrmAbout> g_about;
+
+QString reg(const char* section, const char* key, const char* def)
+{
+    return platform::GetSetting(RegAppName, QString::fromLatin1(section), QString::fromLatin1(key),
+                                QString::fromLatin1(def));
+}
+
+bool readsTrue(const QString& v)
+{
+    const QString t = v.trimmed();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (ok && d != 0);
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+void whiteBackground(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+bool IsSafeBaseNameForLanguage(const QString& name);
+
+// ---------------------------------------------------------------- options
+
+FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FrmOptions"));
+    setWindowTitle(QStringLiteral("Ixo Globel Settings"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setModal(false);
+    whiteBackground(this);
+
+    dmy_ = new QRadioButton(QStringLiteral("DD/MM/YYYY"), this);
+    mdy_ = new QRadioButton(QStringLiteral("MM/DD/YYYY"), this);
+    checkSplash_ = new QCheckBox(QStringLiteral("Hide splash screen on startup"), this);
+    combLang_ = new QComboBox(this);
+    combLang_->setEditable(true);
+    combLang_->setObjectName(QStringLiteral("CombLang"));
+    auto* save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("CmdSave"));
+    connect(save, &QPushButton::clicked, this, [this] { Save(); });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(boldLabel(QStringLiteral("Please Select your date format"), this), 0, 0);
+    grid->addWidget(dmy_, 0, 1);
+    grid->addWidget(mdy_, 0, 2);
+    grid->addWidget(checkSplash_, 1, 1, 1, 2);
+    grid->addWidget(boldLabel(QStringLiteral("Please Select language"), this), 2, 0);
+    grid->addWidget(combLang_, 2, 1, 1, 2);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    grid->addWidget(line, 3, 0, 1, 3);
+    grid->addWidget(save, 4, 2, Qt::AlignRight);
+    resize(qRound(8055 / 15.0), qRound(2835 / 15.0));
+
+    // Load.
+    QDir langs(DataPaths.LanguageFolder);
+    for (const QString& f : langs.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
+        combLang_->addItem(ReadIni(QStringLiteral("languages"), QStringLiteral("Lang"), QStringLiteral("English"),
+                                   langs.filePath(f)));
+    combLang_->setEditText(reg("Lang", "Current", "English"));
+    checkSplash_->setChecked(readsTrue(reg("Settings", "SplashScreen", "True")));
+    QString stored = DateFormatChoice();
+    if (stored.isEmpty())
+        stored = reg(kDataBaseSection, "DateFormat", "MM/DD/YY");
+    const bool dayFirst = stored == QLatin1String("DD/MM/YY");
+    (dayFirst ? dmy_ : mdy_)->setChecked(true);
+    CurrentGame.DateFormat = dayFirst ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY");
+}
+
+void FrmOptions::Save()
+{
+    const QString language = combLang_->currentText().trimmed();
+    const QString fileName = QStringLiteral("lang_") + language + QStringLiteral(".ini");
+    if (language.isEmpty() || !IsSafeBaseNameForLanguage(fileName)) {
+        platform::MsgBox(QStringLiteral("Please choose a language from the list."), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Exclamation);
+        return;
+    }
+    const QString settings = QStringLiteral("Settings");
+    platform::SaveSetting(RegAppName, settings, QStringLiteral("SplashScreen"),
+                          checkSplash_->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    const QString format = dmy_->isChecked() ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY");
+    platform::SaveSetting(RegAppName, QString::fromLatin1(kDataBaseSection), QStringLiteral("DateFormat"), format);
+    SaveDateFormatChoice(format);
+    CurrentGame.DateFormat = format;
+    WriteIni(QStringLiteral("Lcurrent"), QStringLiteral("1"), fileName, DataPaths.EnglishLanguagePath);
+    platform::SaveSetting(RegAppName, QStringLiteral("Lang"), QStringLiteral("Current"), language);
+    DataPaths.LanguageFilePath = DataPaths.EnglishLanguagePath;
+    DataPaths.CurrentLanguage = ReadIni(QStringLiteral("Lcurrent"), QStringLiteral("1"), QStringLiteral("lang_English.ini"),
+                                        DataPaths.EnglishLanguagePath);
+    DataPaths.LanguageFilePath = DataPaths.LanguageFolder + QLatin1Char('/') + DataPaths.CurrentLanguage;
+    if (MainWindowOpen == -1)
+        if (MainWindow* mw = MainWindow::Instance())
+            mw->ChangeControlsLanguage();
+    TrapStep([] { GetINIDetails(); });
+    HonourDateFormatChoice();
+    if (FrmMain* frame = frmMain())
+        frame->DoLang();
+    platform::MsgBox(GetLanguage(51, QStringLiteral("Your settings have been saved")));
+    close();
+}
+
+// A language file name typed into the list must stay a plain name in the folder.
+bool IsSafeBaseNameForLanguage(const QString& name)
+{
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- about
+
+FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    whiteBackground(this);
+    const AboutInfo info = SetAboutInfo();
+    setWindowTitle(info.caption);
+    auto* v = new QVBoxLayout(this);
+    auto* logo = new QLabel(this);
+    logo->setPixmap(QPixmap::fromImage(ReportHeaderImages().picture(1)));
+    v->addWidget(logo, 0, Qt::AlignLeft);
+    auto* title = new QLabel(QStringLiteral("Ixoran"), this);
+    QFont tf(QStringLiteral("Arial"));
+    tf.setPointSizeF(9.75);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    v->addWidget(title);
+    version_ = new QLabel(info.versionLabel, this);
+    version_->setObjectName(QStringLiteral("lblVersion"));
+    version_->setAlignment(Qt::AlignCenter);
+    v->addWidget(version_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Warning: This program could seriously effect your wealth"), this));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setToolTip(QStringLiteral("Close Window"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    row->addWidget(ok);
+    v->addLayout(row);
+    resize(qRound(7095 / 15.0), qRound(3555 / 15.0));
+}
+
+QString FrmAbout::versionText() const { return version_->text(); }
+
+// ---------------------------------------------------------------- contact form
+
+FrmEmail::FrmEmail(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FrmEmail"));
+    setWindowTitle(QStringLiteral("Ixo Contact Form"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setModal(false);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("Use this form to contact me"), this));
+    auto* tabs = new QHBoxLayout;
+    const char* tabNames[3] = {"By Email", "By Phone", "By Land"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(tabNames[i]), this);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setChecked(i == 0);
+        b->setObjectName(QStringLiteral("Tab%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { showTab(i); });
+        tabs->addWidget(b);
+    }
+    tabs->addStretch();
+    v->addLayout(tabs);
+    panels_ = new QStackedWidget(this);
+    v->addWidget(panels_);
+
+    // E-mail panel.
+    auto* mail = new QWidget(panels_);
+    auto* g = new QGridLayout(mail);
+    subject_ = new QComboBox(mail);
+    subject_->setEditable(true);
+    subject_->addItems({"New Draw Request", "Draw Update Request", "Report a Problem With Ixo",
+                        "Suggestions and Ideas", "Report a Win", "Other"});
+    subject_->setEditText(QStringLiteral("Draw Update Request"));
+    email_ = new QLineEdit(mail);
+    message_ = new QPlainTextEdit(mail);
+    message_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QString tip = QStringLiteral("Your email is needed for us to reply, we will never use it for any other purpose");
+    email_->setToolTip(tip);
+    message_->setToolTip(tip);
+    g->addWidget(new QLabel(QStringLiteral("Subject"), mail), 0, 0);
+    g->addWidget(subject_, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Your Email address"), mail), 1, 0);
+    g->addWidget(email_, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("How can I help?"), mail), 2, 0, Qt::AlignTop);
+    g->addWidget(message_, 2, 1);
+    waitPanel_ = new QWidget(mail);
+    auto* wv = new QVBoxLayout(waitPanel_);
+    status_ = new QLabel(waitPanel_);
+    status_->setWordWrap(true);
+    prompt1_ = new QLabel(QStringLiteral("If you receive a windows security prompt"), waitPanel_);
+    prompt2_ = new QLabel(QStringLiteral("Please allow Ixo access to the internet or the email won't send"), waitPanel_);
+    wv->addWidget(status_);
+    wv->addWidget(prompt1_);
+    wv->addWidget(prompt2_);
+    wv->addWidget(new QLabel(QStringLiteral("I will replay as soon as possible. Thank you"), waitPanel_));
+    g->addWidget(waitPanel_, 3, 0, 1, 2);
+    waitPanel_->hide();
+    send_ = new QPushButton(QStringLiteral("Send"), mail);
+    send_->setObjectName(QStringLiteral("Send"));
+    connect(send_, &QPushButton::clicked, this, [this] { Send_Click(); });
+    g->addWidget(send_, 4, 1, Qt::AlignRight);
+    panels_->addWidget(mail);
+
+    // Phone panel.
+    auto* phone = new QWidget(panels_);
+    auto* pv = new QVBoxLayout(phone);
+    for (const char* line : {"Phone Contact Details", "Ixoran support, customer help",
+                             "Mobile: +44 7700 900000",
+                             "Please call anytime from GMT 08:00 to 20:00 Monday to Saturday",
+                             "Please note you are responsible for any costs incurred calling me.",
+                             "From within the UK call costs are the standard rate",
+                             "Calls made to this number from outside the UK could be expensive",
+                             " depending on your countrys call charges. I recommend you email me first if outside the UK"})
+        pv->addWidget(new QLabel(QString::fromLatin1(line), phone));
+    pv->addStretch();
+    panels_->addWidget(phone);
+
+    // Post panel.
+    auto* post = new QWidget(panels_);
+    auto* ov = new QVBoxLayout(post);
+    for (const char* line : {"Postal Address", "I do wonder if people still use snail mail!",
+                             "If you would like to write to me you can send the letter to", "Ixoran Support",
+                             "1 Example House", "Sample Street", "Exampletown", "EX1 2MP", "United Kingdom",
+                             "I will try to respond as soon as possible, however this could be a week or so via letter",
+                             "Do remember to include your return address"})
+        ov->addWidget(new QLabel(QString::fromLatin1(line), post));
+    ov->addStretch();
+    panels_->addWidget(post);
+
+    email_->setText(RememberedContactAddress());
+    resize(520, 420);
+}
+
+QString FrmEmail::statusText() const { return status_->text(); }
+bool FrmEmail::waitPanelVisible() const { return !waitPanel_->isHidden(); }
+int FrmEmail::currentTab() const { return panels_->currentIndex(); }
+
+void FrmEmail::showTab(int index)
+{
+    panels_->setCurrentIndex(qBound(0, index, 2));
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("Tab%1").arg(index)))
+        b->setChecked(true);
+}
+
+void FrmEmail::Send_Click()
+{
+    if (sending_)
+        return;
+    send_->setEnabled(false);
+    if (send_->text() == QLatin1String("Exit")) {
+        close();
+        return;
+    }
+    RememberContactAddress(email_->text());
+    SendMail();
+    if (!sending_)
+        send_->setEnabled(true);
+}
+
+bool FrmEmail::CheckItsGood()
+{
+    return ixo::CheckItsGood({subject_->currentText(), email_->text(), message_->toPlainText()});
+}
+
+void FrmEmail::SendMail()
+{
+    if (!CheckItsGood())
+        return;
+    status_->setText(QStringLiteral("Ixo is sending your email............Please Wait"));
+    prompt1_->show();
+    prompt2_->show();
+    waitPanel_->show();
+    waitPanel_->raise();
+
+    platform::MailServer server;
+    server.host = EndpointTable[EndpointTableRecord::SmtpServer];
+    server.timeoutSeconds = Val(EndpointTable[EndpointTableRecord::SmtpTimeout]);
+    server.user = EndpointTable[EndpointTableRecord::SmtpUser];
+    server.password = EndpointTable[EndpointTableRecord::SmtpPassword];
+    platform::MailMessage m;
+    m.to = SupportMailbox();
+    m.from = SupportMailbox();
+    m.sender = SupportMailbox();
+    const QString typed = email_->text();
+    if (IsPlainMailAddress(typed.trimmed()))
+        m.replyTo = typed.trimmed();
+    m.subject = subject_->currentText();
+    m.body = QStringLiteral("From: ") + typed + QStringLiteral("\r\n\r\n") + message_->toPlainText();
+
+    sending_ = true;
+    send_->setEnabled(false);
+    QPointer<FrmEmail> self(this);
+    QThreadPool::globalInstance()->start([self, server, m] {
+        const platform::MailResult r = platform::SendMail(server, m);
+        QMetaObject::invokeMethod(qApp, [self, r] {
+            if (self)
+                self->finishSend(r.ok, r.error);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void FrmEmail::finishSend(bool ok, const QString& error)
+{
+    sending_ = false;
+    if (ok) {
+        status_->setText(QStringLiteral("Your message has been sent............"));
+        prompt1_->hide();
+        prompt2_->hide();
+        if (send_->text() == QLatin1String("Send"))
+            send_->setText(QStringLiteral("Exit"));
+    } else {
+        status_->setText(QStringLiteral("Your message could not be sent (") + error +
+                         QStringLiteral("). Your text is kept: please check your connection and press Send to try again."));
+        prompt1_->hide();
+        prompt2_->hide();
+    }
+    send_->setEnabled(true);
+    emit sendFinished(ok);
+}
+
+// ---------------------------------------------------------------- openers
+
+FrmOptions* OptionsDialog() { return g_options; }
+FrmEmail* ContactForm() { return g_email; }
+FrmAbout* AboutBox() { return g_about; }
+
+void ShowOptionsDialog(QWidget* owner)
+{
+    if (!g_options)
+        g_options = new FrmOptions(owner);
+    g_options->show();
+    g_options->raise();
+}
+
+void ShowContactForm()
+{
+    if (!g_email)
+        g_email = new FrmEmail;
+    g_email->show();
+    g_email->raise();
+}
+
+void ShowAboutBox()
+{
+    if (!g_about)
+        g_about = new FrmAbout;
+    g_about->show();
+    g_about->raise();
+}
+
+} // namespace ixo

@@ -1,0 +1,466 @@
+#include "frame/frm_main.h"
+
+#include "core/combinatorics.h"
+#include "core/core_state.h"
+#include "core/file_access.h"
+#include "core/ini_details.h"
+#include "core/language.h"
+#include "core/run_flags.h"
+#include "core/window_utils.h"
+#include "database/draws_back.h"
+#include "frame/frame_state.h"
+#include "frame/frm_wheel.h"
+#include "frame/report_commands.h"
+#include "frame/startup.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QVBoxLayout>
+
+namespace ixo {
+namespace {
+
+constexpr double kTwips = 15.0;
+QPointer<FrmMain> g_frame;
+std::array<WindowFactory, kFrameWindowCount> g_factories;
+
+bool isChildKind(FrameWindow k) { return int(k) <= int(FrameWindow::frmLiveUpdate); }
+
+const char* kindName(FrameWindow k)
+{
+    static const char* names[kFrameWindowCount] = {
+        "MainWindow", "StatisticWindow", "SortedWindow", "Frm_Wheels", "DataBaseWindow",
+        "frmLiveUpdate", "Form_Combination_Finder", "FrmCalculator", "FrmLexicographical"};
+    return names[int(k)];
+}
+
+int settingTwips(const char* key, int def)
+{
+    const QString v = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key),
+                                           QString::number(def));
+    bool ok = false;
+    const double d = v.trimmed().toDouble(&ok);
+    return ok ? int(d) : 0;
+}
+
+// The background tile: a soft strip that the MDI area repeats.
+QImage backgroundTile()
+{
+    QImage tile(2352, 8, QImage::Format_RGB32);
+    QPainter p(&tile);
+    QLinearGradient g(0, 0, tile.width(), 0);
+    g.setColorAt(0, QColor(64, 64, 64));
+    g.setColorAt(0.5, QColor(74, 76, 80));
+    g.setColorAt(1, QColor(64, 64, 64));
+    p.fillRect(tile.rect(), g);
+    p.setPen(QColor(70, 70, 70));
+    p.drawLine(0, 7, tile.width(), 7);
+    return tile;
+}
+
+// Shown for a window whose subsystem is not built in.
+QWidget* placeholder(FrameWindow kind)
+{
+    auto* w = new QWidget;
+    w->setWindowTitle(QString::fromLatin1(kindName(kind)));
+    auto* l = new QVBoxLayout(w);
+    l->addWidget(new QLabel(QStringLiteral("This window is not available in this build."), w));
+    w->resize(360, 120);
+    return w;
+}
+
+} // namespace
+
+void SetWindowFactory(FrameWindow kind, WindowFactory factory) { g_factories[size_t(kind)] = std::move(factory); }
+
+FrmMain* frmMain() { return g_frame; }
+
+FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
+{
+    g_frame = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Ixoran"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MdiArea"));
+    mdi_->setBackground(QBrush(backgroundTile()));
+    setCentralWidget(mdi_);
+    resize(qRound(12735 / kTwips), qRound(9255 / kTwips));
+    buildMenus();
+}
+
+FrmMain::~FrmMain() = default;
+
+QAction* FrmMain::addEntry(QMenu* menu, const QString& control, const QString& caption,
+                           const QKeySequence& shortcut, std::function<void()> run)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(control);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    if (run)
+        connect(a, &QAction::triggered, this, [run] { run(); });
+    actions_.insert(control, a);
+    return a;
+}
+
+void FrmMain::buildMenus()
+{
+    auto menu = [this](QMenu* parent, const QString& control, const QString& caption) {
+        QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->menuAction()->setObjectName(control);
+        actions_.insert(control, m->menuAction());
+        return m;
+    };
+    auto trace = [](const char* text) { IXO_TRACE("MainWindow", QString::fromLatin1(text)); };
+
+    // Draws
+    QMenu* draws = menu(nullptr, "MnuTDraws", "Draws");
+    QMenu* dbase = menu(draws, "MnuDatabaase", "Databaase");
+    addEntry(dbase, "MnuDatabasewindow", "Database Window", QKeySequence("Ctrl+D"), [this, trace] {
+        trace("MnuDatabasewindow_Click()");
+        UnloadWindow(FrameWindow::MainWindow);
+        ShowWindow(FrameWindow::DataBaseWindow);
+    });
+    dbase->addSeparator();
+    addEntry(dbase, "MnuIxoFOLDER", "Open Ixo Database Folder", {}, [trace] {
+        trace("MnuIxoFOLDER_Click");
+        Run(DataPaths.Draws_WorkingPath + QStringLiteral("Databases"));
+    });
+    for (const char* hidden : {"MnuAddDraw", "MnuImportDraw"})
+        addEntry(dbase, hidden, hidden == QLatin1String("MnuAddDraw") ? "Add Draw" : "Import Draw Results", {}, {})
+            ->setVisible(false);
+    draws->addSeparator();
+    QMenu* recent = menu(draws, "NmnuRecentDraws", "Recent Draws");
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = addEntry(recent, QStringLiteral("mnurecents%1").arg(i), QString(), {},
+                              [this, i] { ChooseRecent(i); });
+        a->setVisible(i == 0);
+    }
+    draws->addSeparator();
+    addEntry(draws, "MnuLiveUpdate", "Live Update", QKeySequence("Ctrl+L"), [this, trace] {
+        trace("MnuLiveUpdate_Click()");
+        ShowWindow(FrameWindow::frmLiveUpdate);
+        UnloadWindow(FrameWindow::MainWindow);
+    });
+
+    // Windows
+    QMenu* windows = menu(nullptr, "mnuWindow", "Windows");
+    addEntry(windows, "MnuMainWindow", "Main Window", QKeySequence("Ctrl+M"), [this, trace] {
+        trace("MnuMainWindow_Click()");
+        FormLoading = -1;
+        ShowWindow(FrameWindow::MainWindow);
+        FormLoading = 0;
+    });
+    addEntry(windows, "MnuStatsWin", "Statistic Window", QKeySequence("Ctrl+S"), [this, trace] {
+        trace("MnuStatsWin_Click()");
+        ShowWindow(FrameWindow::StatisticWindow);
+    });
+    addEntry(windows, "MnuSortedWindow", "Draw Filters Window", QKeySequence("Ctrl+F"), [this, trace] {
+        trace("MnuSortedWindow_Click()");
+        ShowWindow(FrameWindow::SortedWindow);
+    });
+    addEntry(windows, "MnuWheels", "Wheels and MNA's", QKeySequence("Ctrl+W"), [this, trace] {
+        trace("MnuWheels_Click()");
+        ShowWindow(FrameWindow::Frm_Wheels);
+    });
+
+    // Reports
+    QMenu* reports = menu(nullptr, "MnuReports", "Reports");
+    QHash<QString, QMenu*> sub;
+    for (const ReportCommandInfo& info : ReportCommands()) {
+        const QStringList path = QString::fromUtf8(info.menuPath).split(QLatin1Char('|'));
+        QMenu* parent = reports;
+        QString key;
+        for (int i = 0; i + 1 < path.size(); ++i) {
+            key += QLatin1Char('|') + path[i];
+            if (!sub.contains(key))
+                sub.insert(key, menu(parent, QStringLiteral("MnuSub") + QString(path[i]).remove(QLatin1Char(' ')), path[i]));
+            parent = sub.value(key);
+        }
+        const ReportCommand id = info.id;
+        addEntry(parent, QString::fromLatin1(info.control), path.last(), {}, [id] { RunReportCommand(id); });
+    }
+
+    // Tools
+    QMenu* tools = menu(nullptr, "MnuPlugins", "Tools");
+    addEntry(tools, "MnuPlug1", "Zive Redavarezov Iravuvari", {}, [trace] {
+        trace("MnuPlug1_Click");
+        StartCombinationsPlugin();
+    });
+    addEntry(tools, "MnuCombinationFinder", "Combination Finder", {}, [this, trace] {
+        trace("MnuCombinationFinder_Click");
+        ShowWindow(FrameWindow::Form_Combination_Finder);
+    });
+    addEntry(tools, "MnuCalculator", "Lottery Calculator", {}, [this, trace] {
+        trace("MnuCalculator_Click");
+        ShowWindow(FrameWindow::FrmCalculator);
+    });
+    addEntry(tools, "Mnulexicographical", "Lexicographical Order", {}, [this, trace] {
+        trace("Mnulexicographical_Click");
+        ShowWindow(FrameWindow::FrmLexicographical);
+    });
+
+    // Settings
+    QMenu* sets = menu(nullptr, "MnuSets", "Settings");
+    addEntry(sets, "MnuOptions", "Options", QKeySequence("Ctrl+F12"), [this, trace] {
+        trace("MnuOptions_Click()");
+        ShowOptionsDialog(this);
+    });
+
+    // Help
+    QMenu* help = menu(nullptr, "mnuHelp", "&Help");
+    addEntry(help, "mnuContact", "&Contact Us", QKeySequence(Qt::Key_F1), [trace] {
+        trace("mnuContact_Click");
+        ShowContactForm();
+    });
+    QMenu* helpOn = menu(help, "mnuHelpon", "&Help On...");
+    addEntry(helpOn, "MnHelpuMainWindow", "Main Window", {}, [trace] {
+        trace("MnHelpuMainWindow_Click");
+        Run(DataPaths.MainWindow_HLP);
+    });
+    addEntry(helpOn, "MnuHelpWheels", "Wheels", {}, [trace] {
+        trace("MnuHelpWheels_Click(0)");
+        Run(DataPaths.Wheels_HLP);
+    });
+    addEntry(helpOn, "MnuHelpDatabase", "Database Window", {}, {})->setVisible(false);
+    addEntry(helpOn, "MnuHelpStatistics", "Statistics Window", {}, {})->setVisible(false);
+    helpOn->addSeparator();
+    addEntry(helpOn, "MnuAdobeReader", "Get Adobe Reader", {}, [trace] {
+        trace("MnuAdobeReader_Click");
+        Run(QStringLiteral("https://get.adobe.com/reader/"));
+    });
+    help->addSeparator();
+    addEntry(help, "mnusitr", "Visit Website", {}, [trace] {
+        trace("mnusitr_Click()");
+        Run(EndpointTable[EndpointTableRecord::WebsiteAddress]);
+    });
+    help->addSeparator();
+    addEntry(help, "mnuHelpAbout", "&About ", QKeySequence("Ctrl+F3"), [trace] {
+        trace("mnuHelpAbout_Click()");
+        ShowAboutBox();
+    });
+}
+
+QAction* FrmMain::action(const QString& controlName) const { return actions_.value(controlName); }
+
+QStringList FrmMain::actionNames() const { return actions_.keys(); }
+
+void FrmMain::DoLang()
+{
+    if (GetLanguage(8, QLatin1String("")).isEmpty())
+        platform::MsgBox(QStringLiteral("Notice, the language file is curupt\r\nPlease use live update and update the file"));
+    for (const MenuCaption& c : ixo::DoLang()) {
+        QString name = c.entry;
+        name.remove(QStringLiteral("(0)"));
+        if (QAction* a = action(name); a && !c.caption.isEmpty())
+            a->setText(c.caption);
+    }
+}
+
+void FrmMain::Load()
+{
+    IXO_TRACE("frmMain", "MDIForm_Load()");
+    if (QAction* calc = action(QStringLiteral("MnuCalculator")))
+        calc->setVisible(ErrorTrapping != -1);
+    DrawsBackCount = 150;
+    DoLang();
+    TrapStep([] { GetINIDetails(); });
+    HonourDateFormatChoice();
+    DoSe();
+    TrapStep([] { FillBinomialTable(CurrentGame.Pool, CurrentGame.Pick); });
+    MakeRecntsMenus();
+    const int left = settingTwips("MainLeft", 1000);
+    const bool placed = left > 0;
+    if (placed) {
+        move(qRound(left / kTwips), qRound(settingTwips("MainTop", 1000) / kTwips));
+        resize(qMax(200, qRound(settingTwips("MainWidth", 11800) / kTwips)),
+               qMax(150, qRound(settingTwips("MainHeight", 8400) / kTwips)));
+    }
+    updateCaption();
+    const QString dates = platform::GetSetting(RegAppName, QStringLiteral("Dates"), QStringLiteral("Region"),
+                                               QStringLiteral("MM/DD/YY"));
+    CurrentGame.DateFormat = dates == QLatin1String("DD/MM/YY") ? dates : QStringLiteral("MM/DD/YY");
+    HonourDateFormatChoice();
+    setEnabled(false);
+    ShowWindow(FrameWindow::MainWindow);
+    setEnabled(true);
+}
+
+void FrmMain::updateCaption() { setWindowTitle(QStringLiteral("Ixoran ") + CurrentGame.DrawName); }
+
+void FrmMain::MakeRecntsMenus()
+{
+    IXO_TRACE("MainWindow", "MakeRecntsMenus");
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = action(QStringLiteral("mnurecents%1").arg(i));
+        if (!a)
+            continue;
+        const QString slot = Recents[i];
+        if (slot.trimmed().isEmpty()) {
+            a->setVisible(false);
+            continue;
+        }
+        const QString value = platform::GetSetting(RegAppName, QStringLiteral("Recents"), QString::number(i + 1), slot);
+        const QString caption = RecentCaption(value, &RecentFilePath);
+        if (!caption.isEmpty()) {
+            a->setText(caption);
+            a->setData(slot);
+            a->setVisible(true);
+        }
+    }
+}
+
+void FrmMain::ChooseRecent(int element)
+{
+    IXO_TRACE("MainWindow", QStringLiteral("mnurecents_Click(%1)").arg(element));
+    QAction* a = action(QStringLiteral("mnurecents%1").arg(element));
+    if (!a)
+        return;
+    const QString tag = a->data().toString();
+    if (!IsSafeBaseName(tag.trimmed()))
+        return;
+    RecentFilePath = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
+    if (platform::MsgBox(QStringLiteral("This will change Ixo's database file to ") + a->text() +
+                             QStringLiteral(", are you sure?."),
+                         platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                         QStringLiteral("DataBase Change")) != platform::MsgResult::Yes)
+        return;
+    UnloadWindow(FrameWindow::MainWindow);
+    Recents = ReorderRecents(Recents, tag);
+    SaveRecents();
+    const QString section = QString::fromLatin1(kDataBaseSection);
+    DataPaths.DrawFileName = Recents[0];
+    DataPaths.DataBasePath = RecentFilePath;
+    platform::SaveSetting(RegAppName, section, QStringLiteral("DrawFileName"), Recents[0]);
+    platform::SaveSetting(RegAppName, section, QStringLiteral("DataBasePath"), RecentFilePath);
+    const QString name = RecentCaption(tag);
+    if (!name.isEmpty()) {
+        CurrentGame.DrawName = name;
+        platform::SaveSetting(RegAppName, section, QStringLiteral("DrawName"), name);
+    }
+    TrapStep([] { GetINIDetails(); });
+    HonourDateFormatChoice();
+    updateCaption();
+    MakeRecntsMenus();
+    ShowWindow(FrameWindow::MainWindow);
+}
+
+QMdiSubWindow* FrmMain::AddChildWindow(QWidget* widget)
+{
+    QMdiSubWindow* sub = mdi_->addSubWindow(widget);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(0, 0);
+    return sub;
+}
+
+QWidget* FrmMain::loadedWindow(FrameWindow kind) const { return windows_[size_t(kind)]; }
+
+QWidget* FrmMain::ShowWindow(FrameWindow kind)
+{
+    QPointer<QWidget>& slot = windows_[size_t(kind)];
+    const bool child = isChildKind(kind);
+    if (!slot) {
+        QWidget* w = nullptr;
+        if (g_factories[size_t(kind)])
+            w = g_factories[size_t(kind)]();
+        else if (kind == FrameWindow::MainWindow)
+            w = new MainWindow;
+        if (!w)
+            w = placeholder(kind);
+        slot = w;
+        if (child) {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            AddChildWindow(w);
+        } else {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    QWidget* w = slot;
+    if (child) {
+        QWidget* outer = w->parentWidget() ? w->parentWidget() : w;
+        outer->show();
+        w->show();
+        if (kind != FrameWindow::Frm_Wheels)
+            outer->move(0, 0);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(outer))
+            mdi_->setActiveSubWindow(sub);
+        outer->raise();
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+void FrmMain::UnloadWindow(FrameWindow kind)
+{
+    QPointer<QWidget> w = windows_[size_t(kind)];
+    if (!w)
+        return;
+    QWidget* outer = isChildKind(kind) && w->parentWidget() ? w->parentWidget() : w.data();
+    outer->close();
+    windows_[size_t(kind)] = nullptr;
+}
+
+void FrmMain::SetIxoFolderEntryVisible(bool visible)
+{
+    if (QAction* a = action(QStringLiteral("MnuIxoFOLDER")))
+        a->setVisible(visible);
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event)
+{
+    IXO_TRACE("frmMain", "MDIForm_Resize()");
+    QMainWindow::resizeEvent(event);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    IXO_TRACE("frmMain", "MDIForm_Unload()");
+    if (!isMinimized()) {
+        auto save = [](const char* key, int px) {
+            platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key),
+                                  QString::number(qRound(px * kTwips)));
+        };
+        save("MainLeft", x());
+        save("MainTop", y());
+        save("MainWidth", width());
+        save("MainHeight", height());
+    }
+    mdi_->closeAllSubWindows();
+    CloseAll(this);
+    event->accept();
+}
+
+bool StartCombinationsPlugin()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("plugins/combinations/combinations"));
+    const QFileInfo fi(path);
+    if (!fi.isFile() || !fi.isExecutable()) {
+        platform::MsgBox(QStringLiteral("The combinations program is not installed. It is looked for at:\r\n") +
+                             QDir::toNativeSeparators(path),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    return QProcess::startDetached(fi.absoluteFilePath(), {}, fi.absolutePath());
+}
+
+} // namespace ixo

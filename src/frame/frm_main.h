@@ -1,0 +1,90 @@
+#pragma once
+// The window frame frmMain: a QMainWindow with a QMdiArea holding the child
+// windows, the menu bar with every command, the recent-draws entries and the
+// frame's placement.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace ixo {
+
+// Windows the frame's commands open. MDI children: MainWindow, StatisticWindow,
+// SortedWindow, Frm_Wheels, DataBaseWindow, frmLiveUpdate. Own windows: the tools.
+enum class FrameWindow {
+    MainWindow, StatisticWindow, SortedWindow, Frm_Wheels, DataBaseWindow, frmLiveUpdate,
+    Form_Combination_Finder, FrmCalculator, FrmLexicographical,
+};
+inline constexpr int kFrameWindowCount = 9;
+
+// Creates one window of the kind; the frame owns and shows it. A child window
+// kind (first six) is put into the MDI area. Subsystems register their windows;
+// kinds without a factory show a placeholder telling that the window is missing.
+using WindowFactory = std::function<QWidget*()>;
+void SetWindowFactory(FrameWindow kind, WindowFactory factory);
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The load steps (trace, calculator entry, DrawsBackCount, DoLang, GetINIDetails,
+    // DoSe, BinomialTable, recents, placement, caption, date format, main window).
+    void Load();
+
+    QMdiArea* mdiArea() const { return mdi_; }
+    // A menu entry by its control name ("MnuIxoFOLDER", "mnurecents0", "MNormalDistribution").
+    QAction* action(const QString& controlName) const;
+    // Every menu entry by control name (tests walk the menus through it).
+    QStringList actionNames() const;
+
+    void MakeRecntsMenus();
+    void DoLang();
+    // The choice of recent entry element (0..5); asks before switching.
+    void ChooseRecent(int element);
+
+    // Shows the window of kind (created when not loaded), placed at 0,0 and brought
+    // to the front for the placed kinds. Returns the window (null when not built).
+    QWidget* ShowWindow(FrameWindow kind);
+    // Closes the window of kind when loaded (its own close handling runs).
+    void UnloadWindow(FrameWindow kind);
+    QWidget* loadedWindow(FrameWindow kind) const;
+    // Puts any widget into the MDI area as a child at 0,0.
+    QMdiSubWindow* AddChildWindow(QWidget* widget);
+
+    // The main window's activation shows the Open Ixo Database Folder entry only
+    // outside error trapping.
+    void SetIxoFolderEntryVisible(bool visible);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    QAction* addEntry(QMenu* menu, const QString& control, const QString& caption,
+                      const QKeySequence& shortcut, std::function<void()> run);
+    void updateCaption();
+    QMdiArea* mdi_ = nullptr;
+    QHash<QString, QAction*> actions_;
+    std::array<QPointer<QWidget>, kFrameWindowCount> windows_;
+};
+
+// The frame once Enter created it (null before and after it closes).
+FrmMain* frmMain();
+
+// Frame commands that do not need the frame object (also used by the splash).
+void ShowContactForm();
+void ShowAboutBox();
+void ShowOptionsDialog(QWidget* owner);
+// Starts the plug-in program combinations from the install folder; a message
+// when it is absent. Returns true when it started.
+bool StartCombinationsPlugin();
+
+} // namespace ixo

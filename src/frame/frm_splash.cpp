@@ -1,0 +1,180 @@
+#include "frame/frm_splash.h"
+
+#include "core/color_palette.h"
+#include "core/core_state.h"
+#include "core/run_flags.h"
+#include "frame/frame_state.h"
+#include "frame/frm_main.h"
+#include "frame/report_images.h"
+#include "frame/startup.h"
+#include "core/rich_text.h"
+#include "mainwindow/main_window_state.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ixo {
+
+QString WriteTestMessage(bool registryOk, bool iniOk);
+
+namespace {
+QPointer<FrmSplash> g_splash;
+constexpr double kTwips = 15.0;
+int px(int twips) { return qRound(twips / kTwips); }
+
+bool readsTrue(const QString& v)
+{
+    const QString t = v.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok && d != 0;
+}
+} // namespace
+
+FrmSplash* frmSplash() { return g_splash; }
+
+FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+{
+    g_splash = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Ixoran"));
+    setStyleSheet(QStringLiteral("FrmSplash { background: rgb(212,208,200); }"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(212, 208, 200));
+    setPalette(pal);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setGeometry(px(60), px(30), px(7845), px(3915));
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+
+    banner_ = new QLabel(panel);
+    banner_->setObjectName(QStringLiteral("Picture2"));
+    banner_->setGeometry(px(150), px(150), px(7425), px(1275));
+    banner_->setPixmap(QPixmap::fromImage(ReportHeaderImages().picture(1).scaled(
+        banner_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    banner_->setAlignment(Qt::AlignCenter);
+    banner_->installEventFilter(this);
+
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    auto* notice = new QLabel(QStringLiteral("Ixoran, lottery statistics for players. Click here to visit our web site."),
+                              panel);
+    notice->setFont(bold);
+    notice->move(px(330), px(1620));
+    notice->adjustSize();
+    notice->setCursor(Qt::PointingHandCursor);
+    notice->installEventFilter(this);
+    notice->setObjectName(QStringLiteral("LabNotice"));
+
+    version_ = new QLabel(panel);
+    version_->setObjectName(QStringLiteral("lblVersion"));
+    version_->setFont(bold);
+    version_->setAlignment(Qt::AlignRight);
+    version_->setGeometry(px(5550) - 60, px(1620) + 16, px(2040) + 60, px(210) + 4);
+
+    auto* help = new QPushButton(QStringLiteral("Help"), panel);
+    help->setObjectName(QStringLiteral("LabHelp"));
+    help->setGeometry(px(330), px(3330), px(1395), px(375));
+    connect(help, &QPushButton::clicked, this, [this] { LabHelp_Click(); });
+    auto* enter = new QPushButton(QStringLiteral("Enter"), panel);
+    enter->setObjectName(QStringLiteral("CmdEnter"));
+    enter->setGeometry(px(6150), px(3330), px(1455), px(375));
+    connect(enter, &QPushButton::clicked, this, [this] { CmdEnter_Click(); });
+    auto* closer = new QPushButton(QStringLiteral("X"), this);
+    closer->setObjectName(QStringLiteral("Picture_Close"));
+    closer->setFlat(true);
+    closer->setGeometry(px(7290), px(90), px(420), px(335));
+    connect(closer, &QPushButton::clicked, this, [this] { close(); });
+}
+
+QString FrmSplash::versionText() const { return version_->text(); }
+
+bool FrmSplash::Load()
+{
+    SetColorPallette();
+    DrawsReloadPending = -1;
+    version_->setText(VersionText() + QStringLiteral(" - Build id 01"));
+    DoSe();
+    PopulateRecents();
+    const bool registryOk = CanIxoWriteToRegistry() == -1;
+    const bool iniOk = CanIxoWriteToINIs() == -1;
+    if (!registryOk || !iniOk) {
+        platform::MsgBox(WriteTestMessage(registryOk, iniOk), platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+        close();
+        return false;
+    }
+    const QString splash = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("SplashScreen"),
+                                                QStringLiteral("True"));
+    if (readsTrue(splash)) {
+        CmdEnter_Click();
+        return true;
+    }
+    resize(px(8040), px(4080));
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    show();
+    return true;
+}
+
+void FrmSplash::CmdEnter_Click()
+{
+    IXO_TRACE("frmSplash", "CmdEnter_Click()");
+    auto* frame = new FrmMain;
+    frame->show();
+    frame->Load();
+    close();
+}
+
+void FrmSplash::LabHelp_Click() { ShowContactForm(); }
+
+void FrmSplash::NoticeClick() { Run(EndpointTable[EndpointTableRecord::SplashLinkAddress]); }
+
+void FrmSplash::Picture2_DblClick()
+{
+    IXO_TRACE("frmSplash", "Picture2_DblClick()");
+    ++dblClickCount_;
+    if (dblClickCount_ <= 10)
+        return;
+    platform::MsgBox(QStringLiteral("Ixo is now in debug mode, Ixo will run slow while in debug mode\r\n"
+                                    "Simple restart Ixo to get out of debug mode"));
+    ErrorTrapping = 0;
+    DebugMode = -1;
+    TraceLog(QStringLiteral("Draws_WorkingPath"), DataPaths.Draws_WorkingPath);
+    TraceLog(QStringLiteral("DrawSettingsPath"), DataPaths.DrawSettingsPath);
+    TraceLog(QStringLiteral("WheelsPath"), DataPaths.WheelsPath);
+    TraceLog(QStringLiteral("Wheels_HLP"), DataPaths.Wheels_HLP);
+    TraceLog(QStringLiteral("MainWindow_HLP"), DataPaths.MainWindow_HLP);
+    TraceLog(QStringLiteral("DrawFileName"), DataPaths.DrawFileName);
+    TraceLog(QStringLiteral("DataBasePath"), DataPaths.DataBasePath);
+}
+
+bool FrmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == banner_ && event->type() == QEvent::MouseButtonDblClick) {
+        Picture2_DblClick();
+        return true;
+    }
+    if (watched->objectName() == QLatin1String("LabNotice") && event->type() == QEvent::MouseButtonRelease) {
+        NoticeClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ixo

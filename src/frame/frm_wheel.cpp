@@ -1,0 +1,261 @@
+#include "frame/frm_wheel.h"
+
+#include "core/core_state.h"
+#include "core/language.h"
+#include "core/rich_text.h"
+#include "core/run_flags.h"
+#include "frame/frame_state.h"
+#include "frame/frm_save.h"
+#include "frame/report_images.h"
+#include "frame/rtf_writer.h"
+#include "frame/wheel_report.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTextDocument>
+
+namespace ixo {
+
+QPointer<FrmWheel> ReportToSave;
+
+namespace {
+
+constexpr double kTwips = 15.0;
+QList<QPointer<FrmWheel>> g_windows;
+
+int setting(const char* key, const char* def)
+{
+    const QString v = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key),
+                                           QString::fromLatin1(def));
+    bool ok = false;
+    const double d = v.trimmed().toDouble(&ok);
+    return ok ? int(d) : 0;
+}
+
+void saveSetting(const char* key, int twips)
+{
+    platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key), QString::number(twips));
+}
+
+} // namespace
+
+FrmWheel::FrmWheel(QWidget* parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FrmWheel"));
+    setWindowTitle(ReportTitle);
+
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    setCentralWidget(central);
+    label1_ = new QLabel(QStringLiteral("Please Wait while loading"), central);
+    QFont lf(QStringLiteral("Arial"));
+    lf.setPointSizeF(9.75);
+    label1_->setFont(lf);
+    label1_->adjustSize();
+    label1_->move(qRound(570 / kTwips), qRound(540 / kTwips));
+
+    txtReport_ = new QTextEdit(central);
+    txtReport_->setObjectName(QStringLiteral("TxtReport"));
+    txtReport_->setReadOnly(true);
+    txtReport_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(8.25);
+    txtReport_->document()->setDefaultFont(base);
+    txtReport_->setTabStopDistance(720 / kTwips);
+    txtReport_->setUndoRedoEnabled(false);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Options"));
+    file->setObjectName(QStringLiteral("MnuFile"));
+    auto add = [&](const char* name, const char* caption, auto fn) {
+        QAction* a = file->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, fn);
+    };
+    add("MnuPrint", "Print", [this] { Print(); });
+    add("MnuSave", "Save File", [this] { SaveFile(); });
+    add("CTCBXLF", "Copy to Clipboard", [this] { CopyToClipboard(); });
+    add("MnuExit", "Exit", [this] { close(); });
+
+    move(qRound(setting("WLeft", "1000") / kTwips), qRound(setting("WTop", "1000") / kTwips));
+    resize(qMax(1, qRound(setting("WWidth", "8535") / kTwips)), qMax(1, qRound(setting("WHeight", "6555") / kTwips)));
+    g_windows.append(this);
+}
+
+FrmWheel::~FrmWheel()
+{
+    g_windows.removeAll(QPointer<FrmWheel>(this));
+    g_windows.removeAll(QPointer<FrmWheel>());
+}
+
+QTextDocument* FrmWheel::box() const { return txtReport_->document(); }
+
+void FrmWheel::layoutBox()
+{
+    QWidget* c = centralWidget();
+    if (!c || height() * kTwips < 920)
+        return;
+    txtReport_->setGeometry(1, 1, qMax(1, c->width() - 2), qMax(1, c->height() - 2));
+}
+
+void FrmWheel::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutBox();
+}
+
+void FrmWheel::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    layoutBox();
+}
+
+void FrmWheel::setBoxVisible(bool visible)
+{
+    if (visible) {
+        const int margin = RightMarginTwips(box());
+        if (margin > 0) {
+            txtReport_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+            txtReport_->setLineWrapColumnOrWidth(qRound(margin / kTwips));
+        } else {
+            txtReport_->setLineWrapMode(QTextEdit::WidgetWidth);
+        }
+    }
+    txtReport_->setVisible(visible);
+}
+
+void FrmWheel::closeEvent(QCloseEvent* event)
+{
+    if (!isMinimized()) {
+        saveSetting("WLeft", qRound(x() * kTwips));
+        saveSetting("WTop", qRound(y() * kTwips));
+        saveSetting("WWidth", qRound(width() * kTwips));
+        saveSetting("WHeight", qRound(height() * kTwips));
+    }
+    event->accept();
+}
+
+void FrmWheel::addToTxtBox(const WheelReportData& data)
+{
+    WheelReportData w = data;
+    if (w.LstSorted.isEmpty())
+        w.LstSorted = LstSorted;
+    LastWheelReport = {w.Wheel_tickets, w.Wheel_Pick, w.Wheel_Pool};
+    setBoxVisible(false);
+    WriteWheelReport(box(), w, ReportHeaderImages(), SmallBallImages());
+    setBoxVisible(true);
+    txtReport_->moveCursor(QTextCursor::Start);
+    txtReport_->verticalScrollBar()->setValue(0);
+}
+
+bool FrmWheel::Print(QPrinter* printer)
+{
+    const QString text = BoxPlainText(box());
+    if (text.size() <= 10) {
+        platform::MsgBox(QStringLiteral("There is nothing to print, please generate a wheel first"),
+                         platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral("!Note"));
+        return false;
+    }
+    const QString ask = GetLanguage(12763, QStringLiteral("Please ensure your printer is turned on, click Ok to "
+                                                          "continue or Cancel to quit"));
+    if (platform::MsgBox(ask, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
+                         QString::fromLatin1(kApplicationTitle)) != platform::MsgResult::Ok) {
+        platform::MsgBox(GetLanguage(12764, QStringLiteral("Print cancelled")), platform::MsgButtons::Ok,
+                         platform::MsgIcon::None, QString::fromLatin1(kApplicationTitle));
+        return false;
+    }
+    QPrinter fallback(QPrinter::HighResolution);
+    QPrinter* target = printer ? printer : &fallback;
+    const QString noPrinter = QStringLiteral("No printer is available. Please install or connect a printer and try again.");
+    if (target->outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
+        platform::MsgBox(noPrinter, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    QTextDocument page;
+    page.setPlainText(text + QStringLiteral("\r\n"));
+    QPainter probe;
+    if (!probe.begin(target)) {
+        platform::MsgBox(noPrinter, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    probe.end();
+    page.print(target);
+    if (target->printerState() == QPrinter::Error) {
+        platform::MsgBox(QStringLiteral("The report could not be printed."), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void FrmWheel::SaveFile()
+{
+    ReportToSave = this;
+    ShowSaveDialog();
+}
+
+void FrmWheel::CopyToClipboard()
+{
+    auto* mime = new QMimeData;
+    mime->setText(BoxPlainText(box()));
+    mime->setHtml(box()->toHtml());
+    const QByteArray rtf = WriteRtf(box());
+    mime->setData(QStringLiteral("text/rtf"), rtf);
+    mime->setData(QStringLiteral("application/rtf"), rtf);
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+FrmWheel* OpenReportWindow(const QString& title, int rightMarginTwips)
+{
+    ReportTitle = title;
+    auto* w = new FrmWheel;
+    w->show();
+    ClearBox(w->box());
+    if (rightMarginTwips > 0)
+        SetRightMargin(w->box(), rightMarginTwips);
+    w->setBoxVisible(false);
+    PasteImageListPicture(ReportHeaderImages(), 1, w->box());
+    return w;
+}
+
+void FinishReportWindow(FrmWheel* window)
+{
+    if (!window)
+        return;
+    window->setBoxVisible(true);
+    window->TxtReport()->moveCursor(QTextCursor::Start);
+    window->TxtReport()->verticalScrollBar()->setValue(0);
+}
+
+FrmWheel* RunReportCommand(ReportCommand id)
+{
+    const ReportCommandInfo& info = ReportCommandOf(id);
+    if (info.traced)
+        TraceStep(QStringLiteral("MainWindow"), QString::fromLatin1(info.control) + QStringLiteral("_Click"));
+    QPointer<FrmWheel> w = OpenReportWindow(QString::fromUtf8(info.title), 16000);
+    TrapStep([&] { WriteCommandReport(id, w->box()); });
+    FinishReportWindow(w);
+    return w;
+}
+
+QList<FrmWheel*> OpenReportWindows()
+{
+    QList<FrmWheel*> out;
+    for (const auto& p : g_windows)
+        if (p)
+            out << p.data();
+    return out;
+}
+
+} // namespace ixo

@@ -1,0 +1,80 @@
+#include "frame/startup.h"
+
+#include "core/access_rights.h"
+#include "core/color_palette.h"
+#include "core/core_state.h"
+#include "core/ini.h"
+#include "core/ini_details.h"
+#include "core/run_flags.h"
+#include "core/window_utils.h"
+#include "database/default_draw_file.h"
+#include "frame/frame_state.h"
+#include "frame/frm_splash.h"
+#include "mainwindow/main_window_state.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ixo {
+
+void DoSe()
+{
+    IXO_TRACE("Modtect", "DoSe()");
+    TrapStep([] { GetINIDetails(); });
+    TrapStep([] { GrantEveryoneFolders(); });
+    TrapStep([] { GrantEveryoneFiles(); });
+    TrapStep([] { ChangeFolderPermissions(); });
+    TrapStep([] { CheckDatabaseFileExsists(DataPaths.DataBasePath); });
+    TrapStep([] { GetINIDetails(); });
+    HonourDateFormatChoice();
+}
+
+int16_t CanIxoWriteToRegistry()
+{
+    platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("Write"), QStringLiteral("72654"));
+    const QString back = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("Write"));
+    bool ok = false;
+    return back.trimmed().toDouble(&ok) == 72654 && ok ? int16_t(-1) : int16_t(0);
+}
+
+int16_t CanIxoWriteToINIs()
+{
+    const QString path = DataPaths.IxoSettingsPath;
+    if (path.isEmpty())
+        return 0;
+    WriteIni(QStringLiteral("Header"), QStringLiteral("INI"), QStringLiteral("312"), path);
+    return ReadIni(QStringLiteral("Header"), QStringLiteral("INI"), QString(), path) == QLatin1String("312")
+               ? int16_t(-1)
+               : int16_t(0);
+}
+
+bool StartProgram()
+{
+    // Creation of the splash.
+    DebugMode = 0;
+    ErrorTrapping = -1;
+    InitControls();
+    FormLoading = -1;
+    RegAppName = QString::fromLatin1(kRegAppName);
+    platform::SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
+    TrackWindowOrder();
+    auto* splash = new FrmSplash;
+    return splash->Load();
+}
+
+// The write-test failure: which store cannot be written, then the program ends.
+QString WriteTestMessage(bool registryOk, bool iniOk)
+{
+    QStringList where;
+    if (!iniOk)
+        where << QDir::toNativeSeparators(QFileInfo(DataPaths.IxoSettingsPath).absolutePath());
+    if (!registryOk)
+        where << QStringLiteral("the settings store of your user account");
+    return QStringLiteral("Ixoran cannot write its settings and will now close.\r\n\r\n"
+                          "Please make sure that you have the right to write to:\r\n") +
+           where.join(QStringLiteral("\r\n"));
+}
+
+} // namespace ixo

@@ -1,0 +1,372 @@
+#include "mainwindow/graph_settings.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "core/ini.h"
+#include "core/language.h"
+#include "core/number_text.h"
+
+namespace ixo {
+
+namespace {
+
+const QString kBar = QStringLiteral("Show Bar Graph");
+const QString kLine = QStringLiteral("Show Line Graph");
+
+QList<GraphOptionItem> CountItems()
+{
+    return {{kBar, false}, {kLine, false}, {QStringLiteral("Auto Scale Graph"), true},
+            {QStringLiteral("Display Max, Med and Min values"), false}};
+}
+
+QList<GraphOptionItem> PredictionItems(bool autoScale)
+{
+    return {{QStringLiteral("Auto Scale Graph"), autoScale},
+            {QStringLiteral("Display Max, Med and Min values"), false},
+            {QStringLiteral("Display Number Markers"), true},
+            {QStringLiteral("Display Moving Minimum"), false},
+            {QStringLiteral("Display Moving Average"), false},
+            {QStringLiteral("Display Moving Maximum"), false}};
+}
+
+int16_t* OptionFlag(const QString& item, GraphOptionsValues& o)
+{
+    if (item == QLatin1String("Auto Scale Graph")) return &o.AutoScale;
+    if (item == QLatin1String("Display Max, Med and Min values")) return &o.ShowMaxMedMin;
+    if (item == QLatin1String("Display Number Markers")) return &o.ShowNumberMarkers;
+    if (item == QLatin1String("Display Moving Minimum")) return &o.ShowMovingMin;
+    if (item == QLatin1String("Display Moving Average")) return &o.ShowMovingAvg;
+    if (item == QLatin1String("Display Moving Maximum")) return &o.ShowMovingMax;
+    if (item == QLatin1String("Display Best Zones (Normal Distribution)")) return &o.ShowBestZones;
+    return nullptr;
+}
+
+} // namespace
+
+const QList<GraphOptionList>& GraphOptionLists()
+{
+    static const QList<GraphOptionList> lists = [] {
+        QList<GraphOptionList> l;
+        auto add = [&l](const QString& kind, QList<GraphOptionItem> items) {
+            l.append({kind, kind + QStringLiteral(" Graph Settings"), std::move(items)});
+        };
+        const QList<GraphOptionItem> layered{{QStringLiteral("Auto Scale Graph"), false},
+                                             {QStringLiteral("Display Max, Med and Min values"), false}};
+        add(QStringLiteral("Counts Last Out"), CountItems());
+        add(QStringLiteral("Counts Appearances"), CountItems());
+        add(QStringLiteral("Counts Distribution"), CountItems());
+        add(QStringLiteral("Counts Layered Distribution"), layered);
+        add(QStringLiteral("Counts Distribution 3D"), CountItems());
+        add(QStringLiteral("Counts Next Due"), CountItems());
+        add(QStringLiteral("Predictions Trends"), PredictionItems(false));
+        QList<GraphOptionItem> lowess = PredictionItems(true);
+        lowess.append({QStringLiteral("Display Best Zones (Normal Distribution)"), false});
+        add(QStringLiteral("Predictions LOWESS"), lowess);
+        add(QStringLiteral("Predictions LOWESS ND"), PredictionItems(true));
+        return l;
+    }();
+    return lists;
+}
+
+const GraphOptionList* FindGraphOptionList(const QString& kind)
+{
+    for (const GraphOptionList& l : GraphOptionLists())
+        if (l.kind == kind)
+            return &l;
+    return nullptr;
+}
+
+QString OptionFlagKey(const QString& graphSelection, const QString& graphType, int n)
+{
+    return graphSelection + graphType + QStringLiteral("Lst") + QString::number(n);
+}
+
+bool OptionFlagIsTrue(const QString& stored)
+{
+    const QString t = stored.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    return ok && v != 0;
+}
+
+void ResolveStylePair(const GraphOptionList& list, std::vector<bool>& checked)
+{
+    int bar = -1, line = -1;
+    for (int i = 0; i < list.items.size(); ++i) {
+        if (list.items[i].text == kBar) bar = i;
+        if (list.items[i].text == kLine) line = i;
+    }
+    if (bar < 0 || line < 0 || size_t(std::max(bar, line)) >= checked.size())
+        return;
+    if (!checked[size_t(bar)] && !checked[size_t(line)])
+        checked[size_t(bar)] = true;
+    else if (checked[size_t(bar)] && checked[size_t(line)])
+        checked[size_t(line)] = false;
+}
+
+void ApplyOptionStates(const GraphOptionList* list, const std::vector<bool>& checked, GraphOptionsValues& o)
+{
+    o.AutoScale = o.ShowMaxMedMin = o.ShowNumberMarkers = 0;
+    o.ShowMovingMin = o.ShowMovingAvg = o.ShowMovingMax = o.ShowBestZones = 0;
+    if (!list)
+        return;
+    for (int i = 0; i < list->items.size() && size_t(i) < checked.size(); ++i) {
+        if (!checked[size_t(i)])
+            continue;
+        const QString& item = list->items[i].text;
+        if (item == kBar)
+            o.GraphStyle = QStringLiteral("Bar");
+        else if (item == kLine)
+            o.GraphStyle = QStringLiteral("Line");
+        else if (int16_t* f = OptionFlag(item, o))
+            *f = -1;
+    }
+}
+
+void ApplyOptionToggle(const QString& item, bool checked, GraphOptionsValues& o)
+{
+    if (item == kBar)
+        o.GraphStyle = QStringLiteral("Bar");
+    else if (item == kLine)
+        o.GraphStyle = QStringLiteral("Line");
+    else if (int16_t* f = OptionFlag(item, o))
+        *f = checked ? -1 : 0;
+}
+
+std::vector<bool> ReadOptionStates(const GraphOptionList& list, const QString& graphSelection,
+                                   const QString& graphType, const QString& section, const QString& iniPath)
+{
+    std::vector<bool> checked;
+    for (int n = 1; n <= list.items.size(); ++n) {
+        const QString def = list.items[n - 1].defaultChecked ? QStringLiteral("True") : QStringLiteral("False");
+        checked.push_back(OptionFlagIsTrue(ReadIni(section, OptionFlagKey(graphSelection, graphType, n), def, iniPath)));
+    }
+    return checked;
+}
+
+void WriteOptionStates(const GraphOptionList& list, const std::vector<bool>& checked, const QString& graphSelection,
+                       const QString& graphType, const QString& section, const QString& iniPath)
+{
+    for (int n = 1; n <= list.items.size(); ++n) {
+        const bool on = size_t(n - 1) < checked.size() && checked[size_t(n - 1)];
+        WriteIni(section, OptionFlagKey(graphSelection, graphType, n),
+                 on ? QStringLiteral("True") : QStringLiteral("False"), iniPath);
+    }
+}
+
+const std::array<SettingKey, 16>& MainWindowSettingKeys()
+{
+    using R = MainWindowSettingsRecord;
+    static const std::array<SettingKey, 16> keys{{
+        {"StepBack", "70", &R::StepBack},
+        {"DrawsBack", "Draws 70", &R::DrawsBack},
+        {"RegressionType", "Trend : Linear Regression", &R::RegressionType},
+        {"LstRegressionType", "LOWESS: Regression: Avg", &R::LstRegressionType},
+        {"StartDraw", "1", &R::StartDraw},
+        {"EndDraw", "", &R::EndDraw},
+        {"DrawName", "UK Lotto", &R::DrawName},
+        {"Smootness", "0.25", &R::Smootness},
+        {"Irritations", "0", &R::Irritations},
+        {"LimitCold", "8", &R::LimitCold},
+        {"HotLimit", "24", &R::HotLimit},
+        {"ConfidenceBand", "35%", &R::ConfidenceBand},
+        {"PredictionBand", "35%", &R::PredictionBand},
+        {"BallSelector", "", &R::BallSelector},
+        {"GraphSelection", "Counts", &R::GraphSelection},
+        {"GraphType", "Appearances", &R::GraphType},
+    }};
+    return keys;
+}
+
+void ReadMainWindowSettings(const QString& section, const QString& iniPath, MainWindowSettingsRecord& s)
+{
+    for (const SettingKey& k : MainWindowSettingKeys())
+        s.*k.field = ReadIni(section, QString::fromLatin1(k.key), QString::fromLatin1(k.defaultValue), iniPath);
+}
+
+void WriteMainWindowSettings(const QString& section, const QString& iniPath, const MainWindowSettingsRecord& s)
+{
+    for (const SettingKey& k : MainWindowSettingKeys())
+        WriteIni(section, QString::fromLatin1(k.key), s.*k.field, iniPath);
+}
+
+int16_t StepBackValue(const QString& stored)
+{
+    bool ok = false;
+    const int v = stored.trimmed().toInt(&ok);
+    return (ok && v >= 5 && v <= 150) ? int16_t(v) : int16_t(70);
+}
+
+QStringList PositionEntries(int pick)
+{
+    QStringList l;
+    for (int k = 1; k <= std::min(pick, 12); ++k)
+        l << QStringLiteral("Ball %1").arg(k);
+    if (l.isEmpty())
+        l << QStringLiteral("Ball 1");
+    return l;
+}
+
+QStringList BallSelectorEntries(bool addAllNumbers, int pick, int bb1, int bb2)
+{
+    QStringList l;
+    if (addAllNumbers)
+        l << QStringLiteral("All Numbers");
+    l << PositionEntries(pick);
+    if (bb1 == 1)
+        l << QStringLiteral("Bonus Ball");
+    if (bb2 == 1)
+        l << QStringLiteral("Bonus Ball 2");
+    return l;
+}
+
+bool BallFiltersFromText(const QString& text, BallFilterFlags& f, int16_t* bb1, int16_t* bb2)
+{
+    f = BallFilterFlags{};
+    if (text == QLatin1String("All Numbers")) {
+        f.AllNumbers = -1;
+        return true;
+    }
+    for (int k = 1; k <= 12; ++k)
+        if (text == QStringLiteral("Ball %1").arg(k)) {
+            f.Ball[size_t(k)] = -1;
+            return true;
+        }
+    if (text == QLatin1String("Bonus Ball")) {
+        f.BonusBall1 = -1;
+        if (bb1) *bb1 = 1;
+        return true;
+    }
+    if (text == QLatin1String("Bonus Ball 2")) {
+        f.BonusBall2 = -1;
+        if (bb2) *bb2 = 1;
+        return true;
+    }
+    return false;
+}
+
+QStringList StepBackItems()
+{
+    return LimitItems(5, 150);
+}
+
+QStringList SmoothnessItems()
+{
+    QStringList l;
+    for (int i = 1; i <= 99; ++i)
+        l << QLocale::c().toString(i / 100.0, 'g', 2);
+    l << QStringLiteral("1.00");
+    return l;
+}
+
+QStringList IterationItems()
+{
+    return LimitItems(0, 9);
+}
+
+QStringList LowessBasisItems()
+{
+    return {QStringLiteral("LOWESS: Regression: Std"), QStringLiteral("LOWESS: Regression: Min"),
+            QStringLiteral("LOWESS: Regression: Med"), QStringLiteral("LOWESS: Regression: Avg"),
+            QStringLiteral("LOWESS: Regression: Max"), QStringLiteral("LOWESS: Regression: Dev")};
+}
+
+QStringList BandItems()
+{
+    QStringList l;
+    for (int p = 10; p <= 100; p += 5)
+        l << QString::number(p) + u'%';
+    return l;
+}
+
+QStringList RegressionTypeItems()
+{
+    return {QStringLiteral("Trend : Linear Regression"), QStringLiteral("Trend : Exponential Regression"),
+            QStringLiteral("Trend : Logarithmic Regression"), QStringLiteral("Trend : Polynomial Regression")};
+}
+
+QStringList LimitItems(int from, int to)
+{
+    QStringList l;
+    for (int i = from; i <= to; ++i)
+        l << QString::number(i);
+    return l;
+}
+
+double ItemValue(const QString& item)
+{
+    return Val(item);
+}
+
+int RegressionTypeFromText(const QString& text)
+{
+    static const QStringList kinds{QStringLiteral("Trend : Linear Regression"),
+                                   QStringLiteral("Trend : Constrained Linear Regression"),
+                                   QStringLiteral("Trend : Exponential Regression"),
+                                   QStringLiteral("Trend : Logarithmic Regression"),
+                                   QStringLiteral("Trend : Polynomial Regression")};
+    return int(kinds.indexOf(text));
+}
+
+QString ApplyLowessBasis(const QString& item, GraphOptionsValues& o)
+{
+    o.LowessTrim = o.LowessUseMin = o.LowessUseMed = o.LowessUseAvg = o.LowessUseMax = o.LowessUseStdDev = 0;
+    if (item == QLatin1String("LOWESS: Regression: Std")) {
+        o.LowessTrim = -1;
+        o.LowessCaption = QStringLiteral("Std");
+    } else if (item == QLatin1String("LOWESS: Regression: Min")) {
+        o.LowessUseMin = -1;
+        o.LowessCaption = GetLanguage(211, QString(""), 0);
+    } else if (item == QLatin1String("LOWESS: Regression: Med")) {
+        o.LowessUseMed = -1;
+        o.LowessCaption = GetLanguage(213, QString(""), 0);
+    } else if (item == QLatin1String("LOWESS: Regression: Avg")) {
+        o.LowessUseAvg = -1;
+        o.LowessCaption = GetLanguage(215, QStringLiteral("Avg"), 0);
+    } else if (item == QLatin1String("LOWESS: Regression: Max")) {
+        o.LowessUseMax = -1;
+        o.LowessCaption = GetLanguage(217, QString(""), 0);
+    } else if (item == QLatin1String("LOWESS: Regression: Dev")) {
+        o.LowessUseStdDev = -1;
+        o.LowessCaption = QStringLiteral("Dev");
+    } else {
+        return QString();
+    }
+    return QStringLiteral("Regression: ") + item.mid(QStringLiteral("LOWESS: Regression: ").size());
+}
+
+double BandPercentValue(const QString& percent)
+{
+    for (int p = 10; p <= 100; p += 5)
+        if (percent == QString::number(p) + u'%')
+            return p / 100.0;
+    return 0;
+}
+
+QStringList HotLimitItems(double limitCold)
+{
+    return LimitItems(int(std::nearbyint(limitCold)), 100);
+}
+
+QStringList ColdLimitItems(double hotLimit)
+{
+    return LimitItems(0, int(std::nearbyint(hotLimit)) - 1);
+}
+
+bool KeepLimitsApart(GraphOptionsValues& o)
+{
+    if (o.LimitCold < o.HotLimit)
+        return false;
+    o.LimitCold = std::max(0.0, o.HotLimit - 1);
+    return true;
+}
+
+QString ShortNumberText(double v)
+{
+    return GeneralNumberText(v);
+}
+
+} // namespace ixo

@@ -1,0 +1,109 @@
+#include "mainwindow/navigation.h"
+
+#include "core/number_text.h"
+
+namespace ixo {
+
+NavOutcome Navigate(NavCommand command, int rowCount, int selectedRow)
+{
+    NavOutcome out;
+    const int r = selectedRow;
+    switch (command) {
+    case NavCommand::First:
+        if (rowCount <= 0)
+            return out;
+        out.acted = true;
+        out.enableButtons = true;
+        if (r - 1 >= 1) {
+            out.selectRow = 1;
+            out.refill = true;
+        }
+        out.setIndexOne = true;
+        out.shortFirstLine = true;
+        return out;
+    case NavCommand::Prev:
+        if (rowCount <= 0)
+            return out;
+        out.acted = true;
+        if (r == 1) {
+            out.message = QStringLiteral("This is the first record");
+            return out;
+        }
+        if (r - 1 >= 1) {
+            out.selectRow = r - 1;
+            out.refill = true;
+        }
+        return out;
+    case NavCommand::Next:
+        out.acted = true;
+        if (rowCount > 0 && rowCount >= r + 1) {
+            out.selectRow = r + 1;
+            out.refill = true;
+        }
+        return out;
+    case NavCommand::Last:
+        if (rowCount <= 0)
+            return out;
+        out.acted = true;
+        out.enableButtons = true;
+        out.selectRow = rowCount;
+        out.refill = true;
+        return out;
+    }
+    return out;
+}
+
+QStringList RangeEntries(int rowCount)
+{
+    QStringList entries;
+    entries.reserve(rowCount > 0 ? rowCount : 0);
+    for (int i = 1; i <= rowCount; ++i)
+        entries << QString::number(i);
+    return entries;
+}
+
+RangeOutcome StartDrawChosen(const QString& startText, const QString& endText,
+                             int endListCount, int endSelectedIndex)
+{
+    RangeOutcome out;
+    if (Val(startText) > Val(endText)) {
+        out.message = kInvalidRangeMessage;
+        if (endListCount > 0)
+            out.endText = QString::number(endListCount);
+        return out;
+    }
+    out.drawId = QString::number(endListCount - endSelectedIndex - 1);
+    out.save = true;
+    return out;
+}
+
+RangeOutcome EndDrawChosen(const QString& startText, const QString& endText, int endListCount)
+{
+    RangeOutcome out;
+    if (Val(startText) > Val(endText)) {
+        out.message = kInvalidRangeMessage;
+        if (endListCount > 0)
+            out.endText = QString::number(endListCount);
+        out.save = true;
+    }
+    return out;
+}
+
+RangeTexts RepairRange(const QString& startText, const QString& endText)
+{
+    RangeTexts t{startText, endText};
+    if (Val(t.end) == 0)
+        t.end = QStringLiteral("1");
+    if (Val(t.start) == 0)
+        t.start = QStringLiteral("1");
+    if (Val(t.end) < Val(t.start))
+        t.start = QStringLiteral("1");
+    return t;
+}
+
+bool RangeNotLoaded(const QString& endText)
+{
+    return Val(endText) == 99999;
+}
+
+} // namespace ixo

@@ -1,0 +1,37 @@
+#pragma once
+// The reports panel's report names and the MakeReports steps. Plain logic:
+// the window supplies what each step does to its controls.
+#include <QString>
+#include <functional>
+
+namespace ixo {
+
+enum class PanelReport {
+    None,                 // a name that matches no report
+    HotWarmCold,          // "Hot Warm Cold": limit strip, then PrintHWC
+    NumberFrequency,      // "Number Frequency": BallFrequancysMainWindow
+    NormalDistribution,   // "Normal Distribution": DoNormalDistribution
+    NormalLayered,        // "Normal Layered Distribution": DoNormalDistribution
+    NumbersDue,           // "Numbers Due to Appear": NumbersDueToAppear
+    Trends,               // "Trends Report": TrendsReport
+    Lowess,               // "Lowess Predictions": LowessPredictions
+    LowessND,             // "Lowess ND Predictions": LowessNDPredictions
+};
+
+// The report of a name: compared trimmed, exactly and with case.
+PanelReport PanelReportOf(const QString& name);
+
+struct MakeReportsSteps {
+    std::function<void()> processEvents;           // let the event loop run once
+    std::function<void(bool)> enableSelectors;     // EnDisableCombos
+    std::function<void(PanelReport)> run;          // write the report into the panel
+};
+
+// MakeReports: returns at once while ReportBusy is set; clears SettingsBusy;
+// a blank name does nothing more; otherwise ReportBusy is set, ReportTitle
+// takes the name, the selectors are disabled around the report and ReportBusy
+// is cleared again. Returns true when a report name was taken (and the
+// report, if any, ran).
+bool RunMakeReports(const QString& name, const MakeReportsSteps& steps);
+
+} // namespace ixo

@@ -1,0 +1,191 @@
+#include "platform/mail.h"
+
+#include <QLocale>
+#include <QUrl>
+#include <QUuid>
+#include <curl/curl.h>
+#include <cstring>
+
+namespace ixo::platform {
+namespace {
+
+QString oneLine(QString s)
+{
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    return s;
+}
+
+QByteArray encodeHeaderWord(const QString& value)
+{
+    const QString v = oneLine(value);
+    bool ascii = true;
+    for (const QChar c : v)
+        if (c.unicode() >= 0x7F || c.unicode() < 0x20)
+            ascii = false;
+    if (ascii)
+        return v.toLatin1();
+    return "=?UTF-8?B?" + v.toUtf8().toBase64() + "?=";
+}
+
+QByteArray quotedPrintable(const QString& text)
+{
+    QString norm = text;
+    norm.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    norm.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QByteArray out;
+    const QList<QString> lines = norm.split(QLatin1Char('\n'));
+    for (qsizetype li = 0; li < lines.size(); ++li) {
+        const QByteArray bytes = lines[li].toUtf8();
+        int col = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const uchar c = uchar(bytes[i]);
+            QByteArray piece;
+            const bool last = i == bytes.size() - 1;
+            if ((c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !last))
+                piece = QByteArray(1, char(c));
+            else
+                piece = "=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+            if (col + piece.size() > 75) {
+                out += "=\r\n";
+                col = 0;
+            }
+            out += piece;
+            col += int(piece.size());
+        }
+        if (li + 1 < lines.size())
+            out += "\r\n";
+    }
+    return out;
+}
+
+struct Upload {
+    QByteArray data;
+    qsizetype pos = 0;
+};
+
+size_t readPayload(char* buffer, size_t size, size_t nitems, void* userdata)
+{
+    auto* up = static_cast<Upload*>(userdata);
+    const size_t room = size * nitems;
+    const size_t left = size_t(up->data.size() - up->pos);
+    const size_t n = std::min(room, left);
+    std::memcpy(buffer, up->data.constData() + up->pos, n);
+    up->pos += qsizetype(n);
+    return n;
+}
+
+bool isLoopback(const QString& host)
+{
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1") ||
+           host == QLatin1String("[::1]");
+}
+
+} // namespace
+
+QByteArray BuildMailPayload(const MailMessage& m, const QDateTime& when)
+{
+    QByteArray out;
+    out += "Date: " +
+           QLocale::c().toString(when.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() +
+           " +0000\r\n";
+    out += "From: <" + oneLine(m.from).toUtf8() + ">\r\n";
+    out += "To: <" + oneLine(m.to).toUtf8() + ">\r\n";
+    if (!m.replyTo.isEmpty())
+        out += "Reply-To: <" + oneLine(m.replyTo).toUtf8() + ">\r\n";
+    if (!m.sender.isEmpty())
+        out += "Sender: <" + oneLine(m.sender).toUtf8() + ">\r\n";
+    out += "Subject: " + encodeHeaderWord(m.subject) + "\r\n";
+    out += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@ixoran>\r\n";
+    out += "MIME-Version: 1.0\r\n";
+    out += "Content-Type: text/plain; charset=UTF-8\r\n";
+    out += "Content-Transfer-Encoding: quoted-printable\r\n";
+    out += "\r\n";
+    out += quotedPrintable(m.body);
+    out += "\r\n";
+    return out;
+}
+
+MailResult SendMail(const MailServer& server, const MailMessage& message)
+{
+    MailResult result;
+    QString host = server.host.trimmed();
+    if (host.startsWith(QLatin1String("smtp://"), Qt::CaseInsensitive))
+        host = host.mid(7);
+    int port = server.port;
+    if (const qsizetype colon = host.lastIndexOf(QLatin1Char(':')); colon > 0 && !host.contains(QLatin1Char(']'))) {
+        bool ok = false;
+        const int p = host.mid(colon + 1).toInt(&ok);
+        if (ok) {
+            if (port == 0)
+                port = p;
+            host.truncate(colon);
+        }
+    }
+    if (port <= 0)
+        port = 25;
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@'))) {
+        result.error = QStringLiteral("No valid mail server is configured.");
+        return result;
+    }
+    const QString from = oneLine(message.from).trimmed();
+    const QString to = oneLine(message.to).trimmed();
+    if (from.isEmpty() || to.isEmpty()) {
+        result.error = QStringLiteral("The message has no sender or no recipient.");
+        return result;
+    }
+
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = QStringLiteral("The mail transfer could not be started.");
+        return result;
+    }
+    Upload up{BuildMailPayload(message, QDateTime::currentDateTime()), 0};
+    const QByteArray url = "smtp://" + QUrl::toAce(host) + ":" + QByteArray::number(port);
+    const QByteArray fromArg = "<" + from.toUtf8() + ">";
+    const QByteArray toArg = "<" + to.toUtf8() + ">";
+    const QByteArray user = server.user.toUtf8();
+    QByteArray password = server.password.toUtf8();
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_slist* rcpt = curl_slist_append(nullptr, toArg.constData());
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, fromArg.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &up);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+    // STARTTLS when offered; a login is never sent in clear to a remote server.
+    const bool login = !user.isEmpty();
+    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                     long(login && !isLoopback(host) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    if (login) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    }
+    const double t = server.timeoutSeconds > 0 ? server.timeoutSeconds : 30;
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(t * 1000));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(t * 4000));
+
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_slist_free_all(rcpt);
+    curl_easy_cleanup(curl);
+    password.fill('\0');
+    if (rc == CURLE_OK) {
+        result.ok = true;
+        return result;
+    }
+    QString err = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+    if (!server.password.isEmpty())
+        err.replace(server.password, QStringLiteral("***"));
+    result.error = err;
+    return result;
+}
+
+} // namespace ixo::platform

@@ -1,0 +1,39 @@
+#pragma once
+// SMTP mail through libcurl: STARTTLS when the server offers it, login when a user
+// is given. The password is never logged or returned in an error text.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace ixo::platform {
+
+struct MailServer {
+    QString host;              // "smtp.example.com", "host:port", or "smtp://host:port"
+    int port = 0;              // 0: the port in host, else 25
+    QString user;
+    QString password;
+    double timeoutSeconds = 30;
+};
+
+struct MailMessage {
+    QString from;              // envelope and header From
+    QString to;
+    QString replyTo;           // optional
+    QString sender;            // optional Sender header
+    QString subject;
+    QString body;              // plain text; line ends become CR LF
+};
+
+struct MailResult {
+    bool ok = false;
+    QString error;             // readable reason, never holds the password
+};
+
+// The message as sent (headers and body, CR LF, UTF-8 quoted-printable body).
+// CR and LF are removed from the header values.
+QByteArray BuildMailPayload(const MailMessage& message, const QDateTime& when);
+
+// Sends one message; blocks the calling thread (call it off the interface thread).
+MailResult SendMail(const MailServer& server, const MailMessage& message);
+
+} // namespace ixo::platform

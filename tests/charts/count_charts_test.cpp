@@ -1,0 +1,364 @@
+// Count and distribution charts on a small 6/49 fixture and on the default
+// draw file: what each chart is built from per ball selection, its hover
+// titles, and a rendered picture with one hot spot per bar.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <cmath>
+
+#include "charts/chart_fixture.h"
+#include "charts/count_charts.h"
+
+using namespace ixo;
+
+namespace {
+
+struct Flags {
+    std::vector<int> balls;
+    bool all = false, bb1 = false, bb2 = false;
+};
+
+void SetFlags(const Flags& f)
+{
+    BallFilters = BallFilterFlags{};
+    for (int k : f.balls)
+        BallFilters.Ball[size_t(k)] = -1;
+    BallFilters.AllNumbers = f.all ? -1 : 0;
+    BallFilters.BonusBall1 = f.bb1 ? -1 : 0;
+    BallFilters.BonusBall2 = f.bb2 ? -1 : 0;
+}
+
+// Value of number n (1-based) of the charted series with tag `tag`; NaN when absent.
+double ValueOf(const ChartRecord& r, const QString& tag, int n)
+{
+    for (const auto& s : r.series)
+        if (s.tag == tag && n >= 1 && size_t(n) <= s.values.size())
+            return s.values[size_t(n - 1)];
+    return std::nan("");
+}
+
+QStringList Tags(const ChartRecord& r)
+{
+    QStringList t;
+    for (const auto& s : r.series)
+        t << s.tag;
+    return t;
+}
+
+class Lotto649 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::LoadGameForCharts(test::TestDataFile("charts/lotto649.ixodb"));
+        ASSERT_EQ(DrawStats.DrawCount, 6);
+        ASSERT_EQ(CurrentGame.Pick, 6);
+        GraphOptions.GraphStyle = "Bar";
+        GraphOptions.AutoScale = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(Lotto649, AppearancesPerSelection)
+{
+    const struct Case {
+        Flags flags;
+        QString tag;
+        QStringList titles;
+        int number;
+        double value;
+        int length;
+    } cases[] = {
+        {{{3}}, "BarB3", {"Total Times Each Number Appeared as a 3rd Ball"}, 12, 2, 49},
+        {{{1}}, "BarB1", {"Total Times Each Number Appeared as a 1st Ball"}, 5, 1, 49},
+        {{{}, true}, "BarAll", {"All Number Total Appearance Count"}, 5, 3, 49},
+        {{{3}, true}, "BarAll", {"Total Times Each Number Appeared as a 3rd Ball", "All Number Total Appearance Count"},
+         12, 2, 49},
+        // The bonus series runs to the bonus pool (59), beyond Pool.
+        {{{}, false, true}, "BarBB1", {"Total Times the Bonus Ball Number Appeared"}, 55, 1, 59},
+        {{}, "Bar", {}, 1, std::nan(""), 0},
+    };
+    for (const Case& c : cases) {
+        SetFlags(c.flags);
+        const ChartResult r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
+        ASSERT_TRUE(r.drawn);
+        const ChartRecord& rec = r.main.record;
+        SCOPED_TRACE(c.tag.toStdString());
+        EXPECT_EQ(Tags(rec), QStringList{c.tag});
+        EXPECT_EQ(rec.titles, c.titles);
+        ASSERT_EQ(rec.series.size(), 1u);
+        EXPECT_EQ(int(rec.series[0].values.size()), c.length);
+        if (!std::isnan(c.value))
+            EXPECT_EQ(ValueOf(rec, c.tag, c.number), c.value);
+        EXPECT_EQ(rec.plot, QRect(31, 30, 760, 175));
+        EXPECT_EQ(r.main.map.size(), c.length);
+    }
+}
+
+TEST_F(Lotto649, AppearancesScaleAndStyle)
+{
+    SetFlags({{}, true});
+    ChartResult r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
+    EXPECT_TRUE(r.main.record.linearScale);
+    EXPECT_EQ(r.main.record.scaleUpper, 3);
+    EXPECT_EQ(r.main.record.marks, 0);
+    EXPECT_EQ(GraphStats.GraphMax, "3");
+
+    GraphOptions.AutoScale = -1;
+    GraphOptions.ShowMaxMedMin = -1;
+    GraphOptions.GraphStyle = "Line";
+    r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
+    EXPECT_FALSE(r.main.record.linearScale);
+    EXPECT_EQ(r.main.record.marks, 3);
+    EXPECT_EQ(Tags(r.main.record), QStringList{"BarAll"});
+
+    GraphOptions.GraphStyle = "bar";   // letter case counts: no layer
+    r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
+    EXPECT_TRUE(r.main.record.series.empty());
+    EXPECT_EQ(r.main.map.size(), 0);
+}
+
+TEST_F(Lotto649, LastOutPerSelectionAndScale)
+{
+    SetFlags({{}, true});
+    ChartResult r = MakeChart_Bar_Graph_LastOut(900, 280, 760, 175);
+    ChartRecord rec = r.main.record;
+    EXPECT_EQ(rec.titles, QStringList{"Total Draws Past Since Each Number Last Appeared."});
+    EXPECT_EQ(rec.yTitle, "Draws Past Without Appearance");
+    EXPECT_EQ(Tags(rec), QStringList{"BarLastOut+"});
+    EXPECT_EQ(ValueOf(rec, "BarLastOut+", 10), 6);   // never drawn: DrawCount
+    EXPECT_EQ(ValueOf(rec, "BarLastOut+", 6), 0);    // in the latest draw
+    EXPECT_EQ(ValueOf(rec, "BarLastOut+", 12), 4);
+    // Fixed scale from 0 to the largest value: no bar cut off.
+    EXPECT_TRUE(rec.linearScale);
+    EXPECT_EQ(rec.scaleLower, 0);
+    EXPECT_EQ(rec.scaleUpper, 6);
+    EXPECT_EQ(rec.plot, QRect(41, 36, 760, 169));
+
+    SetFlags({{3}});
+    rec = MakeChart_Bar_Graph_LastOut(900, 280, 760, 175).main.record;
+    EXPECT_EQ(rec.titles, QStringList{"Total Draws Past Since Each Number Last Appeared as Ball 3 6 = No Show"});
+    EXPECT_EQ(rec.yTitle, "Draws Count");
+    EXPECT_EQ(ValueOf(rec, "BarLastOut+", 12), 4);
+
+    SetFlags({{2, 4}, true});
+    rec = MakeChart_Bar_Graph_LastOut(900, 280, 760, 175).main.record;
+    EXPECT_EQ(rec.titles.size(), 3);
+    EXPECT_EQ(rec.yTitle, "Draws Past Without Appearance");
+}
+
+TEST(LastOutChart, NoDrawsKeepsAnUprightScale)
+{
+    test::ResetAllForCharts();
+    CurrentGame.Pick = 6;
+    CurrentGame.Pool = 49;
+    BallFilters.AllNumbers = -1;
+    GraphOptions.AutoScale = 0;
+    const ChartRecord rec = MakeChart_Bar_Graph_LastOut(900, 280, 760, 175).main.record;
+    EXPECT_EQ(rec.scaleLower, 0);
+    EXPECT_EQ(rec.scaleUpper, 1);
+    EXPECT_LT(rec.yMin, rec.yMax);
+}
+
+TEST_F(Lotto649, NextDueSignedSeries)
+{
+    SetFlags({{}, true});
+    ChartRecord rec = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).main.record;
+    EXPECT_EQ(rec.titles, QStringList{"Due Numbers Based on Past Draws."});
+    EXPECT_EQ(Tags(rec), (QStringList{"BarNextDue+", "BarNextDue-", "BarNextDue"}));
+    EXPECT_EQ(ValueOf(rec, "BarNextDue", 12), -2);   // 6/2 - (4 + 1)
+    EXPECT_EQ(ValueOf(rec, "BarNextDue", 49), 4);
+    EXPECT_EQ(ValueOf(rec, "BarNextDue", 10), 0);    // never drawn
+    EXPECT_TRUE(std::isnan(ValueOf(rec, "BarNextDue+", 12)));
+    EXPECT_EQ(ValueOf(rec, "BarNextDue-", 12), -2);
+    EXPECT_EQ(ValueOf(rec, "BarNextDue+", 10), 0);
+    EXPECT_EQ(rec.yTitle, "-  Draw Count  +");
+    EXPECT_EQ(rec.plot, QRect(44, 28, 740, 175));
+
+    SetFlags({{2, 3}});
+    GraphOptions.GraphStyle = "Line";
+    rec = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).main.record;
+    EXPECT_EQ(rec.titles, (QStringList{"Due Numbers for Ball 2", "Due Numbers for Ball 3"}));
+    EXPECT_EQ(Tags(rec), (QStringList{"BarNextDueB3+", "BarNextDueB3-", "BarNextDueB3+"}));
+
+    SetFlags({});
+    rec = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).main.record;
+    EXPECT_TRUE(rec.titles.isEmpty());
+    EXPECT_EQ(Tags(rec), (QStringList{"", "", ""}));
+}
+
+TEST_F(Lotto649, NormalDistributionColumns)
+{
+    const struct { int ball; int number; double value; } cases[] = {
+        {1, 1, 1712304}, {1, 44, 1}, {1, 45, 0}, {2, 1, 0}, {2, 10, 740259}, {6, 49, 1712304}, {6, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SetFlags({{c.ball}});
+        const ChartResult r = MakeChart_Bar_Graph_Normal_Distribution(900, 280, 720, 150);
+        const QString tag = QStringLiteral("NormalDistributionBarB%1").arg(c.ball);
+        EXPECT_EQ(ValueOf(r.main.record, tag, c.number), c.value) << c.ball << " " << c.number;
+        EXPECT_EQ(r.main.record.titles, QStringList{"Normal Distribution of the " + QString(c.ball == 1 ? "1st" : c.ball == 2 ? "2nd" : "6th") + " Ball"});
+        EXPECT_EQ(r.main.record.plot, QRect(50, 50, 720, 150));
+    }
+    SetFlags({{1}});
+    const ChartResult r = MakeChart_Bar_Graph_Normal_Distribution(900, 280, 720, 150);
+    ASSERT_FALSE(r.main.map.isEmpty());
+    EXPECT_EQ(r.main.map.spots.front().title(), "[NormalDistributionBarB1],1,1712304");
+    EXPECT_EQ(r.main.record.scaleUpper, 1712304);
+}
+
+TEST_F(Lotto649, LayeredDistribution)
+{
+    SetFlags({{}, true});
+    GraphOptions.ShowMaxMedMin = -1;
+    const ChartResult r = MakeChart_Bar_Graph_Normal_Distribution_Layered(900, 280, 720, 150);
+    const ChartRecord& rec = r.main.record;
+    EXPECT_EQ(Tags(rec), (QStringList{"Distribution_Layered_01", "Distribution_Layered_02", "Distribution_Layered_03",
+                                      "Distribution_Layered_04", "Distribution_Layered_05", "Distribution_Layered_06"}));
+    EXPECT_EQ(ValueOf(rec, "Distribution_Layered_03", 20), 624834);
+    EXPECT_EQ(ValueOf(rec, "Distribution_Layered_03", 48), 0);
+    EXPECT_EQ(rec.marks, 18);
+    EXPECT_EQ(rec.scaleUpper, 1712304);
+    EXPECT_EQ(rec.series[2].color, 0xFF80FF);   // layer 3
+    EXPECT_EQ(BallFilters.Ball[1], -1);
+    EXPECT_EQ(BallFilters.AllNumbers, 0);
+    bool found = false;
+    for (const auto& s : r.main.map.spots)
+        found = found || s.title() == "[Distribution_Layered_03],20,624834";
+    EXPECT_TRUE(found);
+}
+
+TEST(LayeredDistribution, TwelveLayerColours)
+{
+    test::LoadGameForCharts();
+    CurrentGame.Pick = 12;
+    CurrentGame.Pool = 30;
+    const ChartRecord rec = MakeChart_Bar_Graph_Normal_Distribution_Layered(900, 280, 720, 150).main.record;
+    ASSERT_EQ(rec.series.size(), 12u);
+    const qint64 colours[12] = {0x0FFFFF, 0xC000C0, 0xFF80FF, 0x8000000F, 0x000000, 0xC0C0C0,
+                                0xFF0F00, 0xFF0000, 0xFFFF00, 0x0000FF, 0xFF0FFF, 0x0FFFFF};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(rec.series[size_t(k)].color, colours[k]) << "layer " << k + 1;
+}
+
+TEST_F(Lotto649, PyramidLayersAndTitles)
+{
+    SetFlags({{2}});
+    const ChartResult r = MakeChart_Lowess_Past_ND3D(900, 280, 640, 150);
+    ASSERT_TRUE(r.drawn);
+    EXPECT_EQ(r.main.image.size(), QSize(850, 400));
+    ASSERT_EQ(r.main.map.size(), 10);
+    // Numbers 10, 11, 9, 12, 8, 13, 14, 7, 15, 6.
+    const int counts[10] = {740259, 738150, 731120, 726495, 708890, 706860, 680680, 671580, 649264, 617050};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(GraphCounts.GraphData[size_t(i + 1)].value_or(-1), counts[i]);
+    // The hover titles name combinations, not money.
+    QStringList titles;
+    for (const auto& s : r.main.map.spots)
+        titles << s.title();
+    EXPECT_TRUE(titles.join('|').contains("10 combinations 740259 ("));
+    EXPECT_FALSE(titles.join('|').contains("US$"));
+
+    SetFlags({{}, true});
+    GraphCounts.GraphData.assign(3, 7);
+    EXPECT_FALSE(MakeChart_Lowess_Past_ND3D(900, 280, 640, 150).drawn);
+    EXPECT_EQ(GraphCounts.GraphData.size(), 3u);
+}
+
+TEST_F(Lotto649, StatisticsChartLeavesMainWindowOptions)
+{
+    GraphOptions.GraphStyle = "Line";
+    GraphOptions.AutoScale = 0;
+    SetFlags({{3}});
+    BallFilterFlags own;
+    own.AllNumbers = -1;
+    const ChartResult r = MakeChart_Bar_Graph_Total_Appearances_7(818, 150, 760, 100, own);
+    EXPECT_EQ(Tags(r.main.record), QStringList{"BarAll"});
+    EXPECT_EQ(r.main.record.titles, QStringList{"All Numbers"});
+    EXPECT_FALSE(r.main.record.linearScale);   // all numbers: automatic scale
+    EXPECT_EQ(r.main.map.size(), 49);          // bars, whatever the main window's style
+    EXPECT_EQ(GraphOptions.GraphStyle, "Line");
+    EXPECT_EQ(GraphOptions.AutoScale, 0);
+    EXPECT_EQ(BallFilters.Ball[3], -1);
+    EXPECT_EQ(BallFilters.AllNumbers, 0);
+
+    BallFilterFlags ball9;
+    ball9.Ball[2] = -1;
+    ball9.Ball[9] = -1;
+    const ChartRecord rec = MakeChart_Bar_Graph_Total_Appearances_7(818, 150, 760, 100, ball9).main.record;
+    EXPECT_EQ(rec.titles, (QStringList{"Ball 2", "Ball 9"}));
+    EXPECT_EQ(rec.titleSizes, (std::vector<double>{8, 9}));
+    EXPECT_TRUE(rec.linearScale);
+    EXPECT_EQ(rec.scaleLower, 0.1);
+}
+
+TEST_F(Lotto649, EnlargedCopyWhileTheWindowIsOpen)
+{
+    SetFlags({{}, true});
+    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphWidth = 1200;
+    GraphOptions.LargeGraphHeight = 330;
+    ChartResult r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
+    ASSERT_TRUE(r.hasLarge);
+    EXPECT_EQ(r.large.image.size(), QSize(1200, 300));
+    EXPECT_EQ(r.large.record.plot, QRect(40, 18, 1130, 250));
+    EXPECT_EQ(r.large.map.size(), r.main.map.size());
+    EXPECT_FALSE(MakeChart_Lowess_Past_ND3D(900, 280, 640, 150).hasLarge);
+    GraphOptions.LargeGraphOpen = 0;
+    r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
+    EXPECT_FALSE(r.hasLarge);
+}
+
+TEST(CountCharts, NoDrawsDrawNothing)
+{
+    test::ResetAllForCharts();
+    CurrentGame.Pick = 6;
+    CurrentGame.Pool = 49;
+    BallFilters.AllNumbers = -1;
+    EXPECT_FALSE(MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175).drawn);
+    EXPECT_FALSE(MakeChart_Bar_Graph_Normal_Distribution(900, 280, 720, 150).drawn);
+    EXPECT_FALSE(MakeChart_Bar_Graph_Normal_Distribution_Layered(900, 280, 720, 150).drawn);
+    EXPECT_FALSE(MakeChart_Bar_Graph_Total_Appearances_7(818, 150, 760, 100).drawn);
+    EXPECT_TRUE(MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).drawn);
+}
+
+// Every count chart of the default draw file, rendered to PNG.
+TEST(CountChartsDefaultFile, RenderEveryChartWithOneHotSpotPerBar)
+{
+    test::LoadGameForCharts();
+    ASSERT_EQ(DrawStats.DrawCount, 89);
+    ASSERT_EQ(CurrentGame.Pool, 50);
+    QString dir = qEnvironmentVariable("IXO_CHART_PNG_DIR");
+    if (dir.isEmpty())
+        dir = test::MakeTempDir("png");
+    GraphOptions.GraphStyle = "Bar";
+    GraphOptions.AutoScale = -1;
+    const struct {
+        const char* name;
+        ChartResult (*chart)(int, int, int, int);
+        Flags flags;
+        int spots;
+    } charts[] = {
+        {"appearances_all", [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances(a, b, c, d); },
+         {{}, true}, 50},
+        {"appearances_ball2", [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances(a, b, c, d); },
+         {{2}}, 50},
+        {"lastout_all", &MakeChart_Bar_Graph_LastOut, {{}, true}, 50},
+        {"nextdue_all", &MakeChart_Bar_Graph_Make_Next_Due, {{}, true}, 100},   // full and signed layers
+        {"distribution_ball3", &MakeChart_Bar_Graph_Normal_Distribution, {{3}}, 50},
+        {"layered", &MakeChart_Bar_Graph_Normal_Distribution_Layered, {{}, true}, 5 * 50},
+        {"pyramid_ball1", &MakeChart_Lowess_Past_ND3D, {{1}}, 10},
+    };
+    for (const auto& c : charts) {
+        SetFlags(c.flags);
+        const ChartResult r = c.chart(900, 280, 760, 175);
+        ASSERT_TRUE(r.drawn) << c.name;
+        EXPECT_EQ(r.main.map.size(), c.spots) << c.name;
+        EXPECT_TRUE(r.main.image.save(dir + "/" + c.name + ".png")) << c.name;
+        for (const auto& s : r.main.map.spots) {
+            EXPECT_FALSE(s.title().contains(',') && s.title().count(',') > 2) << c.name;
+            EXPECT_FALSE(s.rect().isEmpty()) << c.name;
+        }
+    }
+}

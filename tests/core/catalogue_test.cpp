@@ -1,0 +1,220 @@
+// The default game catalogue and LoadDrawSettings.
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+#include "common/test_support.h"
+#include "core_test_print.h"
+#include "core/core_state.h"
+#include "core/default_catalogue.h"
+#include "core/file_access.h"
+#include "core/game_catalogue.h"
+#include "core/ini.h"
+#include "core/run_flags.h"
+
+using namespace ixo;
+using ixo::test::ReadBytes;
+using ixo::test::WriteBytes;
+
+namespace {
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetCoreState();
+        ResetRunFlags();
+        ResetCurrentGameRecord();
+        DataPaths.DrawSettingsPath = ixo::test::MakeTempDir("cat") + "/DrawSettings.ini";
+    }
+    void WriteDefault() { ASSERT_TRUE(MakeDrawSettingsFile()); }
+};
+
+} // namespace
+
+TEST_F(Catalogue, DefaultFileLayout)
+{
+    WriteDefault();
+    const QByteArray bytes = ReadBytes(DataPaths.DrawSettingsPath);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 1046);  // 1,045 lines, each ended by CR LF
+    EXPECT_TRUE(lines.last().isEmpty());
+    for (int i = 0; i < 1045; ++i)
+        ASSERT_TRUE(lines[i].endsWith('\r')) << "line " << i + 1;
+    EXPECT_EQ(lines[0], "[DrawSettings]\r");
+    EXPECT_EQ(lines[1], "Regions=86\r");
+    EXPECT_EQ(lines[2], "version=40\r");
+    EXPECT_EQ(lines[1044], "D10=869*DO*DO*Dominican Republic" + QByteArray(34, '*') + "\r");
+
+    // Record census: flags, field counts, sections.
+    const IniSnapshot cat = IniSnapshot::Load(DataPaths.DrawSettingsPath);
+    QMap<QString, int> flags;
+    QMap<int, int> fieldCounts;
+    int records = 0;
+    for (int s = 0; s <= 86; ++s) {
+        const QString sec = QString::number(s);
+        EXPECT_TRUE(cat.value(sec, "DateFormat") == "MM/DD/YY" || cat.value(sec, "DateFormat") == "DD/MM/YY");
+        EXPECT_TRUE(cat.value(sec, "LatestResults").isEmpty());
+        for (int n = 1; n <= 10; ++n) {
+            const QString v = cat.value(sec, "D" + QString::number(n));
+            if (v.isEmpty()) {
+                EXPECT_TRUE((s == 82 || s == 83) && n == 10) << s << " D" << n;
+                continue;
+            }
+            EXPECT_LE(v.size(), 254);
+            const QStringList f = SplitGameRecord(v);
+            EXPECT_EQ(f[0], QString::number(s * 10 + n - 1));
+            ++records;
+            ++fieldCounts[f.size()];
+            if (f.size() > 4 && !f[4].isEmpty())
+                ++flags[f[5]];
+        }
+    }
+    EXPECT_EQ(records, 868);
+    EXPECT_EQ(flags.value("Y"), 249);
+    EXPECT_EQ(flags.value("N"), 67);
+    EXPECT_EQ(flags.value("?"), 1);
+    EXPECT_EQ(flags.value(""), 1);
+    EXPECT_EQ(fieldCounts, (QMap<int, int>{{38, 684}, {39, 164}, {40, 2}, {92, 6}, {94, 12}}));
+}
+
+TEST_F(Catalogue, FindsEuroMillionsIn51D2)
+{
+    WriteDefault();
+    GameRecordBuffer& r = CurrentGameRecord;
+    r.PrizeMB[8] = "keep8";
+    r.PrizeBB2[12] = "keep12";
+    r.Custom = "custom";
+    LoadDrawSettings("511");
+    EXPECT_EQ(r.GameID, "511");
+    EXPECT_EQ(r.Section, "51");
+    EXPECT_EQ(r.KeyName, "D2");
+    EXPECT_EQ(r.CountryCode, "UK");
+    EXPECT_EQ(r.RegionCode, "United Kingdom");
+    EXPECT_EQ(r.RegionName, "United Kingdom");
+    EXPECT_EQ(r.GameName, "Euro Millions");
+    EXPECT_EQ(r.Available, "Y");
+    EXPECT_EQ(r.GamePick, "5");
+    EXPECT_EQ(r.GamePool, "50");
+    EXPECT_EQ(r.BB1Name, "Lucky Star");
+    EXPECT_EQ(r.BB2Name, "Lucky Star");
+    EXPECT_EQ(r.BB1PoolText, "11");
+    EXPECT_EQ(r.BB2PoolText, "10");
+    for (const auto* g : {&r.PrizeMB, &r.PrizeBB1, &r.PrizeBB2})
+        for (int m = 0; m <= 7; ++m)
+            EXPECT_EQ((*g)[m], (m >= 2 && m <= 5) ? "C" : ".") << m;
+    EXPECT_EQ(r.PrizeMB[8], "keep8");
+    EXPECT_EQ(r.PrizeBB2[12], "keep12");
+    EXPECT_EQ(r.Odds, "24");
+    EXPECT_EQ(r.SeparatePool, "1");
+    EXPECT_EQ(r.DateFormat, "DD/MM/YY");
+    EXPECT_EQ(r.LatestResults, "");
+    EXPECT_EQ(r.Custom, "custom");
+    // Nothing is written to the catalogue.
+    const QByteArray before = ReadBytes(DataPaths.DrawSettingsPath);
+    LoadDrawSettings("999999");
+    EXPECT_EQ(ReadBytes(DataPaths.DrawSettingsPath), before);
+}
+
+TEST_F(Catalogue, NotableRecords)
+{
+    WriteDefault();
+    LoadDrawSettings("510");
+    EXPECT_EQ(CurrentGameRecord.KeyName, "D1");
+    EXPECT_EQ(CurrentGameRecord.BB1PoolText, "43");
+    EXPECT_EQ(CurrentGameRecord.SeparatePool, "0");
+    EXPECT_EQ(CurrentGameRecord.PrizeBB1[5], "C");
+    EXPECT_EQ(CurrentGameRecord.PrizeBB1[4], ".");
+
+    LoadDrawSettings("28");
+    EXPECT_EQ(CurrentGameRecord.RegionCode, "Arizona");
+    EXPECT_EQ(CurrentGameRecord.Section, "2");
+    EXPECT_EQ(CurrentGameRecord.KeyName, "D9");
+    EXPECT_EQ(CurrentGameRecord.DateFormat, "MM/DD/YY");
+
+    // A 38-field record after a 39-field one: SeparatePool back to "0".
+    LoadDrawSettings("20");
+    EXPECT_EQ(CurrentGameRecord.BB2Name, "White");
+    EXPECT_EQ(CurrentGameRecord.BB2PoolText, "");
+    EXPECT_EQ(CurrentGameRecord.SeparatePool, "0");
+
+    LoadDrawSettings("820");  // 92 fields: values copied as they stand
+    EXPECT_EQ(CurrentGameRecord.PrizeMB[9], "0");
+    EXPECT_EQ(CurrentGameRecord.PrizeMB[11], "1");
+
+    LoadDrawSettings("840");
+    EXPECT_TRUE(CurrentGameRecord.Odds.startsWith("http"));
+    EXPECT_EQ(CurrentGameRecord.OfficialWebsite, "");
+}
+
+TEST_F(Catalogue, NoMatchLeavesNoSaveTarget)
+{
+    WriteDefault();
+    struct Case {
+        const char* id;
+        const char* why;
+    } misses[] = {{"514", "flagged N"}, {"250", "empty flag"}, {"52", "flagged ?"},
+                  {"0511", "leading zero"}, {" 511", "blank"}, {"869", "placeholder"}, {"", "empty"}};
+    for (const Case& c : misses) {
+        LoadDrawSettings("511");
+        ASSERT_EQ(CurrentGameRecord.Section, "51");
+        LoadDrawSettings(c.id);
+        EXPECT_EQ(CurrentGameRecord.Section, "") << c.why;
+        EXPECT_EQ(CurrentGameRecord.KeyName, "") << c.why;
+        EXPECT_EQ(CurrentGameRecord.GameName, "Euro Millions") << c.why;
+    }
+    // "0" changes nothing at all.
+    LoadDrawSettings("511");
+    LoadDrawSettings("0");
+    EXPECT_EQ(CurrentGameRecord.Section, "51");
+}
+
+TEST_F(Catalogue, SearchRulesOnSmallCatalogues)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* id;
+        const char* section;
+        const char* key;
+    } cases[] = {
+        {"flag must be exactly Y", "[DrawSettings]\r\nRegions=1\r\n[0]\r\nD1=7*A*A*A*G*y\r\n[1]\r\nD1=7*B*B*B*G*Y *5\r\nD2=7*C*C*C*G*Y\r\n",
+         "7", "1", "D2"},
+        {"lower section wins", "[DrawSettings]\r\nRegions=1\r\n[1]\r\nD1=7*B*B*B*G*Y\r\n[0]\r\nD3=7*A*A*A*G*Y\r\nD2=7*A*A*A*G*Y\r\n",
+         "7", "0", "D2"},
+        {"no Regions: section 0 only", "[DrawSettings]\r\n[0]\r\nD1=1*A*A*A*G*Y\r\n[1]\r\nD1=7*A*A*A*G*Y\r\n", "7", "", ""},
+        {"negative Regions", "[DrawSettings]\r\nRegions=-1\r\n[0]\r\nD1=7*A*A*A*G*Y\r\n", "7", "", ""},
+        {"Regions rounds half to even", "[DrawSettings]\r\nRegions=0.5x\r\n[0]\r\n[1]\r\nD1=7*A*A*A*G*Y\r\n", "7", "", ""},
+        {"short record skipped", "[DrawSettings]\r\nRegions=0\r\n[0]\r\nD1=7*A*A*A*G\r\n", "7", "", ""},
+        {"huge Regions still ends", "[DrawSettings]\r\nRegions=99999999\r\n[0]\r\nD1=1*A*A*A*G*Y\r\n", "7", "", ""},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(DataPaths.DrawSettingsPath, c.file);
+        CurrentGameRecord.Section = "old";
+        CurrentGameRecord.KeyName = "old";
+        LoadDrawSettings(c.id);
+        EXPECT_EQ(CurrentGameRecord.Section, c.section) << c.name;
+        EXPECT_EQ(CurrentGameRecord.KeyName, c.key) << c.name;
+    }
+}
+
+TEST_F(Catalogue, RecordJoinRoundTrips)
+{
+    WriteDefault();
+    LoadDrawSettings("511");
+    const QStringList f = SplitGameRecord(JoinGameRecord(CurrentGameRecord));
+    ASSERT_EQ(f.size(), kGameRecordFields);
+    GameRecordBuffer copy;
+    ApplyGameRecordFields(f, copy);
+    copy.GameID = f[0];
+    EXPECT_EQ(JoinGameRecord(copy), JoinGameRecord(CurrentGameRecord));
+    EXPECT_EQ(f.mid(12, 8), QStringList({".", ".", "C", "C", "C", "C", ".", "."}));
+}
+
+TEST_F(Catalogue, MissingCatalogueFindsNothing)
+{
+    LoadDrawSettings("511");
+    EXPECT_EQ(CurrentGameRecord.GameID, "");
+    DataPaths.DrawSettingsPath.clear();
+    EXPECT_FALSE(MakeDrawSettingsFile());
+}

@@ -1,0 +1,271 @@
+// The INI engine: private-profile rules, write placement, refusals, 1252 text.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "common/test_support.h"
+#include "core_test_print.h"
+#include "core/file_access.h"
+#include "core/ini.h"
+
+using namespace ixo;
+using ixo::test::ReadBytes;
+using ixo::test::WriteBytes;
+
+namespace {
+
+QString TempIni(const QByteArray& content, bool create = true)
+{
+    const QString path = ixo::test::MakeTempDir("ini") + "/t.ini";
+    if (create)
+        WriteBytes(path, content);
+    return path;
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray file;
+    const char* section;
+    const char* key;
+    QString expected;
+};
+
+} // namespace
+
+TEST(IniRead, FollowsPrivateProfileRules)
+{
+    const ReadCase cases[] = {
+        {"plain", "[S]\r\nk=v\r\n", "S", "k", "v"},
+        {"names ignore case", "[Game Information]\r\nPOOL=49\r\n", "game information", "pool", "49"},
+        {"blanks around value trimmed", "[S]\r\nk =  a b  \r\n", "S", "k", "a b"},
+        {"double quotes stripped", "[S]\r\nk=\" x \"\r\n", "S", "k", " x "},
+        {"single quotes stripped", "[S]\r\nk='x'\r\n", "S", "k", "x"},
+        {"unmatched quotes kept", "[S]\r\nk=\"x'\r\n", "S", "k", "\"x'"},
+        {"first section wins", "[S]\r\nk=1\r\n[s]\r\nk=2\r\nj=3\r\n", "S", "j", ""},
+        {"first key wins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
+        {"key before any header", "k=1\r\n[S]\r\nj=2\r\n", "S", "k", ""},
+        {"key of another section", "[A]\r\nk=1\r\n[S]\r\n", "S", "k", ""},
+        {"LF-only file", "[S]\nk=v\n", "S", "k", "v"},
+        {"value after first =", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+        {"no trailing line end", "[S]\r\nk=v", "S", "k", "v"},
+    };
+    for (const ReadCase& c : cases) {
+        const QString path = TempIni(c.file);
+        EXPECT_EQ(ReadIni(c.section, c.key, QString(), path), c.expected) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.file) << c.name << ": a read with an empty default must not write";
+    }
+}
+
+TEST(IniRead, CapsAt254ButParserDoesNot)
+{
+    const QString value(300, 'x');
+    const QString path = TempIni("[W]\r\nk=" + value.toLatin1() + "\r\n");
+    EXPECT_EQ(ReadIni("W", "k", "", path), value.left(254));
+    EXPECT_EQ(ReadIniParsed("W", "k", "", path), value);
+    EXPECT_EQ(GetIniValue("W", "k", "d", path), value);
+}
+
+TEST(IniRead, NumberNamesStandForTheirDigits)
+{
+    const QString path = TempIni("[51]\r\n3=three\r\n");
+    EXPECT_EQ(ReadIni(51, 3, "", path), "three");
+    EXPECT_EQ(ReadIni("51", 3, "", path), "three");
+    WriteIni(51, 4, "four", path);
+    EXPECT_EQ(ReadBytes(path), QByteArray("[51]\r\n3=three\r\n4=four\r\n"));
+}
+
+TEST(IniRead, DefaultIsWrittenBackOnlyWhenValueIsBlank)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        bool exists;
+        const char* def;
+        QString result;
+        QByteArray after;
+    } cases[] = {
+        {"missing file gets section and key", "", false, "1", "1", "[S]\r\nk=1\r\n"},
+        {"missing section appended", "[A]\r\nx=1\r\n", true, "1", "1", "[A]\r\nx=1\r\n[S]\r\nk=1\r\n"},
+        {"three blanks replaced", "[S]\r\nk=   \r\n", true, "0", "0", "[S]\r\nk=0\r\n"},
+        {"blank value, empty default", "[S]\r\nk=   \r\n", true, "", "", "[S]\r\nk=   \r\n"},
+        {"present value kept", "[S]\r\nk=7\r\n", true, "0", "7", "[S]\r\nk=7\r\n"},
+        {"missing file, empty default", "", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const QString path = TempIni(c.before, c.exists);
+        EXPECT_EQ(ReadIni("S", "k", c.def, path), c.result) << c.name;
+        EXPECT_EQ(QFile::exists(path), c.exists || c.after.size() > 0) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    }
+}
+
+TEST(IniRead, DefaultReturnedWhenWriteBackFails)
+{
+    const QString folder = ixo::test::MakeTempDir("ini");
+    EXPECT_EQ(ReadIni("S", "k", "5", folder), "5");                      // the path is a folder
+    EXPECT_EQ(ReadIni("S", "k", "5", folder + "/no/such/x.ini"), "5");   // no such folder
+    EXPECT_FALSE(QFile::exists(folder + "/no/such/x.ini"));
+}
+
+TEST(IniWrite, PlacesValuesInPlace)
+{
+    const QByteArray base = "; note\r\n[A]\r\na1=1\r\n\r\n[B]\r\nb1=1\r\n";
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> op;
+        QByteArray after;
+    } cases[] = {
+        {"replace in place", [](const QString& p) { return WriteIni("a", "A1", "x", p); },
+         "; note\r\n[A]\r\na1=x\r\n\r\n[B]\r\nb1=1\r\n"},
+        {"new key after the section's last key", [](const QString& p) { return WriteIni("A", "a2", "2", p); },
+         "; note\r\n[A]\r\na1=1\r\na2=2\r\n\r\n[B]\r\nb1=1\r\n"},
+        {"new section at the end", [](const QString& p) { return WriteIni("C", "c1", "3", p); },
+         "; note\r\n[A]\r\na1=1\r\n\r\n[B]\r\nb1=1\r\n[C]\r\nc1=3\r\n"},
+        {"null value removes the key", [](const QString& p) { return WriteIni("A", "a1", QString(), p); },
+         "; note\r\n[A]\r\n\r\n[B]\r\nb1=1\r\n"},
+        {"empty value keeps the key", [](const QString& p) { return WriteIni("B", "b1", QString(""), p); },
+         "; note\r\n[A]\r\na1=1\r\n\r\n[B]\r\nb1=\r\n"},
+        {"removing a missing key changes nothing", [](const QString& p) { return DeleteIniKey("Z", "z", p); },
+         base},
+    };
+    for (const Case& c : cases) {
+        const QString path = TempIni(base);
+        EXPECT_TRUE(c.op(path)) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    }
+}
+
+TEST(IniWrite, RemovingFromMissingFileCreatesNothing)
+{
+    const QString path = TempIni("", false);
+    EXPECT_TRUE(DeleteIniKey("S", "k", path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(IniWrite, RefusesLineBreaksAndBracketsInNames)
+{
+    const QByteArray base = "[S]\r\nk=1\r\n";
+    struct Case {
+        const char* section;
+        const char* key;
+        QString value;
+    } cases[] = {
+        {"S", "k", "a\r\n[Evil]\r\nx=1"}, {"S", "k", "a\nb"}, {"S", "k", "a\rb"},
+        {"S]", "k", "v"},                 {"[S", "k", "v"},   {"S", "k=x", "v"},
+        {"S", "[k]", "v"},                {"S\r\nT", "k", "v"}, {"S", "", "v"},
+        {"", "k", "v"},
+    };
+    for (const Case& c : cases) {
+        const QString path = TempIni(base);
+        EXPECT_FALSE(WriteIni(c.section, c.key, c.value, path)) << c.section << "|" << c.key;
+        EXPECT_EQ(ReadBytes(path), base) << c.section << "|" << c.key;
+    }
+}
+
+TEST(IniWrite, FailedWriteLeavesFileAsItWas)
+{
+    const QString dir = ixo::test::MakeTempDir("ini");
+    EXPECT_FALSE(WriteIni("S", "k", "v", dir));  // a folder cannot be replaced
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_FALSE(WriteIni("S", "k", "v", dir + "/missing/x.ini"));
+}
+
+TEST(IniWrite, EngineOutputMatchesIndependentBytes)
+{
+    // A sequence of writes, then the whole file compared byte for byte.
+    const QString path = TempIni("", false);
+    WriteIni("Game Information", "Name", QString::fromUtf8("Euro Millions \u20AC"), path);
+    WriteIni("Game Information", "ID", "511", path);
+    WriteIni("Draws", "1", QString::fromUtf8("caf\u00E9"), path);
+    WriteIni("game information", "id", "512", path);
+    WriteIni("Game Information", "Pool", "50", path);
+    const QByteArray expected = "[Game Information]\r\n"
+                                "Name=Euro Millions \x80\r\n"
+                                "ID=512\r\n"
+                                "Pool=50\r\n"
+                                "[Draws]\r\n"
+                                "1=caf\xE9\r\n";
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(ReadIni("Game Information", "Name", "", path), QString::fromUtf8("Euro Millions \u20AC"));
+    EXPECT_EQ(ReadIni("Draws", "1", "", path), QString::fromUtf8("caf\u00E9"));
+}
+
+TEST(IniRead, SeesChangesMadeBehindItsBack)
+{
+    const QString path = TempIni("[S]\r\nk=aaaa\r\n");
+    EXPECT_EQ(ReadIni("S", "k", "", path), "aaaa");
+    WriteBytes(path, "[S]\r\nk=bbbb\r\n");  // same size, same inode
+    EXPECT_EQ(ReadIni("S", "k", "", path), "bbbb");
+    QFile::remove(path);
+    EXPECT_EQ(ReadIni("S", "k", "", path), "");
+}
+
+TEST(IniParser, MatchesOnlyExactKeyLines)
+{
+    const QByteArray file = "k=before\r\n"
+                            "[S]\r\n"
+                            " k=leading blank\r\n"
+                            "k =blank before equals\r\n"
+                            "K=  raw ; not a comment \\n\r\n"
+                            "[S]\r\n"
+                            "j=second section\r\n";
+    const QString path = TempIni(file);
+    EXPECT_EQ(GetIniValue("s", "k", "d", path), "  raw ; not a comment \\n");
+    EXPECT_EQ(GetIniValue("S", "j", "d", path), "d");   // only the first [S] is read
+    EXPECT_EQ(GetIniValue("T", "k", "d", path), "d");
+    for (const char* bad : {"a=b", "[a", "a]"}) {
+        EXPECT_EQ(GetIniValue(bad, "k", "d", path), "d") << bad;
+        EXPECT_EQ(GetIniValue("S", bad, "d", path), "d") << bad;
+    }
+    EXPECT_EQ(GetIniValue("S", "k", "d", path + ".missing"), "d");
+}
+
+TEST(IniParser, LineTableHasBlankEntryBeforeEachHeader)
+{
+    const QString path = TempIni("a=1\r\n\r\n[S]\r\n  \r\nb=2\r\n[T]\r\n");
+    LoadIniFile(path);
+    ASSERT_EQ(LineCount(), 7);
+    const QStringList expected{"a=1", "", "[S]", "  ", "b=2", "", "[T]"};
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(LineEntry(i), expected[i - 1]) << i;
+    int entry = 0;
+    EXPECT_TRUE(FindLine(entry, "[s]", false));
+    EXPECT_EQ(entry, 3);
+    EXPECT_FALSE(FindLine(entry, "zz", true));
+}
+
+TEST(IniParser, ReadParsedWritesDefaultWhenNotFound)
+{
+    const QString path = TempIni("[W]\r\nk =x\r\n");
+    EXPECT_EQ(ReadIniParsed("W", "k", "7", path), "7");
+    EXPECT_EQ(ReadBytes(path), QByteArray("[W]\r\nk=7\r\n"));  // the writer matches "k " as k
+    EXPECT_EQ(ReadIniParsed("W", "missing", "", path), "");
+    EXPECT_EQ(ReadBytes(path), QByteArray("[W]\r\nk=7\r\n"));
+}
+
+TEST(FileAccess, FileExistsAndBaseNames)
+{
+    const QString dir = ixo::test::MakeTempDir("fa");
+    WriteBytes(dir + "/empty", "");
+    EXPECT_TRUE(FileExists(dir + "/empty"));
+    EXPECT_FALSE(FileExists(dir));
+    EXPECT_FALSE(FileExists(dir + "/none"));
+    EXPECT_FALSE(FileExists(""));
+
+    for (const char* ok : {"511.ixodb", "lang_English.ini", "Euro Millions.ixodb", "a.b"})
+        EXPECT_TRUE(IsSafeBaseName(ok)) << ok;
+    for (const char* bad : {"", " ", "../x.ixodb", "..", ".", "a/b", "a\\b", "/etc/passwd", "x..y"})
+        EXPECT_FALSE(IsSafeBaseName(bad)) << bad;
+}
+
+TEST(FileAccess, Windows1252RoundTrip)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    EXPECT_EQ(EncodeAnsi(DecodeAnsi(all)), all);
+    EXPECT_EQ(DecodeAnsi("\x80\x99\xE9"), QString::fromUtf8("\u20AC\u2122\u00E9"));
+    EXPECT_EQ(EncodeAnsi(QString::fromUtf8("\u4E2D")), QByteArray("?"));
+}

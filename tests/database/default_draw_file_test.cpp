@@ -1,0 +1,109 @@
+// The once-per-run check of the active draw file and the default draw file writer.
+#include <QFile>
+
+#include "database_fixture.h"
+
+namespace ixo::test {
+namespace {
+
+class DefaultDrawFileTest : public DatabaseTest {
+protected:
+    // Makes "511.ixodb" the active draw file name and writes bytes there (nothing when null).
+    QString activate(const QByteArray& bytes)
+    {
+        const QString path = DatabasesFolder() + "511.ixodb";
+        if (!bytes.isNull())
+            WriteBytes(path, bytes);
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "511.ixodb");
+        RefreshGameState();
+        messages.requests.clear();
+        return path;
+    }
+    int rebuildMessages() const { return messages.texts().count(DefaultDrawFileRebuiltText()); }
+};
+
+TEST_F(DefaultDrawFileTest, AHeaderOnlyOrMissingFileIsReplacedWithTheMessage)
+{
+    const struct {
+        const char* name;
+        QByteArray content;  // null: no file
+    } cases[] = {
+        {"missing", QByteArray()},
+        {"header only, as a header read leaves it", CrLf({"[Game Information]", "BB1=1", "BB2=1", "Pool=55", "Pick=5"})},
+        {"empty file", QByteArray("")},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(DatabasesFolder() + "511.ixodb");
+        const QString path = activate(c.content);
+        DrawFileChecked = 0;
+        CheckDatabaseFileExsists(path);
+        EXPECT_EQ(DrawFileChecked, -1) << c.name;
+        EXPECT_TRUE(ReadBytes(path).contains("17 21 35 41 45 01 05 10/09/10 Fri\r\n")) << c.name;
+        EXPECT_EQ(rebuildMessages(), 1) << c.name;
+        EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb") << c.name;
+        EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawName"), "Euro Millions") << c.name;
+        EXPECT_EQ(CurrentGame.Pool, 50) << c.name;
+        EXPECT_EQ(CurrentGame.DateFormat, "DD/MM/YY") << c.name;
+    }
+}
+
+TEST_F(DefaultDrawFileTest, AFileWithADrawSectionIsNeverOverwritten)
+{
+    for (const char* marker : {"[Draw Start]", "[draw start]"}) {
+        const QByteArray mine = CrLf({"[Game Information]", "Pick=6", "Pool=49", marker, "01 02 03 04 05 06"});
+        const QString path = activate(mine);
+        DrawFileChecked = 0;
+        CheckDatabaseFileExsists(path);
+        EXPECT_FALSE(MakeDatabaseFile()) << marker;
+        const QByteArray now = ReadBytes(path);  // the refresh may add missing header keys
+        EXPECT_TRUE(now.contains("Pick=6\r\n") && now.endsWith("01 02 03 04 05 06\r\n")) << marker;
+        EXPECT_FALSE(now.contains("Euro Millions")) << marker;
+        EXPECT_EQ(rebuildMessages(), 0) << marker;
+    }
+}
+
+TEST_F(DefaultDrawFileTest, TheCheckActsOncePerRun)
+{
+    const QString path = activate(CrLf({"[Game Information]", "[Draw Start]"}));
+    CheckDatabaseFileExsists(path);
+    QFile::remove(path);
+    CheckDatabaseFileExsists(path);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(rebuildMessages(), 0);
+}
+
+TEST_F(DefaultDrawFileTest, AnExistingGivenPathCountsAsADrawFile)
+{
+    const QString other = DatabasesFolder() + "other.ixodb";
+    WriteBytes(other, CrLf({"[Game Information]", "[Draw Start]", "01 02 03 04 05"}));
+    const QString path = activate(QByteArray());
+    CheckDatabaseFileExsists(other);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(DrawFileChecked, -1);
+}
+
+TEST_F(DefaultDrawFileTest, AFailedWriteShowsNoRebuildMessage)
+{
+    activate(QByteArray());
+    DataPaths.DataBasePath = DatabasesFolder() + "no/such/folder/511.ixodb";
+    EXPECT_FALSE(MakeDatabaseFile());
+    EXPECT_EQ(rebuildMessages(), 0);
+    EXPECT_FALSE(QFile::exists(DatabasesFolder() + "no/such/folder/511.ixodb"));
+}
+
+TEST_F(DefaultDrawFileTest, TheLoaderFallsBackToTheDefaultGameWithoutPickOrPool)
+{
+    // A header whose Pick is no number leaves Pick at 0 after the refresh.
+    const QString path = activate(CrLf({"[Game Information]", "Pick=five", "Pool=50", "[Draw Start]",
+                                        "01 02 03 04 05 06 07 02/01/09 Fri"}));
+    DrawFileChecked = -1;
+    const DatabaseLoad load = LoadDatabase(DataPaths.DataBasePath);
+    EXPECT_EQ(CurrentGame.Pick, 5);
+    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
+    EXPECT_EQ(load.rows.size(), 1);
+    EXPECT_EQ(rebuildMessages(), 0);  // the user's file stays
+    EXPECT_TRUE(ReadBytes(path).contains("Pick=five"));
+}
+
+} // namespace
+} // namespace ixo::test

@@ -1,0 +1,298 @@
+// The draw loader, its header checks and the default draw file it falls back to.
+#include <QFile>
+
+#include "core/ini.h"
+#include "database_fixture.h"
+
+namespace ixo::test {
+namespace {
+
+using platform::MsgResult;
+
+class DrawLoaderTest : public DatabaseTest {};
+
+// A fresh start: no settings, no draw file.
+TEST_F(DrawLoaderTest, FreshStartWritesAndLoadsTheDefaultDrawFile)
+{
+    platform::DeleteSetting(RegAppName, "DataBase");
+    QFile::remove(DatabasesFolder() + "511.ixodb");
+    RefreshGameState();  // start-up's first refresh: no draw file name yet
+    CheckDatabaseFileExsists(DataPaths.DataBasePath);
+
+    const QString path = DatabasesFolder() + "511.ixodb";
+    ASSERT_TRUE(QFile::exists(path));
+    // The default lines, with the two keys the refresh after the write adds to the header.
+    QStringList expected = DefaultDrawFileLines();
+    expected.insert(10, "BB1Pool=0");
+    expected.insert(11, "BB2Pool=0");
+    EXPECT_EQ(QString::fromLatin1(ReadBytes(path)), QString::fromLatin1(CrLf(expected)));
+    EXPECT_EQ(DefaultDrawFileLines().size(), 100);
+    const qsizetype shown = messages.texts().indexOf(DefaultDrawFileRebuiltText());
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(messages.texts().count(DefaultDrawFileRebuiltText()), 1);
+    EXPECT_EQ(messages.requests[shown].title, "Voda6");
+    const qsizetype before = messages.requests.size();
+
+    DatabaseLoad load = LoadDatabase(DataPaths.DataBasePath);
+    EXPECT_EQ(messages.requests.size(), before);  // no header question for the default file
+    EXPECT_EQ(CurrentGame.Pick, 5);
+    EXPECT_EQ(CurrentGame.Pool, 50);
+    EXPECT_EQ(CurrentGame.BB1, 1);
+    EXPECT_EQ(CurrentGame.BB2, 1);
+    EXPECT_EQ(DrawCount, 89);
+    EXPECT_EQ(load.rows.size(), 89);
+    EXPECT_EQ(load.infoLines.size(), 89);
+    EXPECT_EQ(DrawsBackCount, 89);
+
+    const DrawGridRow first = load.rows.front();
+    EXPECT_EQ(QStringList(first.begin(), first.end()),
+              QStringList({"29", "30", "36", "37", "48", "", "", "", "", "", "", "", "01", "06", "02/01/09", "Fri"}));
+    EXPECT_EQ(load.infoLines.front(), "29 30 36 37 48 01 06 02/01/09 Fri");
+    EXPECT_EQ(load.rows.back()[kGridDateCell], "10/09/10");
+    EXPECT_EQ(CurrentDraw.DrawNumbers[1], "17");
+    EXPECT_EQ(CurrentDraw.DrawNumbers[15], "10/09/10");
+
+    for (int s : {1, 2, 3, 4, 5, 13, 14})
+        EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[s]), 89) << "selection " << s;
+    for (int s = 6; s <= 12; ++s)
+        EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[s]), 0) << "selection " << s;
+    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), 89 * 5);
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][4], 15);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][48], 81);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][17], 0);  // in the latest draw
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[1][17], 0);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[13][1], 0);
+}
+
+TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
+{
+    struct Case {
+        const char* name;
+        QStringList header;
+        QStringList lines;
+        QList<QStringList> rows;  // cells 1..5, bonus 1, bonus 2, date, day
+    };
+    const QStringList p5b2 = GameHeader(5, 50, 1, 1);
+    const QStringList p5b1 = GameHeader(5, 50, 1, 0);
+    const QStringList a = {"01", "02", "03", "04", "05", "06", "07", "02/01/09", "Fri"};
+    const QList<Case> cases = {
+        {"comma inside a line makes two non-draw pieces", p5b2,
+         {"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13,14 15 01 02 09/01/09 Fri"}, {a}},
+        {"lower-case start marker is no start", {}, {}, {}},
+        {"missing bonus and date are not inherited", p5b2,
+         {"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13 14 15"},
+         {a, {"11", "12", "13", "14", "15", "", "", "", ""}}},
+        {"tab separators and unsorted numbers", p5b1, {"5\t12\t3\t40\t22\t7\t02/01/09\tSat"},
+         {{"03", "05", "12", "22", "40", "07", "", "02/01/09", "Fri"}}},
+        {"runs of blanks", p5b2, {"01  02   03    04     05 06 07 02/01/09 Fri"}, {a}},
+        {"month-first dates", GameHeader(5, 50, 1, 1, "USA"), {"01 02 03 04 05 06 07 01/02/09 Fri"},
+         {{"01", "02", "03", "04", "05", "06", "07", "01/02/09", "Fri"}}},
+        {"draw end then more lines", p5b2,
+         {"01 02 03 04 05 06 07 02/01/09 Fri", "[Draw End]", "11 12 13 14 15 01 02 09/01/09 Fri"}, {a}},
+        {"lower-case draw end ends too", p5b2,
+         {"01 02 03 04 05 06 07 02/01/09 Fri", "[draw end]", "11 12 13 14 15 01 02 09/01/09 Fri"}, {a}},
+        {"blank line ends the list", p5b2,
+         {"01 02 03 04 05 06 07 02/01/09 Fri", "", "11 12 13 14 15 01 02 09/01/09 Fri"}, {a}},
+        {"malformed line skipped, list goes on", p5b2,
+         {"01 02 03 04 05 06 07 02/01/09 Fri", "garbage", "[Draw Start]", "01 02 03 04 05 06 07 02/01/09 Fri"},
+         {a, a}},
+    };
+    int fileNo = 0;
+    for (const Case& c : cases) {
+        ResetDatabaseState();
+        QByteArray bytes = DrawFileBytes(c.header, c.lines);
+        if (c.header.isEmpty())  // the lower-case marker case
+            bytes = CrLf(QStringList{"[Game Information]"} + p5b2 + QStringList{"[draw start]"} + QStringList{a.join(' ')});
+        InstallActiveDrawFile(QStringLiteral("odd%1.ixodb").arg(++fileNo), bytes);
+        const DatabaseLoad load = LoadActive();
+        QList<QStringList> got;
+        for (const DrawGridRow& r : load.rows)
+            got << QStringList{r[0], r[1], r[2], r[3], r[4], r[kGridBonus1Cell], r[kGridBonus2Cell],
+                               r[kGridDateCell], r[kGridDayCell]};
+        EXPECT_EQ(got, c.rows) << c.name;
+        EXPECT_EQ(DrawCount, c.rows.size()) << c.name;
+        EXPECT_EQ(DrawsBackCount, c.rows.size()) << c.name;
+        EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.rows.size()) << c.name;
+    }
+    EXPECT_TRUE(messages.requests.isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
+TEST_F(DrawLoaderTest, NumbersAboveNinetyNineAreCountedNowhereAndWarnedOnce)
+{
+    InstallActiveDrawFile("big.ixodb", DrawFileBytes(GameHeader(5, 50, 0, 0),
+                                                     {"01 02 03 04 150 02/01/09 Fri", "01 02 03 04 123 09/01/09 Fri"}));
+    const DatabaseLoad load = LoadActive();
+    EXPECT_EQ(load.rows.size(), 2);
+    EXPECT_EQ(load.rows[0][4], "150");
+    EXPECT_EQ(messages.texts(), QStringList{LargeNumberWarningText()});
+    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[5]), 0);
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][50], 0);  // not counted as Pool
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][12], 0);  // nor cut to two digits
+    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), 8);
+}
+
+TEST_F(DrawLoaderTest, LongDatesAreWarnedOnceAndLoaded)
+{
+    InstallActiveDrawFile("long.ixodb",
+                          DrawFileBytes(GameHeader(5, 5, 0, 0), {"01 02 03 04 05 02/01/2009 Fri", "01 02 03 04 05 09/01/2009 Fri"}));
+    const DatabaseLoad load = LoadActive();
+    EXPECT_EQ(load.rows.size(), 2);
+    EXPECT_EQ(load.rows[1][kGridDateCell], "09/01/2009");
+    EXPECT_EQ(load.rows[1][kGridDayCell], "Fri");
+    EXPECT_EQ(messages.texts(), QStringList{LongDateWarningText()});
+}
+
+TEST_F(DrawLoaderTest, OneAndTwoNumberGamesLoad)
+{
+    InstallActiveDrawFile("p1.ixodb", DrawFileBytes(GameHeader(1, 9, 0, 0), {"05 02/01/09 Fri", "7 09/01/09 Fri", "05 16/01/09 Fri"}));
+    DatabaseLoad load = LoadActive();
+    EXPECT_EQ(DrawCount, 3);
+    EXPECT_EQ(load.rows[1][0], "07");
+    EXPECT_EQ(DrawStats.AppearanceCounts[1][5], 2);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[1][7], 1);
+
+    InstallActiveDrawFile("p2.ixodb", DrawFileBytes(GameHeader(2, 9, 1, 0), {"08 03 01 02/01/09 Fri", "01 02 04 09/01/09 Fri"}));
+    load = LoadActive();
+    EXPECT_EQ(DrawCount, 2);
+    EXPECT_EQ(load.rows[0][0], "03");
+    EXPECT_EQ(load.rows[0][1], "08");
+    EXPECT_EQ(load.rows[0][kGridBonus1Cell], "01");
+    EXPECT_EQ(DrawStats.AppearanceCounts[13][4], 1);
+}
+
+TEST_F(DrawLoaderTest, DrawsBackCountFollowsEveryLoad)
+{
+    auto lines = [](int n) {
+        QStringList l;
+        for (int i = 0; i < n; ++i)
+            l << "01 02 03 04 05 02/01/09 Fri";
+        return l;
+    };
+    const struct {
+        const char* file;
+        int draws;
+        int window;
+    } loads[] = {{"small.ixodb", 50, 50}, {"large.ixodb", 200, 150}, {"mid.ixodb", 120, 120}};
+    for (const auto& l : loads) {
+        InstallActiveDrawFile(l.file, DrawFileBytes(GameHeader(5, 5, 0, 0), lines(l.draws)));
+        LoadActive();
+        EXPECT_EQ(DrawCount, l.draws) << l.file;
+        EXPECT_EQ(DrawsBackCount, l.window) << l.file;
+    }
+}
+
+TEST_F(DrawLoaderTest, AMissingFileLoadsNothing)
+{
+    InstallActiveDrawFile("gone.ixodb", DrawFileBytes(GameHeader(5, 50, 0, 0), {"01 02 03 04 05"}));
+    QFile::remove(DataPaths.DataBasePath);
+    DrawStats.DrawCount = 7;
+    const DatabaseLoad load = LoadActive();
+    EXPECT_TRUE(load.rows.isEmpty());
+    EXPECT_EQ(DrawCount, 0);
+    EXPECT_EQ(DrawsBackCount, 0);
+    EXPECT_FALSE(QFile::exists(DataPaths.DataBasePath));  // the check ran before in this run
+}
+
+// Header checks: five draws whose largest number is 12.
+class HeaderCheckTest : public DatabaseTest {
+protected:
+    QString install(int pick, int pool, const QStringList& draws)
+    {
+        return InstallActiveDrawFile("check.ixodb", DrawFileBytes(GameHeader(pick, pool, 0, 0), draws));
+    }
+    QStringList fiveDraws() const
+    {
+        return {"01 02 03 04 05 02/01/09 Fri", "01 02 03 04 12 09/01/09 Fri", "01 02 03 04 12 16/01/09 Fri",
+                "01 02 03 04 05 23/01/09 Fri", "01 02 03 04 05 30/01/09 Fri"};
+    }
+    QString header(const QString& key) { return ReadIni(kGameInfoSection, key, QString(), DataPaths.DataBasePath); }
+    QStringList editorCalls;
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        SetDrawFileEditor([this](const QString& p) {
+            editorCalls << p;
+            return true;
+        });
+    }
+};
+
+TEST_F(HeaderCheckTest, LargestNumberAbovePoolAsksAndYesWritesThePool)
+{
+    install(5, 10, fiveDraws());
+    messages.answers = {MsgResult::Yes};
+    LoadActive();
+    ASSERT_EQ(messages.requests.size(), 1);
+    EXPECT_EQ(messages.requests[0].title, "Pool setting mismatch");
+    EXPECT_EQ(messages.requests[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(messages.requests[0].text,
+              "Ixo detected on the 09/01/09 this draw having the number 12 !.\r\n"
+              "The draw settings suggest this draw to have 10 numbers!.\r\n"
+              "Does this draw have a pool of 12 numbers?");
+    EXPECT_EQ(header("Pool"), "12");
+    EXPECT_EQ(CurrentGame.Pool, 10);  // this load keeps the old pool
+    EXPECT_TRUE(editorCalls.isEmpty());
+}
+
+TEST_F(HeaderCheckTest, NoThenYesOpensTheEditorAndLeavesThePool)
+{
+    const QString path = install(5, 10, fiveDraws());
+    messages.answers = {MsgResult::No, MsgResult::Yes};
+    LoadActive();
+    ASSERT_EQ(messages.requests.size(), 2);
+    EXPECT_EQ(messages.requests[1].text,
+              "The database must have a wrong number, do you wish to open the database to search for number 12 on the "
+              "09/01/09 and correct the result");
+    EXPECT_EQ(editorCalls, QStringList{path});
+    EXPECT_EQ(header("Pool"), "10");
+}
+
+TEST_F(HeaderCheckTest, NoQuestionWhenThePoolIsNotExceededOrTooFewDraws)
+{
+    const struct {
+        const char* name;
+        int pool;
+        QStringList draws;
+    } cases[] = {
+        {"largest equals pool", 12, fiveDraws()},
+        {"largest below pool (never offers to lower it)", 59, fiveDraws()},
+        {"three draws", 10, fiveDraws().mid(0, 3)},
+    };
+    for (const auto& c : cases) {
+        install(5, c.pool, c.draws);
+        LoadActive();
+        EXPECT_TRUE(messages.requests.isEmpty()) << c.name;
+        EXPECT_EQ(header("Pool"), QString::number(c.pool)) << c.name;
+        EXPECT_EQ(header("Pick"), "5") << c.name;
+    }
+}
+
+TEST_F(HeaderCheckTest, PickOfFiveToSevenIsLoweredWhenTheLastPositionIsNeverFilled)
+{
+    const struct {
+        int pick;
+        const char* stored;
+    } cases[] = {{4, "4"}, {5, "4"}, {6, "5"}, {7, "6"}, {8, "8"}};
+    for (const auto& c : cases) {
+        const QString path = install(c.pick, 12, fiveDraws());
+        DrawHeaderFacts facts;
+        facts.drawCount = 5;
+        facts.pick = c.pick;
+        facts.pool = 12;
+        facts.largestNumber = 12;
+        RunDrawHeaderChecks(facts, path);
+        EXPECT_EQ(header("Pick"), c.stored) << "pick " << c.pick;
+    }
+    EXPECT_TRUE(messages.requests.isEmpty());
+}
+
+TEST_F(HeaderCheckTest, ABonusNumberInTheLastSlotKeepsPick)
+{
+    // A six-number header over five numbers and a bonus: the bonus fills position 6.
+    install(6, 12, {"01 02 03 04 05 09", "01 02 03 04 05 09", "01 02 03 04 05 09", "01 02 03 04 05 09"});
+    LoadActive();
+    EXPECT_EQ(header("Pick"), "6");
+}
+
+} // namespace
+} // namespace ixo::test

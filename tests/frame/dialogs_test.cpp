@@ -1,0 +1,141 @@
+#include "common/test_support.h"
+#include "core/core_state.h"
+#include "core/ini.h"
+#include "core/ini_details.h"
+#include "core/window_utils.h"
+#include "frame/frame_state.h"
+#include "frame/frm_dialogs.h"
+#include "frame/frm_main.h"
+#include "platform/settings_store.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace ixo {
+namespace {
+
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetCoreState();
+        ResetFrameState();
+        GetINIDetails();   // data folder, language files, default game (UK: DD/MM/YY)
+        msgs.texts.clear();
+    }
+    test::ScriptedMessages msgs;
+};
+
+TEST_F(OptionsTest, LoadShowsTheStoredChoicesAndSaveStoresThem)
+{
+    WriteIni("languages", "Lang", "Deutsch", DataPaths.LanguageFolder + "/lang_German.ini");
+    auto* d = new FrmOptions;
+    QStringList offered;
+    for (int i = 0; i < d->CombLang()->count(); ++i)
+        offered << d->CombLang()->itemText(i);
+    EXPECT_EQ(offered, QStringList({"English", "Deutsch"}));
+    EXPECT_EQ(d->CombLang()->currentText(), "English");
+    EXPECT_TRUE(d->CheckSplash()->isChecked());
+    EXPECT_EQ(CurrentGame.DateFormat, "DD/MM/YY");   // the region's order stored by GetINIDetails
+    EXPECT_TRUE(d->OptDateFormat(0)->isChecked());
+
+    d->OptDateFormat(1)->setChecked(true);
+    d->CheckSplash()->setChecked(false);
+    d->CombLang()->setEditText("Deutsch");
+    d->Save();
+    EXPECT_EQ(msgs.texts.value(0), "Your settings have been saved");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "SplashScreen"), "False");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Lang", "Current"), "Deutsch");
+    EXPECT_EQ(ReadIni("Lcurrent", "1", "", DataPaths.EnglishLanguagePath), "lang_Deutsch.ini");
+    // The choice survives the GetINIDetails that Save runs and later ones through DoSe.
+    EXPECT_EQ(CurrentGame.DateFormat, "MM/DD/YY");
+    GetINIDetails();
+    HonourDateFormatChoice();
+    EXPECT_EQ(CurrentGame.DateFormat, "MM/DD/YY");
+    auto* again = new FrmOptions;
+    EXPECT_TRUE(again->OptDateFormat(1)->isChecked());
+    again->close();
+}
+
+TEST_F(OptionsTest, LanguageNameCannotLeaveTheLanguageFolder)
+{
+    auto* d = new FrmOptions;
+    d->show();
+    const QString before = ReadIni("Lcurrent", "1", "", DataPaths.EnglishLanguagePath);
+    d->CombLang()->setEditText("../../../../tmp/evil");
+    d->Save();
+    EXPECT_EQ(msgs.texts, QStringList{"Please choose a language from the list."});
+    EXPECT_EQ(ReadIni("Lcurrent", "1", "", DataPaths.EnglishLanguagePath), before);
+    EXPECT_TRUE(d->isVisible());   // the dialog stays open, nothing lost
+    d->close();
+}
+
+TEST(AboutBox, CaptionAndVersion)
+{
+    ShowAboutBox();
+    ASSERT_NE(AboutBox(), nullptr);
+    EXPECT_EQ(AboutBox()->windowTitle(), "About Voda6");
+    EXPECT_EQ(AboutBox()->versionText(), "Version 6.0.8");
+    AboutBox()->close();
+}
+
+TEST(FrameCommands, PluginAbsentGivesAMessage)
+{
+    test::ScriptedMessages msgs;
+    EXPECT_FALSE(StartCombinationsPlugin());
+    ASSERT_EQ(msgs.texts.size(), 1);
+    EXPECT_TRUE(msgs.texts[0].startsWith("The combinations program is not installed"));
+    EXPECT_TRUE(msgs.texts[0].contains(QCoreApplication::applicationDirPath()));
+}
+
+TEST(WindowUtils, TransparencyRange)
+{
+    QWidget w;
+    struct Case { int alpha; int32_t status; double opacity; };
+    const Case cases[] = {{256, 1, 1.0}, {-1, 1, 1.0}, {255, 0, 1.0}, {0, 0, 0.0}, {128, 0, 128 / 255.0}};
+    for (const Case& c : cases) {
+        w.setWindowOpacity(1.0);
+        EXPECT_EQ(SetTransparency(&w, c.alpha), c.status) << c.alpha;
+        EXPECT_NEAR(w.windowOpacity(), c.opacity, 0.01) << c.alpha;
+    }
+    EXPECT_EQ(SetTransparency(nullptr, 300), 1);
+}
+
+TEST(WindowUtils, CloseAllClosesNewestFirstThroughTheirOwnHandlers)
+{
+    TrackWindowOrder();
+    QStringList closed;
+    class Win : public QWidget {
+    public:
+        Win(QString n, QStringList* log) : name(std::move(n)), log(log) {}
+        void closeEvent(QCloseEvent* e) override { *log << name; QWidget::closeEvent(e); }
+        QString name;
+        QStringList* log;
+    };
+    Win keep("keep", &closed), a("a", &closed), b("b", &closed), c("c", &closed);
+    keep.show();
+    b.show();
+    a.show();
+    c.show();
+    CloseAll(&keep);
+    EXPECT_EQ(closed, QStringList({"c", "a", "b"}));
+    EXPECT_TRUE(keep.isVisible());
+    closed.clear();
+    CloseAll(&keep);   // nothing left but the caller
+    EXPECT_TRUE(closed.isEmpty());
+}
+
+TEST(WindowUtils, DoFocusSetsBackground)
+{
+    QLineEdit box;
+    DoFocus(&box, 192 + 256 * 255 + 65536 * 255, 0);
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(192, 255, 255));
+    DoFocus(nullptr, 0, 0);
+}
+
+} // namespace
+} // namespace ixo

@@ -1,0 +1,66 @@
+#include "core/core_state.h"
+#include "core/ini.h"
+#include "frame/frame_state.h"
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace ixo {
+namespace {
+
+RecentSlots slots6(std::initializer_list<const char*> names)
+{
+    RecentSlots s;
+    int i = 0;
+    for (const char* n : names)
+        s[i++] = QString::fromLatin1(n);
+    return s;
+}
+
+TEST(Recents, ReorderFollowsTheListRules)
+{
+    struct Case { RecentSlots before; const char* chosen; RecentSlots after; };
+    const Case cases[] = {
+        // D from a full list: F is dropped, the copy of D emptied, the gap closed.
+        {slots6({"A", "B", "C", "D", "E", "F"}), "D", slots6({"D", "A", "B", "C", "E", ""})},
+        {slots6({"A", "B", "C", "D", "E", "F"}), "A", slots6({"A", "B", "C", "D", "E", ""})},
+        {slots6({"A", "B", "C"}), "C", slots6({"C", "A", "B"})},
+        {slots6({}), "X", slots6({"X"})},
+        // Case counts: a.ixodb and A.ixodb are different files.
+        {slots6({"a.ixodb", "b"}), "A.ixodb", slots6({"A.ixodb", "a.ixodb", "b"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReorderRecents(c.before, QString::fromLatin1(c.chosen)), c.after) << c.chosen;
+}
+
+TEST(Recents, PopulateAndSaveUseTheRecentsSection)
+{
+    ResetFrameState();
+    PopulateRecents();
+    EXPECT_EQ(Recents, RecentSlots{});   // empty store: six empty slots
+    Recents = slots6({"511.ixodb", "custom.ixodbc"});
+    SaveRecents();
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Recents", "2"), "custom.ixodbc");
+    Recents = {};
+    PopulateRecents();
+    EXPECT_EQ(Recents[0], "511.ixodb");
+    EXPECT_EQ(Recents[5], "");
+}
+
+TEST(Recents, CaptionComesFromTheFileHeaderAndRefusesPaths)
+{
+    const QString dbDir = DataFolderInfo::Root() + "Databases";
+    ASSERT_TRUE(QDir().mkpath(dbDir));
+    WriteIni("Game Information", "Name", "  Euro Millions ", dbDir + "/511.ixodb");
+    WriteIni("Game Information", "Region", "UK", dbDir + "/noname.ixodb");
+    QString path;
+    EXPECT_EQ(RecentCaption("511.ixodb", &path), "Euro Millions");
+    EXPECT_EQ(path, dbDir + "/511.ixodb");
+    EXPECT_EQ(RecentCaption("noname.ixodb"), "");
+    EXPECT_EQ(RecentCaption("gone.ixodb"), "");
+    EXPECT_EQ(RecentCaption("../Databases/511.ixodb"), "");
+}
+
+} // namespace
+} // namespace ixo

@@ -1,0 +1,200 @@
+#include "common/test_support.h"
+#include "core/core_state.h"
+#include "core/rich_text.h"
+#include "core/run_flags.h"
+#include "frame/frame_state.h"
+#include "frame/frm_wheel.h"
+#include "frame/report_commands.h"
+#include "database/graph_counts.h"
+#include "platform/settings_store.h"
+#include "rtf_reader.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace ixo {
+namespace {
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetFrameState();
+        ResetReportProcedures();
+        BallFilters = BallFilterFlags{};
+    }
+    void TearDown() override
+    {
+        for (FrmWheel* w : OpenReportWindows())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetReportProcedures();
+    }
+};
+
+// A report built from runs, as the report procedures write one.
+void smallReport(QTextDocument* box)
+{
+    AddText(box, GetTextLength(box), QString::number(100), -1, 300, "Numbers Due To Appear\r\n", 10);
+    AddText(box, GetTextLength(box), "0", 0, 300, "\t12\t: due in 3 draws\r\n", 0);
+}
+
+TEST_F(ReportWindowTest, EveryCommandOpensItsTitledWindowWithHeaderThenReport)
+{
+    QList<int16_t> allNumbersSeen;
+    for (const ReportCommandInfo& info : ReportCommands())
+        SetReportProcedure(info.id, [&](QTextDocument* box) {
+            allNumbersSeen << BallFilters.AllNumbers;
+            smallReport(box);
+        });
+    BallFilters.AllNumbers = -1;
+    BallFilters.Ball[3] = -1;
+    QStringList titles;
+    for (const ReportCommandInfo& info : ReportCommands()) {
+        FrmWheel* w = RunReportCommand(info.id);
+        ASSERT_NE(w, nullptr);
+        titles << w->windowTitle();
+        EXPECT_TRUE(w->TxtReport()->isVisibleTo(w));
+        // Picture first, then the report's text.
+        const QTextBlock first = w->box()->begin();
+        ASSERT_TRUE(first.begin().fragment().charFormat().isImageFormat()) << info.title;
+        EXPECT_EQ(BoxPlainText(w->box()), "Numbers Due To Appear\r\n\t12\t: due in 3 draws\r\n");
+        EXPECT_EQ(RightMarginTwips(w->box()), 16000);
+    }
+    EXPECT_EQ(titles, QStringList({"Normal Distribution", "Normal Distribution Inverted", "Numerical Placement Odds",
+                                   "Per Ball Appearance", "Per Ball Appearance Count", "True Hot Warm and Cold",
+                                   "Appearance Averages", "Draws Past Since Last Appearance", "Higher or Lower",
+                                   "Last Ball Out", "Lexicographical Order", "Moving Hot Warm and Cold",
+                                   "Number Frequency", "Numbers Due To Appear"}));
+    EXPECT_EQ(OpenReportWindows().size(), 14);
+    // Normal Distribution Standard forces all numbers during its report and clears the
+    // flag after it; the rest see the selector as it stands; ball flags are untouched.
+    EXPECT_EQ(allNumbersSeen.value(0), -1);
+    EXPECT_EQ(allNumbersSeen.mid(1), QList<int16_t>(13, 0));
+    EXPECT_EQ(BallFilters.AllNumbers, 0);
+    EXPECT_EQ(BallFilters.Ball[3], -1);
+    EXPECT_EQ(ReportTitle, "Numbers Due To Appear");
+}
+
+TEST_F(ReportWindowTest, CaptionStaysWhenTheTitleChangesAndWindowsAreIndependent)
+{
+    FrmWheel* a = RunReportCommand(ReportCommand::LastBallOut);
+    QPointer<FrmWheel> b = RunReportCommand(ReportCommand::LastBallOut);
+    ReportTitle = "Something else";
+    EXPECT_EQ(a->windowTitle(), "Last Ball Out");
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->windowTitle(), "Last Ball Out");
+    EXPECT_EQ(OpenReportWindows().size(), 1);
+}
+
+TEST_F(ReportWindowTest, ThrowingReportStillEndsCleanly)
+{
+    ErrorTrapping = -1;
+    SetReportProcedure(ReportCommand::NormalDistributionStandard, [](QTextDocument* box) {
+        smallReport(box);
+        throw std::runtime_error("bad data");
+    });
+    FrmWheel* w = RunReportCommand(ReportCommand::NormalDistributionStandard);
+    EXPECT_EQ(BallFilters.AllNumbers, 0);
+    EXPECT_TRUE(w->TxtReport()->isVisibleTo(w));
+    EXPECT_TRUE(BoxPlainText(w->box()).startsWith("Numbers Due To Appear"));
+    ErrorTrapping = 0;
+}
+
+TEST_F(ReportWindowTest, TraceLinesForAllButDrawsPast)
+{
+    const QString root = test::MakeTempDir("trace") + "/";
+    DataPaths.Draws_WorkingPath = root;
+    DebugMode = -1;
+    RunReportCommand(ReportCommand::NormalDistributionStandard);
+    RunReportCommand(ReportCommand::DrawsPastSinceLastAppearance);
+    DebugMode = 0;
+    const QByteArray log = test::ReadBytes(root + "LogFile.txt");
+    EXPECT_TRUE(log.contains("MainWindow:\t\t\t\tMNormalDistribution_Click"));
+    EXPECT_FALSE(log.contains("MnuAppearanceAveragesSplit"));
+}
+
+TEST_F(ReportWindowTest, PlacementDefaultsAndIsStoredOnClose)
+{
+    FrmWheel* w = OpenReportWindow("Placement");
+    EXPECT_EQ(w->pos(), QPoint(67, 67));          // 1000 twips
+    EXPECT_EQ(w->size(), QSize(569, 437));        // 8535 x 6555 twips
+    w->move(150, 90);
+    w->resize(600, 400);
+    w->close();
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "WLeft"), "2250");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "WWidth"), "9000");
+    FrmWheel* next = OpenReportWindow("Next");
+    EXPECT_EQ(next->pos(), QPoint(150, 90));
+    EXPECT_EQ(next->size(), QSize(600, 400));
+}
+
+TEST_F(ReportWindowTest, PrintAsksAndPrintsToPdf)
+{
+    FrmWheel* w = OpenReportWindow("Print");
+    AddText(w->box(), 0, "0", 0, 0, "0123456789", 0);   // 10 characters: nothing to print
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = test::MakeTempDir("pdf") + "/out.pdf";
+    printer.setOutputFileName(pdf);
+    {
+        test::ScriptedMessages msgs(platform::MsgResult::Ok);
+        EXPECT_FALSE(w->Print(&printer));
+        EXPECT_EQ(msgs.texts, QStringList{"There is nothing to print, please generate a wheel first"});
+    }
+    AddText(w->box(), GetTextLength(w->box()), "0", 0, 0, "A", 0);   // 11 characters
+    {
+        test::ScriptedMessages cancel(platform::MsgResult::Cancel);
+        EXPECT_FALSE(w->Print(&printer));
+        ASSERT_EQ(cancel.texts.size(), 2);
+        EXPECT_TRUE(cancel.texts[0].startsWith("Please ensure your printer is turned on"));
+        EXPECT_EQ(cancel.texts[1], "Print cancelled");
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    test::ScriptedMessages ok(platform::MsgResult::Ok);
+    EXPECT_TRUE(w->Print(&printer));
+    EXPECT_TRUE(test::ReadBytes(pdf).startsWith("%PDF"));
+    // A printer that cannot be opened gives a message instead of silence.
+    QPrinter broken(QPrinter::HighResolution);
+    broken.setOutputFormat(QPrinter::PdfFormat);
+    broken.setOutputFileName("/nonexistent-folder/x.pdf");
+    ok.texts.clear();
+    EXPECT_FALSE(w->Print(&broken));
+    ASSERT_EQ(ok.texts.size(), 2);
+    EXPECT_TRUE(ok.texts[1].startsWith("No printer is available"));
+}
+
+TEST_F(ReportWindowTest, CopyPutsPlainTextAndRtfOnTheClipboard)
+{
+    FrmWheel* w = OpenReportWindow("Copy");
+    smallReport(w->box());
+    FinishReportWindow(w);
+    w->CopyToClipboard();
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->text(), "Numbers Due To Appear\r\n\t12\t: due in 3 draws\r\n");
+    const test::RtfDoc rtf = test::ReadRtf(mime->data("text/rtf"));
+    EXPECT_TRUE(rtf.ok);
+    EXPECT_EQ(rtf.runs.value(1).colour, QColor(100, 0, 0));
+}
+
+TEST_F(ReportWindowTest, ClosedWindowIsSafeToFinish)
+{
+    QPointer<FrmWheel> w = OpenReportWindow("Closed");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    FinishReportWindow(w);   // nothing happens
+}
+
+} // namespace
+} // namespace ixo

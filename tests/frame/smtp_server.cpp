@@ -1,0 +1,60 @@
+#include "smtp_server.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace ixo::test {
+namespace {
+const char* kScript = R"PY(
+import json, socket, sys
+from aiosmtpd.controller import Controller
+class Keep:
+    async def handle_DATA(self, server, session, envelope):
+        print(json.dumps({"from": envelope.mail_from, "to": envelope.rcpt_tos,
+                          "data": envelope.content.decode("utf-8", "replace")}), flush=True)
+        return "250 OK"
+s = socket.socket(); s.bind(("127.0.0.1", 0)); port = s.getsockname()[1]; s.close()
+c = Controller(Keep(), hostname="127.0.0.1", port=port)
+c.start()
+print("READY %d" % port, flush=True)
+sys.stdin.read()
+c.stop()
+)PY";
+} // namespace
+
+LocalSmtpServer::LocalSmtpServer()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+        return;
+    proc_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kScript)});
+    if (!proc_.waitForStarted(30000))
+        return;
+    while (proc_.waitForReadyRead(30000)) {
+        while (proc_.canReadLine()) {
+            const QByteArray line = proc_.readLine().trimmed();
+            if (line.startsWith("READY ")) {
+                port_ = line.mid(6).toInt();
+                return;
+            }
+        }
+    }
+}
+
+LocalSmtpServer::~LocalSmtpServer()
+{
+    if (proc_.state() == QProcess::NotRunning)
+        return;
+    proc_.closeWriteChannel();
+    if (!proc_.waitForFinished(10000))
+        proc_.kill();
+    proc_.waitForFinished(5000);
+}
+
+QJsonObject LocalSmtpServer::nextMessage()
+{
+    while (!proc_.canReadLine() && proc_.waitForReadyRead(30000)) {
+    }
+    return QJsonDocument::fromJson(proc_.readLine()).object();
+}
+
+} // namespace ixo::test

@@ -1,0 +1,201 @@
+#include "common/test_support.h"
+#include "core/access_rights.h"
+#include "core/combinatorics.h"
+#include "core/core_state.h"
+#include "core/ini.h"
+#include "core/run_flags.h"
+#include "database/default_draw_file.h"
+#include "frame/frame_state.h"
+#include "frame/frm_main.h"
+#include "frame/frm_splash.h"
+#include "frame/startup.h"
+#include "mainwindow/main_window_state.h"
+#include "platform/settings_store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace ixo {
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (FrmMain* f = frmMain())
+            f->close();
+        settle();
+    }
+    test::ScriptedMessages msgs{platform::MsgResult::Ok};
+};
+
+TEST_F(StartupTest, FreshHomeEntersAtOnceWithTheFullFrame)
+{
+    ASSERT_TRUE(StartProgram());
+    settle();
+    EXPECT_EQ(frmSplash(), nullptr);   // entered at once, splash gone
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ErrorTrapping, -1);
+    EXPECT_EQ(DebugMode, 0);
+    EXPECT_EQ(RegAppName, "Tremaxa Ixo 6_0_8");
+    // Default game, its draw file written by DoSe, and the write tests' traces.
+    EXPECT_EQ(f->windowTitle(), "Ixoran " + CurrentGame.DrawName);
+    EXPECT_FALSE(CurrentGame.DrawName.isEmpty());
+    EXPECT_TRUE(QFile::exists(DataPaths.DataBasePath));
+    EXPECT_EQ(ReadIni("Header", "INI", "", DataPaths.IxoSettingsPath), "312");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "Write"), "72654");
+    EXPECT_EQ(DrawFileChecked, -1);
+    EXPECT_EQ(BinomialTable.value(CurrentGame.Pool, CurrentGame.Pick) > 0, true);
+    // The main window is the frame's MDI child at the top left corner.
+    ASSERT_FALSE(f->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(f->mdiArea()->subWindowList().first()->pos(), QPoint(0, 0));
+    EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
+
+    // Menus: shortcuts, numbered captions, hidden entries.
+    struct Entry { const char* control; const char* shortcut; };
+    const Entry shortcuts[] = {
+        {"MnuDatabasewindow", "Ctrl+D"}, {"MnuLiveUpdate", "Ctrl+L"}, {"MnuMainWindow", "Ctrl+M"},
+        {"MnuStatsWin", "Ctrl+S"},       {"MnuSortedWindow", "Ctrl+F"}, {"MnuWheels", "Ctrl+W"},
+        {"MnuOptions", "Ctrl+F12"},      {"mnuContact", "F1"},          {"mnuHelpAbout", "Ctrl+F3"},
+    };
+    for (const Entry& e : shortcuts) {
+        QAction* a = f->action(e.control);
+        ASSERT_NE(a, nullptr) << e.control;
+        EXPECT_EQ(a->shortcut().toString(), e.shortcut) << e.control;
+    }
+    EXPECT_EQ(f->action("MnuStatsWin")->text(), "Statistics Window");   // text 36
+    EXPECT_EQ(f->action("mnuHelpAbout")->text(), "About");              // text 1
+    EXPECT_FALSE(f->action("MnuCalculator")->isVisible());
+    EXPECT_FALSE(f->action("MnuIxoFOLDER")->isVisible());
+    for (const char* name : {"MNormalDistribution", "MnuResultsvsNormalDistribution", "MNumericalPlacementOdds",
+                             "MPerBallAppearanceBall", "MPerBallAppearanceCount", "MnuHWC", "MAppearanceAverages",
+                             "MnuAppearanceAveragesSplit", "MHigherorLower", "MnuLastOut", "MLexicographicalOrder",
+                             "MovingHWC", "MNumberFrequency", "MNumbersDueToAppear"})
+        EXPECT_NE(f->action(name), nullptr) << name;
+    EXPECT_EQ(f->action("MNumbersDueToAppear")->text(), "Numbers Due to Appear");
+    // Empty recents: every entry hidden.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(f->action(QStringLiteral("mnurecents%1").arg(i))->isVisible());
+
+    if (!qEnvironmentVariableIsEmpty("IXO_FRAME_SHOT")) {
+        f->resize(1100, 760);
+        settle();
+        f->grab().save(qEnvironmentVariable("IXO_FRAME_SHOT"));
+    }
+}
+
+TEST_F(StartupTest, PlacementIsStoredAndAppliedInTwips)
+{
+    platform::SaveSetting(RegAppName, "Settings", "MainLeft", "1500");
+    platform::SaveSetting(RegAppName, "Settings", "MainTop", "750");
+    platform::SaveSetting(RegAppName, "Settings", "MainWidth", "12000");
+    platform::SaveSetting(RegAppName, "Settings", "MainHeight", "9000");
+    ASSERT_TRUE(StartProgram());
+    settle();
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->pos(), QPoint(100, 50));
+    EXPECT_EQ(f->size(), QSize(800, 600));
+    f->move(30, 40);
+    f->close();
+    settle();
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainLeft"), "450");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainHeight"), "9000");
+    EXPECT_EQ(frmMain(), nullptr);
+}
+
+TEST_F(StartupTest, SplashShownWhenChosenAndDebugGesture)
+{
+    platform::SaveSetting(RegAppName, "Settings", "SplashScreen", "False");
+    ASSERT_TRUE(StartProgram());
+    FrmSplash* s = frmSplash();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(frmMain(), nullptr);
+    EXPECT_EQ(s->versionText(), "Version 6.0.8 - Build id 01");
+    for (int i = 0; i < 10; ++i)
+        s->Picture2_DblClick();
+    EXPECT_EQ(DebugMode, 0);
+    s->Picture2_DblClick();
+    EXPECT_EQ(DebugMode, -1);
+    EXPECT_EQ(ErrorTrapping, 0);
+    const QByteArray log = test::ReadBytes(DataPaths.Draws_WorkingPath + "LogFile.txt");
+    EXPECT_TRUE(log.contains("DrawFileName:\t\t\t\t" + DataPaths.DrawFileName.toUtf8()));
+    s->CmdEnter_Click();
+    settle();
+    ASSERT_NE(frmMain(), nullptr);
+    // In the debug mode the calculator entry stays, and the second DoSe traces.
+    EXPECT_TRUE(frmMain()->action("MnuCalculator")->isVisible());
+    EXPECT_TRUE(test::ReadBytes(DataPaths.Draws_WorkingPath + "LogFile.txt").contains("Modtect:\t\t\t\tDoSe()"));
+    DebugMode = 0;
+    ErrorTrapping = -1;
+}
+
+TEST_F(StartupTest, DoSeActsOncePerRun)
+{
+    DoSe();
+    EXPECT_EQ(DrawFileChecked, -1);
+    QFile::remove(DataPaths.DataBasePath);
+    DoSe();   // the check does not run again
+    EXPECT_FALSE(QFile::exists(DataPaths.DataBasePath));
+    EXPECT_EQ(FoldersGranted, -1);
+}
+
+TEST_F(StartupTest, UnwritableSettingsEndTheProgramWithAMessage)
+{
+    // A folder where the settings file should be makes the INI write test fail.
+    DoSe();
+    const QString ini = DataPaths.IxoSettingsPath;
+    QFile::remove(ini);
+    ASSERT_TRUE(QDir().mkpath(ini));
+    EXPECT_EQ(CanIxoWriteToINIs(), 0);
+    EXPECT_EQ(CanIxoWriteToRegistry(), -1);
+}
+
+TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
+{
+    ASSERT_TRUE(StartProgram());
+    settle();
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    const QString db = DataFolderInfo::Root() + "Databases/";
+    QFile::copy(DataPaths.DataBasePath, db + "other.ixodbc");
+    WriteIni("Game Information", "Name", "Custom Game", db + "other.ixodbc");
+    Recents = {DataPaths.DrawFileName, "other.ixodbc", "", "", "", ""};
+    f->MakeRecntsMenus();
+    EXPECT_EQ(f->action("mnurecents1")->text(), "Custom Game");
+    EXPECT_TRUE(f->action("mnurecents1")->isVisible());
+    EXPECT_FALSE(f->action("mnurecents2")->isVisible());
+
+    msgs.setAnswer(platform::MsgResult::No);
+    f->ChooseRecent(1);
+    EXPECT_EQ(Recents[0], DataPaths.DrawFileName);
+    msgs.setAnswer(platform::MsgResult::Yes);
+    msgs.texts.clear();
+    f->ChooseRecent(1);
+    settle();
+    ASSERT_FALSE(msgs.texts.isEmpty());
+    EXPECT_EQ(msgs.texts.first(), "This will change Ixo's database file to Custom Game, are you sure?.");
+    EXPECT_EQ(Recents[0], "other.ixodbc");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Recents", "1"), "other.ixodbc");
+    EXPECT_EQ(DataPaths.DrawFileName, "other.ixodbc");
+    EXPECT_EQ(f->windowTitle(), "Ixoran Custom Game");
+    EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
+}
+
+} // namespace
+} // namespace ixo

@@ -1,0 +1,309 @@
+// The graph area widget offscreen: saved settings per game, the selection
+// chain and dispatch, the limit lists, viewer events and hover sentences.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+#include "chartkit/chartviewer.h"
+#include "charts/chart_fixture.h"
+#include "core/ini.h"
+#include "mainwindow/graph_area.h"
+#include "mainwindow/graph_dispatch.h"
+
+using namespace ixo;
+
+namespace {
+
+struct HostLog {
+    QStringList reports;      // names put into the report selector
+    QStringList made;         // report selector text at each MakeReports
+    QString reportName;
+    bool reportVisible = true;
+    QList<int> singleNumbers;
+    int largeShown = 0;
+};
+
+class GraphAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::LoadGameForCharts();
+        QFile::remove(DataPaths.IxoSettingsPath);
+        area = std::make_unique<GraphArea>();
+        GraphAreaHost h;
+        h.startText = [] { return QStringLiteral("1"); };
+        h.endText = [] { return QStringLiteral("89"); };
+        h.setReportVisible = [this](bool v) { log.reportVisible = v; };
+        h.setReportName = [this](const QString& n) { log.reportName = n; log.reports << n; };
+        h.makeReports = [this] { SettingsBusy = 0; log.made << log.reportName; };
+        h.showLargeGraph = [this] { ++log.largeShown; };
+        h.openSingleNumber = [this](int ball, int pos) { log.singleNumbers << ball * 100 + pos; };
+        area->setHost(h);
+    }
+    void TearDown() override { PredictionCharts = PredictionChartHooks{}; }
+
+    QString Saved(const QString& key, const QString& section = "511")
+    {
+        return ReadIni(section, key, "", DataPaths.IxoSettingsPath);
+    }
+
+    HostLog log;
+    std::unique_ptr<GraphArea> area;
+};
+
+} // namespace
+
+TEST_F(GraphAreaTest, RestoredSettingsAreApplied)
+{
+    const QString ini = DataPaths.IxoSettingsPath;
+    const struct { const char* key; const char* value; } stored[] = {
+        {"StepBack", "45"}, {"DrawsBack", "Draws: 45"}, {"Smootness", "0.4"}, {"Irritations", "3"},
+        {"ConfidenceBand", "50%"}, {"PredictionBand", "100%"}, {"HotLimit", "30"}, {"LimitCold", "10"},
+        {"RegressionType", "Trend : Exponential Regression"}, {"LstRegressionType", "LOWESS: Regression: Max"},
+        {"BallSelector", "Ball 3"}, {"GraphType", "Last Out"},
+    };
+    for (const auto& s : stored)
+        WriteIni("511", s.key, s.value, ini);
+    area->LoadFormSetting();
+    EXPECT_EQ(GraphOptions.DrawsBack, 45);
+    EXPECT_DOUBLE_EQ(GraphOptions.Smoothness, 0.4);
+    EXPECT_DOUBLE_EQ(GraphOptions.Iterations, 3);
+    EXPECT_DOUBLE_EQ(GraphOptions.ConfidenceBand, 0.5);
+    EXPECT_DOUBLE_EQ(GraphOptions.PredictionBand, 1.0);
+    EXPECT_DOUBLE_EQ(GraphOptions.HotLimit, 30);
+    EXPECT_DOUBLE_EQ(GraphOptions.LimitCold, 10);
+    EXPECT_EQ(GraphOptions.RegressionType, 2);
+    EXPECT_EQ(GraphOptions.LowessUseMax, -1);
+    EXPECT_EQ(area->LabDrawsBack->text(), "Draws: 45");
+    EXPECT_EQ(area->LabSmootness->text(), "Smoothness: 0.4");
+    EXPECT_EQ(area->LabIrritations->text(), "Iterations: 3");
+    EXPECT_EQ(area->LabelHotLimit->text(), "Hot > 30");
+    EXPECT_EQ(area->LabelColdLimit->text(), "Cold < 10");
+    EXPECT_EQ(area->CmboBallSelector->currentText(), "Ball 3");
+    EXPECT_EQ(area->CmbGraph->currentText(), "Last Out");
+    EXPECT_EQ(SettingsBusy, 0);
+
+    // A StepBack that is not a number falls back to 70.
+    WriteIni("511", "StepBack", "many", ini);
+    area->LoadFormSetting();
+    EXPECT_EQ(GraphOptions.DrawsBack, 70);
+    ASSERT_NE(area->LstStepBack->currentItem(), nullptr);
+    EXPECT_EQ(area->LstStepBack->currentItem()->text(), "70");
+}
+
+TEST_F(GraphAreaTest, GameChangeReloadsBeforeTheNextSave)
+{
+    const QString ini = DataPaths.IxoSettingsPath;
+    WriteIni("777", "HotLimit", "40", ini);
+    WriteIni("777", "BallSelector", "Ball 2", ini);
+    area->LoadFormSetting();                         // game 511
+    area->CmboBallSelector->setCurrentIndex(area->CmboBallSelector->findText("Ball 4"));
+    area->SaveFormSetting();
+    EXPECT_EQ(Saved("BallSelector"), "Ball 4");
+
+    CurrentGame.DrawID = "777";                      // another game is loaded
+    area->SaveFormSetting();
+    EXPECT_EQ(Saved("HotLimit", "777"), "40");
+    EXPECT_EQ(Saved("BallSelector", "777"), "Ball 2");
+    EXPECT_DOUBLE_EQ(GraphOptions.HotLimit, 40);
+    EXPECT_EQ(Saved("BallSelector"), "Ball 4");      // the first game's section is untouched
+    EXPECT_EQ(area->SettingsSection(), "777");
+}
+
+TEST_F(GraphAreaTest, SavesAreSkippedWhileGuarded)
+{
+    area->LoadFormSetting();
+    area->CmboBallSelector->setCurrentIndex(area->CmboBallSelector->findText("Ball 5"));
+    FormLoading = -1;
+    area->SaveFormSetting();
+    EXPECT_NE(Saved("BallSelector"), "Ball 5");
+    FormLoading = 0;
+    SettingsBusy = -1;
+    area->SaveFormSetting();
+    EXPECT_NE(Saved("BallSelector"), "Ball 5");
+    SettingsBusy = 0;
+    area->SaveFormSetting();
+    EXPECT_EQ(Saved("BallSelector"), "Ball 5");
+}
+
+TEST_F(GraphAreaTest, SelectTypeDrawsAndSaves)
+{
+    area->LoadFormSetting();
+    area->LoadDefaultGraphSettings(true);
+    area->CmbGraph->setEditText("Last Out");
+    area->SelectType();
+    EXPECT_EQ(SettingsBusy, 0);
+    EXPECT_EQ(Saved("GraphType"), "Last Out");
+    EXPECT_EQ(log.made, QStringList{"Hot Warm Cold"});
+    EXPECT_FALSE(area->FrameSetHotWarmColdLimits->isHidden());
+    EXPECT_EQ(area->ChartViewer1->imageMap().size(), 50);
+    EXPECT_EQ(area->ChartViewer1->imageMap().spots.front().title().left(14), "[BarLastOut+],");
+    EXPECT_EQ(Saved("CountsLast OutLst3"), "True");   // option list read for the kind
+
+    // Per-position kinds: a remembered "All Numbers" becomes "Ball 1".
+    MainWindowSettings.BallSelector = "All Numbers";
+    area->CmbGraph->setEditText("Distribution");
+    area->SelectType();
+    EXPECT_EQ(area->CmboBallSelector->count(), 5);
+    EXPECT_EQ(area->CmboBallSelector->currentText(), "Ball 1");
+    EXPECT_EQ(BallFilters.Ball[1], -1);
+    EXPECT_EQ(BallFilters.AllNumbers, 0);
+    EXPECT_EQ(Saved("BallSelector"), "Ball 1");
+    EXPECT_EQ(log.made.last(), "Normal Distribution");
+}
+
+TEST_F(GraphAreaTest, DispatchTableIsComplete)
+{
+    const QStringList keys{"Counts Last Out",        "Counts Appearances", "Counts Distribution",
+                           "Counts Layered Distribution", "Counts Distribution 3D", "Counts Next Due",
+                           "Predictions Trends",     "Predictions LOWESS", "Predictions LOWESS ND"};
+    QStringList have;
+    for (const GraphDispatchRow& r : GraphDispatchTable()) {
+        have << r.key;
+        EXPECT_EQ(r.prediction, r.key.startsWith("Predictions"));
+        EXPECT_TRUE(r.prediction ? r.predictionChart != nullptr : bool(r.countChart)) << r.key.toStdString();
+    }
+    EXPECT_EQ(have, keys);
+
+    // A prediction row calls its procedure with its sizes, then runs the report.
+    QList<int> call;
+    PredictionCharts.Lowess = [&](chartkit::ChartViewer* v, int w, int h, int pw, int ph, int back) {
+        EXPECT_EQ(v, area->ChartViewer1);
+        call = {w, h, pw, ph, back};
+    };
+    test::ScriptedMessages answers;
+    GraphOptions.DrawsBack = 200;
+    area->CmbGraphSelection->setEditText("Predictions");
+    area->CmbGraph->setEditText("LOWESS");
+    log.reportName = "Lowess Predictions";
+    area->DoTheGraph();
+    EXPECT_EQ(call, (QList<int>{900, 280, 760, 175, 89}));
+    EXPECT_EQ(log.made, QStringList{"Lowess Predictions"});
+
+    // A key outside the table: no chart, no report, the report box shown empty.
+    log.made.clear();
+    area->CmbGraph->setEditText("Typed");
+    area->DoTheGraph();
+    EXPECT_TRUE(log.made.isEmpty());
+    EXPECT_TRUE(log.reportVisible);
+}
+
+TEST_F(GraphAreaTest, DrawsBackAboveTheDrawCount)
+{
+    test::ScriptedMessages answers;
+    GraphOptions.DrawsBack = 120;
+    area->CmbGraph->setEditText("Appearances");
+    area->DoTheGraph();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0], "The draw file contains 89 draws\r\nThe draw range will be adjusted automatically");
+    EXPECT_EQ(GraphOptions.DrawsBack, 89);
+    EXPECT_EQ(area->LabDrawsBack->text(), "Draws: 89");
+    EXPECT_EQ(area->LstStepBack->currentItem()->text(), "89");
+    area->DoTheGraph();
+    EXPECT_EQ(answers.texts.size(), 1);
+}
+
+TEST_F(GraphAreaTest, EndDrawNotLoadedStopsEverything)
+{
+    area->host().endText = [] { return QStringLiteral("99999"); };
+    log.reportVisible = false;
+    area->DoTheGraph();
+    EXPECT_TRUE(log.made.isEmpty());
+    EXPECT_FALSE(log.reportVisible);
+}
+
+TEST_F(GraphAreaTest, HotAndColdLimitsNeverCross)
+{
+    area->LoadFormSetting();
+    area->LabelHotLimit_Click();
+    EXPECT_EQ(area->ListHotLimit->count(), 93);
+    EXPECT_EQ(area->ListHotLimit->currentItem()->text(), "24");
+    EXPECT_FALSE(area->ListHotLimit->isHidden());
+
+    area->ListHotLimit->setCurrentRow(0);   // "8", equal to the cold limit
+    area->ListHotLimit_Click();
+    EXPECT_DOUBLE_EQ(GraphOptions.HotLimit, 8);
+    EXPECT_DOUBLE_EQ(GraphOptions.LimitCold, 7);
+    EXPECT_EQ(area->LabelHotLimit->text(), "Hot > 8");
+    EXPECT_EQ(area->LabelColdLimit->text(), "Cold < 7");
+    EXPECT_EQ(area->ListLimitCold->count(), 8);
+    EXPECT_EQ(area->ListLimitCold->currentItem()->text(), "7");
+    EXPECT_EQ(Saved("HotLimit"), "8");
+    EXPECT_EQ(Saved("LimitCold"), "7");
+
+    // The cold list offers only limits below the hot limit.
+    area->LabelColdLimit_Click();
+    EXPECT_EQ(area->ListLimitCold->item(area->ListLimitCold->count() - 1)->text(), "7");
+}
+
+TEST_F(GraphAreaTest, HoverSentencesReachTheLabel)
+{
+    area->ChartViewer1_MouseMoveHotSpot("[BarAll],4,15");
+    EXPECT_EQ(area->TxtGraph->text(), "Number 4 appeared 15 times : Average every 5.93 draws");
+    EXPECT_TRUE(area->ChartViewer1->toolTip().isEmpty());
+
+    GraphOptions.LargeGraphOpen = -1;
+    area->ChartViewer1_MouseMoveHotSpot("[BarAll],5,5");
+    EXPECT_EQ(area->TxtGraph->text(), "Number 4 appeared 15 times : Average every 5.93 draws");
+    GraphOptions.LargeGraphOpen = 0;
+
+    area->ChartViewer1_MouseMoveHotSpot("[Lowess B1],+1,21.987");
+    EXPECT_EQ(area->ChartViewer1->tipText(), "21.987");
+    area->ChartViewer1_MouseMoveHotSpot("no comma");
+    EXPECT_TRUE(area->TxtGraph->text().isEmpty());
+    EXPECT_TRUE(area->ChartViewer1->tipText().isEmpty());
+}
+
+TEST_F(GraphAreaTest, RightClickOpensSingleNumberWindows)
+{
+    area->ChartViewer1_ClickHotSpot("[BarB1],12,7", Qt::RightButton);
+    area->ChartViewer1_ClickHotSpot("[BarB1],12,7", Qt::LeftButton);
+    area->ChartViewer1_ClickHotSpot("[BarAll],3,7", Qt::RightButton);
+    area->ChartViewer1_ClickHotSpot("1 combinations 5 (20%)", Qt::RightButton);
+    EXPECT_EQ(log.singleNumbers, (QList<int>{1201, 301}));
+    area->CmbGraphSelection->setEditText("Predictions");
+    area->ChartViewer1_ClickHotSpot("[LBall 1],12,7", Qt::RightButton);
+    EXPECT_EQ(log.singleNumbers.size(), 2);
+}
+
+TEST_F(GraphAreaTest, EnlargeRedrawsBothCopies)
+{
+    area->LoadFormSetting();
+    area->LoadDefaultGraphSettings(true);
+    auto* large = new chartkit::ChartViewer(area.get());
+    area->host().largeViewer = [large] { return large; };
+    GraphOptions.LargeGraphWidth = 1000;
+    GraphOptions.LargeGraphHeight = 330;
+    area->ChartViewer1_DblClick();
+    EXPECT_EQ(GraphOptions.LargeGraphOpen, -1);
+    EXPECT_EQ(log.largeShown, 1);
+    EXPECT_EQ(large->picture().size(), QSize(1000, 300));
+    EXPECT_EQ(area->ChartViewer1->picture().size(), QSize(900, 280));
+}
+
+TEST_F(GraphAreaTest, OptionListFollowsTheKind)
+{
+    area->LoadFormSetting();
+    WriteIni("511", "CountsAppearancesLst1", "True", DataPaths.IxoSettingsPath);
+    WriteIni("511", "CountsAppearancesLst2", "True", DataPaths.IxoSettingsPath);
+    MainWindowSettings.GraphSelection = "Counts";
+    MainWindowSettings.GraphType = "Appearances";
+    area->CmbGraph->setEditText("Appearances");
+    GraphOptions.GraphStyle = "Line";
+    area->PopulateTheGraphLists();
+    ASSERT_EQ(area->LstMainWinSettings->count(), 4);
+    EXPECT_EQ(area->LstMainWinSettings->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(area->LstMainWinSettings->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(GraphOptions.GraphStyle, "Bar");
+    EXPECT_EQ(area->Lab1111->text(), "Counts Appearances Graph Settings");
+
+    // The user checks "Show Line Graph": the bar item clears, both are stored.
+    area->LstMainWinSettings->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(area->LstMainWinSettings->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(GraphOptions.GraphStyle, "Line");
+    EXPECT_EQ(Saved("CountsAppearancesLst1"), "False");
+    EXPECT_EQ(Saved("CountsAppearancesLst2"), "True");
+}

@@ -1,0 +1,396 @@
+// The main window offscreen: start-up on the default draw file, the draw
+// information tab, navigation and filters on the real history, the toolbar.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/test_support.h"
+#include "core/core_state.h"
+#include "core/game_catalogue.h"
+#include "core/ini.h"
+#include "core/ini_details.h"
+#include "core/rich_text.h"
+#include "core/run_flags.h"
+#include "database/database.h"
+#include "frame/frame_state.h"
+#include "frame/frm_wheel.h"
+#include "frame/report_commands.h"
+#include "frame/startup.h"
+#include "mainwindow/graph_area.h"
+#include "mainwindow/graph_options.h"
+#include "mainwindow/main_window.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
+
+using namespace ixo;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        ResetCoreState();
+        ResetRunFlags();
+        ResetFrameState();
+        ResetDatabaseState();
+        ResetGraphOptions();
+        ResetMainWindowState();
+    }
+    void TearDown() override
+    {
+        for (FrmWheel* w : OpenReportWindows())
+            delete w;
+        delete window;
+        ResetReportProcedures();
+        SetPanelReportProcedure(PanelReport::Lowess, {});
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Start-up as the frame runs it, then the window on `drawFile` (a file in
+    // tests' shared data copied into the Databases folder), or on the default file.
+    MainWindow* Open(const QString& drawFile = QString())
+    {
+        if (!drawFile.isEmpty()) {
+            GetINIDetails();
+            const QString target = DataPaths.Draws_WorkingPath + "Databases/" + QFileInfo(drawFile).fileName();
+            QDir().mkpath(QFileInfo(target).path());
+            EXPECT_TRUE(QFile::copy(drawFile, target));
+            platform::SaveSetting(RegAppName, kDataBaseSection, "DrawFileName", QFileInfo(drawFile).fileName());
+        }
+        DoSe();
+        DrawsReloadPending = -1;
+        window = new MainWindow();
+        window->show();
+        Settle();
+        return window;
+    }
+
+    test::ScriptedMessages messages;
+    MainWindow* window = nullptr;
+};
+
+QString BoxText(QTextEdit* box)
+{
+    return BoxPlainText(box->document());
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartUpOnTheDefaultDrawFile)
+{
+    MainWindow* w = Open();
+    ASSERT_EQ(w->DrawRowCount(), 89);
+    EXPECT_EQ(w->windowTitle(), "Ixo 6.0.8 Euro Millions : 5/50+Bonus : Draw Count 89");
+    EXPECT_EQ(w->FirstDrawText(), "29 30 36 37 48 01 06 02/01/09 Fri");
+    // Seven empty ball cells leave four blanks.
+    EXPECT_EQ(w->LastDrawText(), "17 21 35 41 45    01 05 10/09/10 Fri");
+    EXPECT_EQ(w->DrawLineText(), "17 21 35 41 45 1 5");
+    EXPECT_EQ(w->DateText(), "10/09/10");
+    EXPECT_EQ(w->RecNumText(), "89");
+    EXPECT_EQ(w->SelectedRow(), 89);
+    EXPECT_EQ(w->StartDrawText(), "1");
+    EXPECT_EQ(w->EndDrawText(), "89");
+    for (int col = 1; col <= 16; ++col)
+        EXPECT_EQ(w->IsColumnHidden(col), col >= 6 && col <= 12) << col;
+    EXPECT_EQ(w->CurrentPage(), 0);
+    EXPECT_EQ(DrawsReloadPending, 0);
+    EXPECT_EQ(MainWindowOpen, -1);
+    // Each tab is captioned with the page it shows.
+    EXPECT_EQ(w->TabCaption(1), "Filters");
+    EXPECT_EQ(w->TabCaption(2), "Draw Info");
+    // The first start gives the smallest height.
+    EXPECT_EQ(w->height(), qRound(9800 / 15.0));
+    EXPECT_EQ(CurrentGame.DateFormat, "DD/MM/YY");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Dates", "Region"), "DD/MM/YY");
+}
+
+TEST_F(MainWindowTest, DrawInformationTabReportsTheLastDraw)
+{
+    MainWindow* w = Open();
+    w->SelectRow(3);
+    w->Label2_Click(2);
+    EXPECT_EQ(w->CurrentPage(), 2);
+    EXPECT_EQ(w->SelectedRow(), 89);
+    EXPECT_EQ(w->DrawIdText(), "89");
+    const QString text = BoxText(w->DrawInfoBox());
+    EXPECT_TRUE(text.contains("Draw Line: \t1,857,177 of 2,118,760")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Winning Numbers: \t17 21 35 41 45")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Overall odds   \t1 in 13.935820")) << text.toStdString();
+}
+
+TEST_F(MainWindowTest, ActivationKeepsShownOptionsAndClearsTheLargeGraphFlag)
+{
+    MainWindow* w = Open();
+    GraphOptions.HotLimit = 30;
+    GraphOptions.LimitCold = 5;
+    GraphOptions.ConfidenceBand = 0.5;
+    GraphOptions.LargeGraphOpen = -1;
+    w->Label2_Click(2);
+    w->Form_Activate();
+    EXPECT_EQ(GraphOptions.HotLimit, 30);
+    EXPECT_EQ(GraphOptions.LimitCold, 5);
+    EXPECT_EQ(GraphOptions.ConfidenceBand, 0.5);
+    EXPECT_EQ(GraphOptions.LargeGraphOpen, 0);
+    EXPECT_EQ(w->CurrentPage(), 0);
+    EXPECT_EQ(w->DrawRowCount(), 89);
+}
+
+TEST_F(MainWindowTest, EmptyListAnswersWithMessagesOnly)
+{
+    DoSe();
+    DrawsReloadPending = 0;  // nothing to load
+    window = new MainWindow();
+    window->show();
+    Settle();
+    messages.texts.clear();
+    window->FillFromListView();
+    window->GotLastDraw();
+    window->cmdFirst_Click();
+    window->cmdNext_Click();
+    EXPECT_EQ(window->DrawRowCount(), 0);
+    EXPECT_EQ(DrawsReloadPending, 0);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[0].startsWith("An error has occurred loading the draw results"));
+    EXPECT_EQ(messages.texts[1], "No draws selected");
+}
+
+TEST_F(MainWindowTest, RealHistoryNavigationAndDayFilter)
+{
+    MainWindow* w = Open(test::SharedDataFile("euromillions_2004_2023.ixodb"));
+    const int rows = w->DrawRowCount();
+    ASSERT_GT(rows, 1500);
+    EXPECT_EQ(w->LastDrawText(), "01 23 32 42 47    04 11 31/01/25 Fri");
+    EXPECT_EQ(w->FirstDrawText(), "16 29 32 36 41 07 09 13/02/04 Fri");
+
+    w->cmdFirst_Click();
+    EXPECT_EQ(w->SelectedRow(), 1);
+    EXPECT_EQ(w->DrawIdText(), "1");
+    EXPECT_EQ(w->DrawLineText(), "16 29 32 36 41 7 9");
+    EXPECT_EQ(w->FirstDrawText(), "16 29 32 36 41   ");  // the short line: cells 1 to 11
+
+    messages.texts.clear();
+    w->cmdPrev_Click();
+    EXPECT_EQ(messages.texts, QStringList({"This is the first record"}));
+    for (int i = 0; i < 3; ++i)
+        w->cmdNext_Click();
+    EXPECT_EQ(w->SelectedRow(), 4);
+    EXPECT_EQ(w->DrawIdText(), "4");
+    EXPECT_EQ(w->DateText(), "05/03/04");
+    w->cmdPrev_Click();
+    EXPECT_EQ(w->SelectedRow(), 3);
+    w->cmdLast_Click();
+    w->cmdNext_Click();
+    EXPECT_EQ(w->SelectedRow(), rows);
+    EXPECT_EQ(w->DrawIdText(), QString::number(rows));
+    EXPECT_EQ(w->DayText(), "Fri");
+
+    // The newest Tuesday draw leaves the draws-back window as soon as Friday is chosen.
+    const int newest = DrawsBackCount;
+    ASSERT_GT(newest, 2);
+    ASSERT_TRUE(DrawsBackData.DrawsBackBall[1][newest - 1].has_value());
+    w->findChild<QComboBox*>("ComboDayFilter")->setCurrentText("Friday");
+    w->ComboDayFilter_Click();
+    EXPECT_FALSE(DrawsBackData.DrawsBackBall[1][newest - 1].has_value());
+    EXPECT_TRUE(DrawsBackData.DrawsBackBall[1][newest].has_value());
+    EXPECT_EQ(w->DrawRowCount(), rows);  // the list itself is not filtered
+}
+
+TEST_F(MainWindowTest, RangeChoicesAndScanRepair)
+{
+    MainWindow* w = Open();
+    w->SetStartDrawText("35");
+    w->SetEndDrawText("30");
+    messages.texts.clear();
+    w->CmbStart_Click();
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(w->EndDrawText(), "89");
+    w->SetStartDrawText("5");
+    w->CmbStart_Click();
+    EXPECT_EQ(w->DrawIdText(), "0");
+
+    w->SetStartDrawText("x");
+    w->SetEndDrawText("");
+    w->cmdscan_Click();
+    EXPECT_EQ(w->StartDrawText(), "1");
+    EXPECT_EQ(w->EndDrawText(), "1");
+    EXPECT_EQ(w->SelectedRow(), 89);
+}
+
+TEST_F(MainWindowTest, CheckForWinsAndViewReportCaptions)
+{
+    MainWindow* w = Open();
+    w->SetReportName("Number Frequency");
+    w->MakeReports();
+    EXPECT_EQ(ReportTitle, "Number Frequency");
+
+    messages.setInputAnswer("1, 29-30 6 6");
+    w->Labscanwinners_Click();
+    QList<FrmWheel*> windows = OpenReportWindows();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows[0]->windowTitle(), "Check for Wins");
+    const QString report = BoxPlainText(windows[0]->box());
+    EXPECT_TRUE(report.contains("5/50 combinations scan results from 89 draws")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Numbers checked 1 29 30 6 6"));
+    EXPECT_TRUE(report.contains("\t29 30 36 37 48 01 06 02/01/09 Fri"));
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "LastSearchMain"), "1 29 30 6 6");
+    EXPECT_GE(WinCheckBonus1, 1);
+
+    w->Cmd_Show_Report_Click();
+    windows = OpenReportWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[1]->windowTitle(), "Number Frequency");
+
+    // Too little typed: a message, no window.
+    messages.setInputAnswer("7");
+    messages.texts.clear();
+    w->Labscanwinners_Click();
+    EXPECT_EQ(OpenReportWindows().size(), 2);
+    EXPECT_TRUE(messages.texts.contains(
+        "Sorry you did not supply not enough information to check for wins with"));
+}
+
+TEST_F(MainWindowTest, WebsiteOpensOnlyWebAddresses)
+{
+    MainWindow* w = Open();
+    QList<QUrl> opened;
+    auto old = platform::SetUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    struct Cases {
+        QString address;
+        bool opens;
+    };
+    const Cases cases[] = {
+        {"https://example.org/results", true},
+        {"www.example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"x", false},
+    };
+    for (const Cases& c : cases) {
+        WriteIni("Game Information", "OfficialWebsite", c.address, DataPaths.DataBasePath);
+        opened.clear();
+        messages.texts.clear();
+        w->Picture4_Click();
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.address.toStdString();
+        EXPECT_EQ(messages.texts.size(), c.opens ? 0 : 1) << c.address.toStdString();
+        if (c.opens && !opened.isEmpty())
+            EXPECT_TRUE(opened[0].scheme().startsWith("http"));
+    }
+    platform::SetUrlOpener(old);
+}
+
+TEST_F(MainWindowTest, DirectEditStartsTheEditorOnTheDrawFile)
+{
+    MainWindow* w = Open();
+    QString edited;
+    auto old = SetDrawFileEditor([&](const QString& path) {
+        edited = path;
+        return true;
+    });
+    w->Picture6_Click();
+    EXPECT_EQ(edited, DataPaths.DataBasePath);
+    SetDrawFileEditor(old);
+}
+
+TEST_F(MainWindowTest, CloseSavesTheHeightAndAsksForAReload)
+{
+    platform::SaveSetting(kRegAppName, "Settings", "MainWindowHeight", "20000");
+    MainWindow* w = Open();
+    EXPECT_EQ(w->height(), qRound(15400 / 15.0));
+    w->close();
+    window = nullptr;  // deletes itself
+    Settle();
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainWindowHeight"), QString::number(qRound(15400 / 15.0) * 15));
+    EXPECT_EQ(DrawsReloadPending, -1);
+    EXPECT_EQ(MainWindowOpen, 0);
+}
+
+TEST_F(MainWindowTest, DrawInformationIsNotReenteredWhileWritten)
+{
+    MainWindow* w = Open();
+    w->SelectRow(10);
+    // A second click arrives while the first report is being written.
+    QMetaObject::invokeMethod(w, [w] { w->ListView1_Click(); }, Qt::QueuedConnection);
+    w->ListView1_Click();
+    Settle();
+    const QString text = BoxText(w->DrawInfoBox());
+    EXPECT_EQ(text.count("Draw Name:"), 1) << text.toStdString();
+    EXPECT_EQ(text.count("Overall odds"), 1);
+}
+
+TEST_F(MainWindowTest, DateOrderComesFromTheDrawFile)
+{
+    DoSe();
+    WriteIni("Game Information", "DateFormat", "MM/DD/YYYY", DataPaths.DataBasePath);
+    DrawsReloadPending = -1;
+    window = new MainWindow();
+    window->show();
+    Settle();
+    EXPECT_EQ(CurrentGame.DateFormat, "MM/DD/YY");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Dates", "Region"), "MM/DD/YY");
+    // The paste box reads dates month first now: 10/09/10 is 9 October 2010.
+    window->SetDrawLineText("10/09/10 05 12 20 33 41");
+    window->TxtBall01_MouseUp();
+    EXPECT_EQ(window->DayText(), "Saturday");
+    EXPECT_EQ(window->DrawLineText(), "05");
+}
+
+TEST_F(MainWindowTest, DrawLineBoxTakesDigitsOnly)
+{
+    MainWindow* w = Open();
+    auto* box = w->findChild<QLineEdit*>("TxtBall01");
+    ASSERT_NE(box, nullptr);
+    box->clear();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(box, &letter);
+    EXPECT_EQ(box->text(), "");
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+    QCoreApplication::sendEvent(box, &digit);
+    EXPECT_EQ(box->text(), "7");
+    QCoreApplication::sendEvent(box, &digit);
+    EXPECT_EQ(box->text(), "77");
+}
+
+TEST_F(MainWindowTest, PanelReportsRunIntoTheReportsBox)
+{
+    MainWindow* w = Open();
+    SetReportProcedure(ReportCommand::MovingHotWarmCold, [](QTextDocument* box) {
+        AddText(box, GetTextLength(box), QStringLiteral("0"), 0, 0, QStringLiteral("HWC report"), 0);
+    });
+    SetPanelReportProcedure(PanelReport::Lowess, [](MainWindow& mw) {
+        AddText(mw.ReportsBox()->document(), 0, QStringLiteral("0"), 0, 0, QStringLiteral("LOWESS report"), 0);
+    });
+    ClearBox(w->ReportsBox()->document());
+    w->SetReportName("Hot Warm Cold");
+    w->MakeReports();
+    w->SetReportName(" Lowess Predictions ");
+    w->MakeReports();
+    const QString text = BoxText(w->ReportsBox());
+    EXPECT_TRUE(text.contains("HWC report")) << text.toStdString();
+    EXPECT_TRUE(text.contains("LOWESS report")) << text.toStdString();
+    ASSERT_NE(w->Graph(), nullptr);
+    EXPECT_TRUE(w->Graph()->FrameSetHotWarmColdLimits->isVisibleTo(w->Graph()));
+    EXPECT_EQ(ReportTitle, " Lowess Predictions ");
+    EXPECT_EQ(ReportBusy, 0);
+}

@@ -1,0 +1,140 @@
+#include "platform/mail.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace ixo::platform {
+namespace {
+
+// A real SMTP server on 127.0.0.1 (Debian's aiosmtpd) that prints one JSON line
+// per message it accepts.
+const char* kServerScript = R"PY(
+import json, socket, sys, time
+from aiosmtpd.controller import Controller
+class Keep:
+    async def handle_DATA(self, server, session, envelope):
+        print(json.dumps({"from": envelope.mail_from, "to": envelope.rcpt_tos,
+                          "data": envelope.content.decode("utf-8", "replace")}), flush=True)
+        return "250 OK"
+s = socket.socket(); s.bind(("127.0.0.1", 0)); port = s.getsockname()[1]; s.close()
+c = Controller(Keep(), hostname="127.0.0.1", port=port)
+c.start()
+print("READY %d" % port, flush=True)
+sys.stdin.read()
+c.stop()
+)PY";
+
+class SmtpServer {
+public:
+    SmtpServer()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+            return;
+        proc_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kServerScript)});
+        if (!proc_.waitForStarted(30000))
+            return;
+        while (proc_.waitForReadyRead(30000)) {
+            while (proc_.canReadLine()) {
+                const QByteArray line = proc_.readLine().trimmed();
+                if (line.startsWith("READY ")) {
+                    port_ = line.mid(6).toInt();
+                    return;
+                }
+            }
+        }
+    }
+    ~SmtpServer()
+    {
+        if (proc_.state() != QProcess::NotRunning) {
+            proc_.closeWriteChannel();
+            if (!proc_.waitForFinished(10000))
+                proc_.kill();
+            proc_.waitForFinished(5000);
+        }
+    }
+    int port() const { return port_; }
+    QJsonObject nextMessage()
+    {
+        while (!proc_.canReadLine() && proc_.waitForReadyRead(30000)) {
+        }
+        return QJsonDocument::fromJson(proc_.readLine()).object();
+    }
+private:
+    QProcess proc_;
+    int port_ = 0;
+};
+
+QString decodeQuotedPrintable(const QString& text)
+{
+    QByteArray in = text.toUtf8();
+    in.replace("=\r\n", "");
+    in.replace("=\n", "");
+    QByteArray out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == '=' && i + 2 < in.size()) {
+            out += char(in.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            out += in[i];
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+TEST(Mail, MessageArrivesWithRecipientSubjectAndBody)
+{
+    SmtpServer server;
+    if (server.port() == 0)
+        GTEST_SKIP() << "python3 with aiosmtpd is not available";
+    MailMessage m;
+    m.from = "support@ixoran.example";
+    m.to = "support@ixoran.example";
+    m.replyTo = "player@example.org";
+    m.subject = "Draw Update Request";
+    m.body = QString::fromUtf8("From: player@example.org\r\n\r\nPlease add the Lotto draws.\r\n.\r\nZ\u00fcrich line");
+    const MailResult r = SendMail({QStringLiteral("127.0.0.1:%1").arg(server.port()), 0, {}, {}, 20}, m);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QJsonObject got = server.nextMessage();
+    EXPECT_EQ(got["from"].toString(), "support@ixoran.example");
+    EXPECT_EQ(got["to"].toArray().first().toString(), "support@ixoran.example");
+    const QString data = got["data"].toString();
+    EXPECT_TRUE(data.contains("Subject: Draw Update Request\r\n")) << data.toStdString();
+    EXPECT_TRUE(data.contains("Reply-To: <player@example.org>\r\n"));
+    const QString body = decodeQuotedPrintable(data.mid(data.indexOf("\r\n\r\n") + 4));
+    EXPECT_TRUE(body.contains(QString::fromUtf8(
+        "From: player@example.org\r\n\r\nPlease add the Lotto draws.\r\n.\r\nZ\u00fcrich line")))
+        << body.toStdString();
+}
+
+TEST(Mail, HeaderValuesCannotAddHeaders)
+{
+    MailMessage m;
+    m.from = "a@b.example";
+    m.to = "c@d.example";
+    m.replyTo = "x@y.example\r\nBcc: victim@example.org";
+    m.subject = "Hi\r\nBcc: victim@example.org";
+    m.body = "text";
+    const QByteArray p = BuildMailPayload(m, QDateTime::currentDateTime());
+    const QByteArray headers = p.left(p.indexOf("\r\n\r\n") + 2);
+    EXPECT_FALSE(headers.contains("\r\nBcc:"));
+    EXPECT_TRUE(headers.contains("Subject: HiBcc: victim@example.org\r\n"));
+}
+
+TEST(Mail, FailureIsReportedWithoutThePassword)
+{
+    // Nothing listens on port 1 of the loopback address.
+    const MailResult r =
+        SendMail({QStringLiteral("127.0.0.1"), 1, QStringLiteral("user"), QStringLiteral("s3cret-pw"), 5},
+                 {"a@b.example", "c@d.example", {}, {}, "s", "b"});
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.error.contains("s3cret-pw"));
+    EXPECT_FALSE(SendMail({QString(), 0, {}, {}, 5}, {"a@b.example", "c@d.example", {}, {}, "s", "b"}).ok);
+}
+
+} // namespace
+} // namespace ixo::platform
