@@ -7,7 +7,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ixoran"));
-    QApplication::setOrganizationName(QStringLiteral("Tremaxa"));
     if (!ixo::StartProgram())
         return 1;
     return app.exec();

@@ -523,8 +523,10 @@ public:
                               int depth = 0);
     TrendLayer* addTrendLayer2(const std::vector<double>& x, const std::vector<double>& y,
                                ColorArg color = -1, const QString& name = {}, int depth = 0);
-    // x given as label texts: each is read by its leading number ("+1" -> 1, "12" -> 12);
-    // a text without one is NaN, and its point is dropped.
+    // x given as the x-axis label texts (e.g. "150" ... "1", "+1"): point i lies at the
+    // position of its label, x = i, the same place as the i-th point of a line layer, so the
+    // fitted line runs through the drawn points and its slope is the change per label step.
+    // (Reading the texts as numbers would mirror a count-down axis.)
     TrendLayer* addTrendLayer2(const QStringList& x, const std::vector<double>& y, ColorArg color = -1,
                                const QString& name = {}, int depth = 0);
 

@@ -417,7 +417,7 @@ TrendLayer* XYChart::addTrendLayer2(const QStringList& x, const std::vector<doub
 {
     std::vector<double> xs;
     xs.reserve(static_cast<std::size_t>(x.size()));
-    for (const QString& t : x) xs.push_back(detail::LeadingNumber(t));
+    for (int i = 0; i < x.size(); ++i) xs.push_back(i);
     return addTrendLayer2(xs, y, color, name, depth);
 }
 
@@ -905,7 +905,9 @@ void XYChart::drawTrend(QPainter& p, int index, TrendLayer& t, std::vector<RawSp
         if (line.size() == 1) line << line.first() + QPointF(1, 0);
         else return;
     }
-    // Hot spot: a band 4 pixels either side of the line.
+    // Hot spot: a band 4 pixels either side of the line, 3 pixels past its ends.
+    line.prepend(line.first() + QPointF(-3, 0));
+    line.append(line.last() + QPointF(3, 0));
     QPolygonF area;
     for (const QPointF& q : line) area << q + QPointF(0, -4);
     for (auto it = line.rbegin(); it != line.rend(); ++it) area << *it + QPointF(0, 4);

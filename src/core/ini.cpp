@@ -1,11 +1,9 @@
 #include "core/ini.h"
 
-#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <sys/stat.h>
 
-#include <map>
 #include <vector>
 
 #include "core/run_flags.h"
@@ -151,58 +149,82 @@ std::shared_ptr<Parsed> parseLines(QStringList lines)
     return p;
 }
 
-// Parsed files, reused while the file's size and modification time are unchanged.
-struct CacheSlot {
-    qint64 size = -1;
-    qint64 mtimeNs = -1;
-    quint64 inode = 0;
-    bool settled = false;  // modified well before it was read: a later change shows in mtime
-    std::shared_ptr<const Parsed> parsed;
-};
-std::map<QString, CacheSlot>& cache()
-{
-    static std::map<QString, CacheSlot> c;
-    return c;
-}
-
-bool statFile(const QString& path, CacheSlot& slot)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    slot.size = st.st_size;
-    slot.mtimeNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    slot.inode = st.st_ino;
-    return true;
-}
-
-// The parsed file, or null when it cannot be read.
+// The parsed file, or null when it cannot be read. Every call reads the file
+// anew, so a change made by anyone shows at the next read.
 std::shared_ptr<const Parsed> loadParsed(const QString& fileName)
 {
     if (fileName.isEmpty())
         return nullptr;
-    CacheSlot now;
-    if (!statFile(fileName, now)) {
-        cache().erase(fileName);
-        return nullptr;
-    }
-    auto& c = cache();
-    auto it = c.find(fileName);
-    if (it != c.end() && it->second.settled && it->second.size == now.size
-        && it->second.mtimeNs == now.mtimeNs && it->second.inode == now.inode)
-        return it->second.parsed;
-    const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1000000LL;
-    now.settled = now.mtimeNs < readAtNs - 2000000000LL;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(fileName).isFile() || !f.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray bytes = f.readAll();
     f.close();
-    now.parsed = parseLines(splitLines(DecodeAnsi(bytes)));
-    if (c.size() > 64)
-        c.clear();
-    c[fileName] = now;
-    return now.parsed;
+    return parseLines(splitLines(DecodeAnsi(bytes)));
+}
+
+bool isBlankByte(char c) { return c == ' ' || c == '\t'; }
+
+// [b, e) without the blanks at both ends.
+void trimByteRange(const char* d, qsizetype& b, qsizetype& e)
+{
+    while (b < e && isBlankByte(d[b]))
+        ++b;
+    while (e > b && isBlankByte(d[e - 1]))
+        --e;
+}
+
+QString lowerName(const char* d, qsizetype b, qsizetype e)
+{
+    return DecodeAnsi(QByteArray::fromRawData(d + b, e - b)).toLower();
+}
+
+// One value by the same rules as the parsed file (first matching section,
+// first matching key, trimmed and unquoted), scanning the bytes only as far as
+// the key. Line ends and the characters looked for are ASCII, which
+// Windows-1252 keeps as they are.
+QString scanValue(const QByteArray& bytes, const QString& section, const QString& key)
+{
+    const QString wantSection = section.trimmed().toLower();
+    const QString wantKey = key.trimmed().toLower();
+    const char* d = bytes.constData();
+    const qsizetype n = bytes.size();
+    bool inSection = false;
+    qsizetype pos = 0;
+    while (pos < n) {
+        qsizetype end = pos;
+        while (end < n && d[end] != '\r' && d[end] != '\n')
+            ++end;
+        const qsizetype next = (end < n && d[end] == '\r' && end + 1 < n && d[end + 1] == '\n') ? end + 2 : end + 1;
+        qsizetype b = pos, e = end;
+        pos = next;
+        trimByteRange(d, b, e);
+        if (b < e && d[b] == '[') {
+            if (inSection)
+                return QString();  // only the first matching section counts
+            qsizetype nb = b + 1, ne = nb;
+            while (ne < e && d[ne] != ']')
+                ++ne;
+            trimByteRange(d, nb, ne);
+            inSection = lowerName(d, nb, ne) == wantSection;
+            continue;
+        }
+        if (!inSection || b == e)
+            continue;
+        qsizetype eq = b;
+        while (eq < e && d[eq] != '=')
+            ++eq;
+        qsizetype kb = b, ke = eq;
+        trimByteRange(d, kb, ke);
+        if (lowerName(d, kb, ke) != wantKey)
+            continue;
+        if (eq >= e)
+            return QString();
+        qsizetype vb = eq + 1, ve = end;
+        trimByteRange(d, vb, ve);
+        return unquote(DecodeAnsi(QByteArray::fromRawData(d + vb, ve - vb)));
+    }
+    return QString();
 }
 
 bool hasLineBreak(const QString& s) { return s.contains('\r') || s.contains('\n'); }
@@ -215,7 +237,6 @@ bool validWriteName(const QString& name)
 
 bool writeLines(const QString& fileName, const QStringList& lines)
 {
-    cache().erase(fileName);
     return WriteTextLines(fileName, lines);
 }
 
@@ -330,7 +351,9 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
 {
     QString value;
     try {
-        value = IniSnapshot::Load(fileName).value(section, key);
+        QFile f(fileName);
+        if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && f.open(QIODevice::ReadOnly))
+            value = scanValue(f.readAll(), section, key).left(kReadIniCap);
     } catch (...) {
         value.clear();
     }

@@ -10,8 +10,9 @@
 namespace ixo {
 
 // Reads one value (trimmed, one pair of enclosing quotes removed, at most 254
-// characters). When the trimmed value is empty and defaultValue is not, writes
-// the default back and returns it. Processes pending events first.
+// characters) from the file as it is now; nothing is cached. When the trimmed
+// value is empty and defaultValue is not, writes the default back and returns it.
+// Does not process events.
 QString ReadIni(const QString& section, const QString& key, const QString& defaultValue,
                 const QString& fileName);
 QString ReadIni(const QString& section, int key, const QString& defaultValue, const QString& fileName);
@@ -45,6 +46,7 @@ QString GetIniValue(const QString& section, const QString& key, const QString& d
 
 // A read-only view of one INI file with the ReadIni rules, for callers that
 // read many keys of one file in one go (no default write-back, no cap change).
+// The file is read once, by Load; later changes need a new Load.
 class IniSnapshot {
 public:
     static IniSnapshot Load(const QString& fileName);

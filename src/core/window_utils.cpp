@@ -1,5 +1,7 @@
 #include "core/window_utils.h"
 
+#include "core/run_flags.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
@@ -52,6 +54,7 @@ void DoFocus(QWidget* box, uint32_t backColour, int16_t appearance)
 
 bool DragPicture(QWidget* control)
 {
+    IXO_TRACE("ModFunctions", "DragPicture()");
     if (!control)
         return false;
     QWidget* top = control->window();
@@ -72,6 +75,7 @@ int32_t SetTransparency(QWidget* window, int alpha)
 
 void CloseAll(QWidget* except)
 {
+    IXO_TRACE("ModFunctions", "CloseAll()");
     // Newest first by the order of first showing (TrackWindowOrder).
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -8,59 +8,15 @@
 
 namespace ixo {
 
-QStringList ReadDrawFields(const QByteArray& bytes)
+QString DecodeDrawText(const QByteArray& bytes)
 {
-    const QString text = DecodeAnsi(bytes);
-    QStringList fields;
-    const qsizetype size = text.size();
-    const QChar* d = text.constData();
-    qsizetype i = 0;
-    auto atLineEnd = [&](qsizetype p) { return p < size && (d[p] == u'\r' || d[p] == u'\n'); };
-    auto skipLineEnd = [&](qsizetype& p) {
-        if (p < size && d[p] == u'\r')
-            ++p;
-        if (p < size && d[p] == u'\n')
-            ++p;
-    };
-    while (i < size) {
-        while (i < size && d[i] == u' ')
-            ++i;
-        if (i >= size) {
-            fields.append(QString());  // trailing blanks on the last line
-            break;
-        }
-        QString field;
-        if (d[i] == u'"') {
-            const qsizetype start = ++i;
-            while (i < size && d[i] != u'"')
-                ++i;
-            field = QString(d + start, i - start);
-            if (i < size)
-                ++i;
-            while (i < size && d[i] != u',' && !atLineEnd(i))
-                ++i;
-        } else {
-            const qsizetype start = i;
-            while (i < size && d[i] != u',' && !atLineEnd(i))
-                ++i;
-            qsizetype end = i;
-            while (end > start && d[end - 1] == u' ')
-                --end;
-            field = QString(d + start, end - start);
-        }
-        if (i < size && d[i] == u',') {
-            ++i;
-            if (atLineEnd(i))
-                skipLineEnd(i);
-        } else {
-            skipLineEnd(i);
-        }
-        fields.append(field);
-    }
-    return fields;
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return DecodeAnsi(bytes);
+    return QString::fromLatin1(bytes);
 }
 
-std::optional<QStringList> ReadDrawFileFields(const QString& path)
+std::optional<QString> ReadDrawFileText(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -68,7 +24,30 @@ std::optional<QStringList> ReadDrawFileFields(const QString& path)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    return ReadDrawFields(bytes);
+    return DecodeDrawText(bytes);
+}
+
+QStringList ReadDrawFields(const QByteArray& bytes)
+{
+    QStringList fields;
+    ForEachDrawField(DecodeDrawText(bytes), [&](QStringView f) {
+        fields.append(f.toString());
+        return true;
+    });
+    return fields;
+}
+
+std::optional<QStringList> ReadDrawFileFields(const QString& path)
+{
+    const std::optional<QString> text = ReadDrawFileText(path);
+    if (!text)
+        return std::nullopt;
+    QStringList fields;
+    ForEachDrawField(*text, [&](QStringView f) {
+        fields.append(f.toString());
+        return true;
+    });
+    return fields;
 }
 
 bool IsMonthFirst(const QString& dateFormat)
@@ -90,51 +69,73 @@ bool AllDigits(QStringView s)
 
 } // namespace
 
-std::optional<QDate> ReadDrawDate(const QString& text, bool monthFirst)
+namespace {
+
+// Digits of v as a number; -1 when empty, not all digits or longer than 4.
+int SmallNumber(QStringView v)
 {
-    const QString t = text.trimmed();
+    if (v.isEmpty() || v.size() > 4)
+        return -1;
+    int n = 0;
+    for (QChar c : v) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
+std::optional<QDate> ParseDrawDate(QStringView text, bool monthFirst)
+{
+    const QStringView t = text.trimmed();
+    qsizetype first = -1;
     QChar sep;
-    for (QChar c : t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
         if (c == u'/' || c == u'-' || c == u'.') {
+            first = i;
             sep = c;
             break;
         }
     }
-    if (sep.isNull())
+    if (first < 0)
         return std::nullopt;
-    const QStringList f = t.split(sep);
-    if (f.size() != 3)
+    const qsizetype second = t.indexOf(sep, first + 1);
+    if (second < 0 || t.indexOf(sep, second + 1) >= 0)
         return std::nullopt;
-    for (const QString& p : f)
-        if (!AllDigits(p) || p.size() > 4)
+    const QStringView f0 = t.first(first);
+    const QStringView f1 = t.sliced(first + 1, second - first - 1);
+    const QStringView f2 = t.sliced(second + 1);
+    const int a = SmallNumber(f0), b = SmallNumber(f1), c = SmallNumber(f2);
+    if (a < 0 || b < 0 || c < 0)
+        return std::nullopt;
+    int y, m, d;
+    if (f0.size() == 4) {  // yyyy-mm-dd
+        if (f1.size() > 2 || f2.size() > 2)
             return std::nullopt;
-    int y, m, dd;
-    if (f[0].size() == 4) {  // yyyy-mm-dd
-        if (f[1].size() > 2 || f[2].size() > 2)
-            return std::nullopt;
-        y = f[0].toInt();
-        m = f[1].toInt();
-        dd = f[2].toInt();
+        y = a;
+        m = b;
+        d = c;
     } else {
-        if (f[0].size() > 2 || f[1].size() > 2 || (f[2].size() != 2 && f[2].size() != 4))
+        if (f0.size() > 2 || f1.size() > 2 || (f2.size() != 2 && f2.size() != 4))
             return std::nullopt;
-        const int a = f[0].toInt();
-        const int b = f[1].toInt();
         m = monthFirst ? a : b;
-        dd = monthFirst ? b : a;
-        y = f[2].toInt();
-        if (f[2].size() == 2)
+        d = monthFirst ? b : a;
+        y = c;
+        if (f2.size() == 2)
             y += (y < 30) ? 2000 : 1900;
     }
-    const QDate date(y, m, dd);
+    const QDate date(y, m, d);
     if (!date.isValid())
         return std::nullopt;
     return date;
 }
 
-bool IsDrawDatePart(const QString& part, bool monthFirst)
+bool IsDrawDatePart(QStringView part, bool monthFirst)
 {
-    return part.size() > 4 && ReadDrawDate(part, monthFirst).has_value();
+    return part.size() > 4 && ParseDrawDate(part, monthFirst).has_value();
 }
 
 QString EnglishDayName(const QDate& date)
@@ -145,15 +146,14 @@ QString EnglishDayName(const QDate& date)
     return QString::fromLatin1(names[date.dayOfWeek() - 1]);
 }
 
-bool IsWholeNumberText(const QString& text)
+bool IsWholeNumberText(QStringView v)
 {
-    QStringView v(text);
     if (v.startsWith(u'-') || v.startsWith(u'+'))
-        v = v.mid(1);
+        v = v.sliced(1);
     return AllDigits(v);
 }
 
-int64_t LeadingWholeNumber(const QString& text)
+int64_t LeadingWholeNumber(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
@@ -188,49 +188,123 @@ bool IsWeekdayLetter(QChar c)
     }
 }
 
-QStringList SplitNonEmpty(const QString& s, QChar sep)
+// Cleans a line into buffer: lower case, tabs to blanks, weekday letters
+// removed, runs of blanks made one, no blank at either end.
+bool CleanLine(QStringView line, QString& buffer)
 {
-    QStringList out = s.split(sep, Qt::SkipEmptyParts);
-    for (QString& p : out)
-        p = p.trimmed();
-    out.removeAll(QString());
-    return out;
+    buffer.resize(line.size());
+    QChar* out = buffer.data();
+    qsizetype n = 0;
+    for (QChar c : line) {
+        if (c == u'\t')
+            c = u' ';
+        else if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+        else if (c.unicode() > 127)
+            c = c.toLower();
+        if (IsWeekdayLetter(c))
+            continue;
+        if (c == u' ' && (n == 0 || out[n - 1] == u' '))
+            continue;
+        out[n++] = c;
+    }
+    const bool trailingBlank = n > 0 && out[n - 1] == u' ';
+    while (n > 0 && out[n - 1] == u' ')
+        --n;
+    buffer.truncate(n);
+    return trailingBlank;
+}
+
+// Splits at sep into at most `max` views, dropping empty pieces and blanks at their ends.
+int SplitViews(QStringView s, QChar sep, std::array<QStringView, 40>& parts)
+{
+    int count = 0;
+    qsizetype start = 0;
+    while (start <= s.size()) {
+        qsizetype end = s.indexOf(sep, start);
+        if (end < 0)
+            end = s.size();
+        const QStringView piece = s.sliced(start, end - start).trimmed();
+        if (!piece.isEmpty()) {
+            if (count == static_cast<int>(parts.size()))
+                break;
+            parts[count++] = piece;
+        }
+        start = end + 1;
+    }
+    return count;
+}
+
+// The parts of a cleaned line: at blanks, or at "-" when blanks give at most three
+// parts and "-" gives four or more.
+int LineParts(QStringView clean, std::array<QStringView, 40>& parts)
+{
+    int count = SplitViews(clean, u' ', parts);
+    if (count <= 3) {
+        std::array<QStringView, 40> dash;
+        const int d = SplitViews(clean, u'-', dash);
+        if (d >= 4) {
+            parts = dash;
+            count = d;
+        }
+    }
+    return count;
 }
 
 } // namespace
 
-ParsedDrawLine ParseDrawLine(const QString& line, int pick, bool monthFirst)
+DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString& buffer)
+{
+    DrawLineValues r;
+    CleanLine(line, buffer);
+    std::array<QStringView, 40> parts;
+    const int count = LineParts(buffer, parts);
+    bool numbers = pick >= 1 && pick <= 12;
+    for (int j = 0; j < count; ++j) {
+        if (IsDrawDatePart(parts[j], monthFirst)) {
+            r.date = parts[j];
+            break;
+        }
+        if (j + 1 <= 14) {
+            r.present[j + 1] = true;
+            r.value[j + 1] = LeadingWholeNumber(parts[j]);
+            if (j + 1 <= pick && !IsWholeNumberText(parts[j]))
+                numbers = false;
+        }
+    }
+    if (numbers)
+        for (int k = 1; k <= pick; ++k)
+            if (!r.present[k])
+                numbers = false;
+    r.isDraw = numbers;
+    if (numbers)
+        std::stable_sort(r.value.begin() + 1, r.value.begin() + 1 + pick);
+    return r;
+}
+
+ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst)
 {
     ParsedDrawLine r;
     QString clean;
-    clean.reserve(line.size());
-    for (QChar c : line) {
-        if (c == u'\t')
-            c = u' ';
-        c = c.toLower();
-        if (IsWeekdayLetter(c))
-            continue;
-        if (c == u' ' && (clean.isEmpty() || clean.back() == u' '))
-            continue;
-        clean.append(c);
+    const bool noTrailingBlank = !CleanLine(line, clean);
+    std::array<QStringView, 40> views;
+    const int count = LineParts(clean, views);
+    r.parts.reserve(count);
+    for (int j = 0; j < count; ++j) {
+        const QStringView v = views[j];
+        r.parts.append(v.size() == 1 && v[0].isDigit() ? QStringLiteral("0") + v[0] : v.toString());
     }
-    QStringList parts = SplitNonEmpty(clean, u' ');
-    if (parts.size() <= 3) {
-        const QStringList dash = SplitNonEmpty(clean, u'-');
-        if (dash.size() >= 4)
-            parts = dash;
-    }
-    for (QString& p : parts)
-        if (p.size() == 1 && p[0].isDigit())
-            p.prepend(u'0');
-    r.parts = parts;
+    const QStringList& parts = r.parts;
 
     for (int j = 0; j < parts.size(); ++j) {
         const QString& p = parts[j];
-        if (IsDrawDatePart(p, monthFirst)) {
-            r.slot[15] = p;
-            r.slot[16] = EnglishDayName(*ReadDrawDate(p, monthFirst));
-            break;
+        if (p.size() > 4) {
+            if (const auto d = ParseDrawDate(p, monthFirst)) {
+                r.slot[15] = p;
+                r.slot[16] = EnglishDayName(*d);
+                r.endsWithDate = noTrailingBlank && j == parts.size() - 1;
+                break;
+            }
         }
         if (j + 1 <= 14)
             r.slot[j + 1] = p;
@@ -244,16 +318,16 @@ ParsedDrawLine ParseDrawLine(const QString& line, int pick, bool monthFirst)
         r.isDraw = numbers;
         if (numbers)
             std::stable_sort(r.slot.begin() + 1, r.slot.begin() + 1 + pick,
-                         [](const QString& a, const QString& b) {
-                             return LeadingWholeNumber(a) < LeadingWholeNumber(b);
-                         });
+                             [](const QString& a, const QString& b) {
+                                 return LeadingWholeNumber(a) < LeadingWholeNumber(b);
+                             });
     }
     return r;
 }
 
-bool IsDrawListEnd(const QString& field)
+bool IsDrawListEnd(QStringView field)
 {
-    const QString t = field.trimmed();
+    const QStringView t = field.trimmed();
     return t.isEmpty() || t.compare(QLatin1String(kDrawEndMarker), Qt::CaseInsensitive) == 0;
 }
 

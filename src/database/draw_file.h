@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 #include <optional>
 
@@ -23,28 +24,86 @@ QStringList ReadDrawFields(const QByteArray& bytes);
 // The fields of a file; nullopt when it cannot be read.
 std::optional<QStringList> ReadDrawFileFields(const QString& path);
 
+// The file's text (Windows-1252); nullopt when it cannot be read.
+QString DecodeDrawText(const QByteArray& bytes);
+std::optional<QString> ReadDrawFileText(const QString& path);
+
+// The field reader over a decoded text: fn(QStringView field) for each field,
+// in order, until fn returns false.
+template <class Fn>
+void ForEachDrawField(QStringView text, Fn&& fn)
+{
+    const qsizetype size = text.size();
+    const QChar* d = text.data();
+    qsizetype i = 0;
+    auto atLineEnd = [&](qsizetype p) { return p < size && (d[p] == u'\r' || d[p] == u'\n'); };
+    auto skipLineEnd = [&](qsizetype& p) {
+        if (p < size && d[p] == u'\r')
+            ++p;
+        if (p < size && d[p] == u'\n')
+            ++p;
+    };
+    while (i < size) {
+        while (i < size && d[i] == u' ')
+            ++i;
+        if (i >= size) {
+            fn(QStringView());  // blanks after the last line end
+            return;
+        }
+        QStringView field;
+        if (d[i] == u'"') {
+            const qsizetype start = ++i;
+            while (i < size && d[i] != u'"')
+                ++i;
+            field = QStringView(d + start, i - start);
+            if (i < size)
+                ++i;
+            while (i < size && d[i] != u',' && !atLineEnd(i))
+                ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < size && d[i] != u',' && !atLineEnd(i))
+                ++i;
+            qsizetype end = i;
+            while (end > start && d[end - 1] == u' ')
+                --end;
+            field = QStringView(d + start, end - start);
+        }
+        if (i < size && d[i] == u',') {
+            ++i;
+            if (atLineEnd(i))
+                skipLineEnd(i);
+        } else {
+            skipLineEnd(i);
+        }
+        if (!fn(field))
+            return;
+    }
+}
+
 // Day/month order of a DateFormat text: true for "MM/DD/YY" (any case), else false.
 bool IsMonthFirst(const QString& dateFormat);
 
 // Reads a date "d/m/y" (or "m/d/y" when monthFirst), separators "/", "-" or ".",
 // with a two-digit (1930..2029) or four-digit year; "yyyy-mm-dd" is read too.
-std::optional<QDate> ReadDrawDate(const QString& text, bool monthFirst);
+std::optional<QDate> ParseDrawDate(QStringView text, bool monthFirst);
 // The date text of a draw line part: more than four characters and a date.
-bool IsDrawDatePart(const QString& part, bool monthFirst);
+bool IsDrawDatePart(QStringView part, bool monthFirst);
 
 // English three-letter weekday ("Mon" .. "Sun"); empty for an invalid date.
 QString EnglishDayName(const QDate& date);
 
 // A whole number: optional sign, then digits only.
-bool IsWholeNumberText(const QString& text);
+bool IsWholeNumberText(QStringView text);
 // The whole number a text begins with (0 when none); clamped to the int32 range.
-int64_t LeadingWholeNumber(const QString& text);
+int64_t LeadingWholeNumber(QStringView text);
 
 // One draw line taken apart.
 struct ParsedDrawLine {
     std::array<QString, 17> slot;  // 1..14 parts before the date, 15 date, 16 weekday
     QStringList parts;               // the cleaned parts, in order
     bool isDraw = false;             // the first Pick parts are whole numbers
+    bool endsWithDate = false;       // the date is the line's last part (no weekday after it)
 };
 
 // Cleans and splits one line: lower case, tabs and runs of blanks to single
@@ -53,9 +112,25 @@ struct ParsedDrawLine {
 // parts and blanks give at most three). Parts go into slot 1..14 up to the
 // first date part (slot 15, weekday into slot 16). Slots 1..pick of a draw are then
 // sorted by value (stable). isDraw when pick is 1..12 and the first pick parts are whole numbers.
-ParsedDrawLine ParseDrawLine(const QString& line, int pick, bool monthFirst);
+ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst);
+inline ParsedDrawLine ParseDrawLine(const QString& line, int pick, bool monthFirst)
+{
+    return ParseDrawLine(QStringView(line), pick, monthFirst);
+}
+
+// The same reading without building texts, for readers that need only the
+// numbers and the date: value[k] of slot k (0 when empty or no number),
+// present[k] whether slot k holds a part.
+struct DrawLineValues {
+    std::array<int64_t, 15> value{};
+    std::array<bool, 15> present{};
+    QStringView date;  // into the caller's buffer
+    bool isDraw = false;
+};
+// buffer receives the cleaned line that `date` points into.
+DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString& buffer);
 
 // The loader's end of the draw list: a blank field or "[Draw End]" in any case.
-bool IsDrawListEnd(const QString& field);
+bool IsDrawListEnd(QStringView field);
 
 } // namespace ixo

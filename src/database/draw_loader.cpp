@@ -50,20 +50,20 @@ QString FileNamePart(const QString& path)
     return path.mid(cut + 1);
 }
 
-// The info list's item: the parts joined, the date's weekday appended, "xx" removed.
-QString InfoItem(const ParsedDrawLine& line, bool monthFirst)
+// The info list's item: the cleaned parts joined (the weekday part is empty after
+// cleaning), the date's weekday appended when the line ends at its date, "xx" removed.
+QString InfoItem(const ParsedDrawLine& line)
 {
-    QString item;
-    for (const QString& p : line.parts)
-        item += p + u' ';
-    if (!line.parts.isEmpty()) {
-        if (auto d = ReadDrawDate(line.parts.back(), monthFirst))
-            item += EnglishDayName(*d);
+    QString item = line.parts.join(u' ');
+    if (line.endsWithDate)
+        item += u' ' + line.slot[16];
+    if (item.contains(QLatin1String("xx"))) {
+        item.remove(QStringLiteral("xx"));
+        while (item.contains(QStringLiteral("  ")))
+            item.replace(QStringLiteral("  "), QStringLiteral(" "));
+        item = item.trimmed();
     }
-    item.remove(QStringLiteral("xx"));
-    while (item.contains(QStringLiteral("  ")))
-        item.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return item.trimmed();
+    return item;
 }
 
 } // namespace
@@ -150,28 +150,31 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
         if (!FileExists(DataPaths.DataBasePath))
             return;
     }
-    const std::optional<QStringList> fields = ReadDrawFileFields(path);
-    if (!fields)
+    const std::optional<QString> text = ReadDrawFileText(path);
+    if (!text)
         return;
 
     const int pick = CurrentGame.Pick;
     const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);
-    grid.reserve(fields->size());
-    infoList.reserve(fields->size());
+    const qsizetype estimate = text->count(u'\n') + 1;
+    grid.reserve(estimate);
+    infoList.reserve(estimate);
     DrawHeaderFacts facts;
     facts.pick = pick;
     facts.pool = CurrentGame.Pool;
     bool inSection = false;
-    for (const QString& field : *fields) {
+    bool haveDraw = false;
+    std::array<QString, 17> lastDraw;
+    ForEachDrawField(*text, [&](QStringView field) {
         if (!inSection) {
             inSection = field == QLatin1String(kDrawStartMarker);
-            continue;
+            return true;
         }
         if (IsDrawListEnd(field))
-            break;
+            return false;
         ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst);
         if (!line.isDraw)
-            continue;
+            return true;
         auto& slot = line.slot;
         if (!dateWarned && slot[15].size() > 8) {
             dateWarned = true;
@@ -189,7 +192,7 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
         row[kGridDateCell] = slot[15];
         row[kGridDayCell] = slot[16];
         grid.append(std::move(row));
-        infoList.append(InfoItem(line, monthFirst));
+        infoList.append(InfoItem(line));
 
         AddToLastOut();
         for (int k = 1; k <= pick; ++k) {
@@ -224,8 +227,12 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
             if (b >= 0 && b <= 99)
                 CountDrawnNumber(kBonus2Selection, static_cast<int>(b));
         }
-        CurrentDraw.DrawNumbers = slot;
-    }
+        lastDraw = std::move(slot);
+        haveDraw = true;
+        return true;
+    });
+    if (haveDraw)
+        CurrentDraw.DrawNumbers = lastDraw;
 
     DrawStats.DrawCount = static_cast<int32_t>(grid.size());
     DrawsBackCount = std::min<int32_t>(DrawStats.DrawCount, MaxDrawsBack);

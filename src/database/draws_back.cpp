@@ -47,23 +47,25 @@ void LoadDatabaseFiltered(int32_t startDraw, int32_t endDraw, const QString& day
 
     // The last `window` draw lines of the section.
     std::deque<QString> recent;
-    if (const std::optional<QStringList> fields = ReadDrawFileFields(DataPaths.DataBasePath)) {
+    if (const std::optional<QString> text = ReadDrawFileText(DataPaths.DataBasePath)) {
         bool inSection = false;
-        for (const QString& field : *fields) {
+        QString buffer;
+        ForEachDrawField(*text, [&](QStringView field) {
             if (!inSection) {
                 inSection = field.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0;
-                continue;
+                return true;
             }
             if (field == QLatin1String(kDrawEndMarker))
-                break;
+                return false;
             if (field.trimmed().isEmpty() || window == 0)
-                continue;
-            if (!ParseDrawLine(field, pick, monthFirst).isDraw)
-                continue;
-            recent.push_back(field);
+                return true;
+            if (!ScanDrawLine(field, pick, monthFirst, buffer).isDraw)
+                return true;
+            recent.push_back(field.toString());
             if (recent.size() > static_cast<size_t>(window))
                 recent.pop_front();
-        }
+            return true;
+        });
     }
 
     const QString day = DayFilterKey(dayFilter);

@@ -25,30 +25,33 @@ void LoadSortedDrawColumns()
     const int pick = CurrentGame.Pick;
     const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);
     std::vector<SortedEntry> draws;
-    if (const std::optional<QStringList> fields = ReadDrawFileFields(DataPaths.DataBasePath)) {
+    if (const std::optional<QString> text = ReadDrawFileText(DataPaths.DataBasePath)) {
         bool inSection = false;
-        for (const QString& field : *fields) {
+        QString buffer;
+        draws.reserve(static_cast<size_t>(text->count(u'\n') + 1));
+        ForEachDrawField(*text, [&](QStringView field) {
             if (!inSection) {
                 inSection = field == QLatin1String(kDrawStartMarker);
-                continue;
+                return true;
             }
             if (field == QLatin1String(kDrawEndMarker))
-                break;
-            const ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst);
+                return false;
+            const DrawLineValues line = ScanDrawLine(field, pick, monthFirst, buffer);
             if (!line.isDraw)
-                continue;
+                return true;
             SortedEntry e;
             for (int k = 1; k <= pick; ++k)
-                e.balls[k] = static_cast<double>(LeadingWholeNumber(line.slot[k]));
+                e.balls[k] = static_cast<double>(line.value[k]);
             if (CurrentGame.BB1 == 1 && pick + 1 <= 14)
-                e.balls[13] = static_cast<double>(LeadingWholeNumber(line.slot[pick + 1]));
+                e.balls[13] = static_cast<double>(line.value[pick + 1]);
             if (CurrentGame.BB2 == 1 && pick + 2 <= 14)
-                e.balls[14] = static_cast<double>(LeadingWholeNumber(line.slot[pick + 2]));
-            e.date = line.slot[15];
+                e.balls[14] = static_cast<double>(line.value[pick + 2]);
+            e.date = line.date.toString();
             draws.push_back(std::move(e));
             if (draws.size() % 4096 == 0)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+            return true;
+        });
     }
 
     // Entry 0 the newest draw, D - 1 the oldest, D the newest again.

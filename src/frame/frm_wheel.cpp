@@ -69,7 +69,7 @@ FrmWheel::FrmWheel(QWidget* parent) : QMainWindow(parent)
     txtReport_ = new QTextEdit(central);
     txtReport_->setObjectName(QStringLiteral("TxtReport"));
     txtReport_->setReadOnly(true);
-    txtReport_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtReport_->setTextInteractionFlags(Qt::TextSelectableByMouse);   // no caret shown
     QFont base(QStringLiteral("Arial"));
     base.setPointSizeF(8.25);
     txtReport_->document()->setDefaultFont(base);
@@ -135,8 +135,22 @@ void FrmWheel::setBoxVisible(bool visible)
     txtReport_->setVisible(visible);
 }
 
+void FrmWheel::setWriting(bool writing)
+{
+    writing_ = writing;
+    if (!writing && closeRequested_) {
+        closeRequested_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
 void FrmWheel::closeEvent(QCloseEvent* event)
 {
+    if (writing_) {
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
     if (!isMinimized()) {
         saveSetting("WLeft", qRound(x() * kTwips));
         saveSetting("WTop", qRound(y() * kTwips));
@@ -152,9 +166,11 @@ void FrmWheel::addToTxtBox(const WheelReportData& data)
     if (w.LstSorted.isEmpty())
         w.LstSorted = LstSorted;
     LastWheelReport = {w.Wheel_tickets, w.Wheel_Pick, w.Wheel_Pool};
+    setWriting(true);
     setBoxVisible(false);
-    WriteWheelReport(box(), w, ReportHeaderImages(), SmallBallImages());
+    TrapStep([&] { WriteWheelReport(box(), w, ReportHeaderImages(), SmallBallImages()); });
     setBoxVisible(true);
+    setWriting(false);
     txtReport_->moveCursor(QTextCursor::Start);
     txtReport_->verticalScrollBar()->setValue(0);
 }
@@ -234,6 +250,7 @@ void FinishReportWindow(FrmWheel* window)
     if (!window)
         return;
     window->setBoxVisible(true);
+    window->setWriting(false);
     window->TxtReport()->moveCursor(QTextCursor::Start);
     window->TxtReport()->verticalScrollBar()->setValue(0);
 }
@@ -244,6 +261,7 @@ FrmWheel* RunReportCommand(ReportCommand id)
     if (info.traced)
         TraceStep(QStringLiteral("MainWindow"), QString::fromLatin1(info.control) + QStringLiteral("_Click"));
     QPointer<FrmWheel> w = OpenReportWindow(QString::fromUtf8(info.title), 16000);
+    w->setWriting(true);
     TrapStep([&] { WriteCommandReport(id, w->box()); });
     FinishReportWindow(w);
     return w;

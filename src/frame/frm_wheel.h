@@ -29,6 +29,10 @@ public:
 
     // Hides the box (waiting label shows) or shows it again.
     void setBoxVisible(bool visible);
+    // While a report is being written the window stays open; a close asked for
+    // meanwhile happens when writing ends (setWriting(false)).
+    void setWriting(bool writing);
+    bool isWriting() const { return writing_; }
     // Writes the wheel report (ticket lines taken from data.LstSorted, or from
     // LstSorted when that is empty).
     void addToTxtBox(const WheelReportData& data);
@@ -48,6 +52,8 @@ private:
     void layoutBox();
     QTextEdit* txtReport_ = nullptr;
     QLabel* label1_ = nullptr;
+    bool writing_ = false;
+    bool closeRequested_ = false;
 };
 
 // The report window whose "Save File" ran last (null once it is closed).
@@ -56,10 +62,12 @@ extern QPointer<FrmWheel> ReportToSave;
 // Steps 1-4 of opening a report window: ReportTitle = title, new window shown,
 // box emptied (right margin rightMarginTwips when > 0) and hidden, header picture
 // pasted. The caller writes the report into window->box(), then calls
-// FinishReportWindow. The window deletes itself when closed.
+// FinishReportWindow. The window deletes itself when closed. An opener whose
+// writer may yield to the event loop calls setWriting(true) after opening, so a
+// close asked for meanwhile waits for FinishReportWindow.
 FrmWheel* OpenReportWindow(const QString& title, int rightMarginTwips = 16000);
-// Shows the box and scrolls to the top. Safe with a window already closed
-// (pass a QPointer that became null: nothing happens).
+// Shows the box, scrolls to the top and ends the writing state. Safe with a
+// window already closed (pass a QPointer that became null: nothing happens).
 void FinishReportWindow(FrmWheel* window);
 
 // The whole menu command: trace, open, write through the dispatch table, show.

@@ -529,6 +529,9 @@ void GraphArea::ResetGraphSettings()
 void GraphArea::LoadDefaultGraphSettings(bool AddAllNumbers)
 {
     TRACE(QStringLiteral("AddAllNumbers(") + (AddAllNumbers ? QStringLiteral("True") : QStringLiteral("False")) + u')');
+    // First fill after another game was loaded: that game's saved choices come back first.
+    if (settingsLoaded_ && loadedSection_ != CurrentGame.DrawID)
+        LoadFormSetting();
     SettingsBusy = -1;
     {
         const QSignalBlocker block(CmboBallSelector);

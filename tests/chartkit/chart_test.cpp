@@ -96,13 +96,26 @@ TEST(ChartHotSpots, LayerAttributesOverrideAndTrendTitles)
     EXPECT_EQ(plain->getCoefficient(0), plain->getIntercept());
 }
 
-TEST(ChartHotSpots, TrendLayerTakesLabelTextsAsX)
+TEST(ChartHotSpots, TrendLayerOverLabelTextsFollowsThePoints)
 {
+    // Labels counting down ("3", "2", "1", "+1") must not mirror the line: x is the label position.
     XYChart c(400, 200);
-    // "+1" reads as 1; a text without a number drops its point.
-    TrendLayer* t = c.addTrendLayer2(QStringList{"3", "2", "1", "+1", "x"}, {10, 20, 30, 40, 99}, -1, "t");
-    EXPECT_EQ(t->fit().pointCount(), 4);
-    EXPECT_NEAR(t->getSlope(), -35 / 2.75, 1e-9);
+    c.setPlotArea(0, 0, 400, 200, Transparent, -1, Transparent, Transparent, Transparent);
+    const QStringList labels{"3", "2", "1", "+1"};
+    c.xAxis()->setLabels(labels);
+    c.yAxis()->setLinearScale(0, 50);
+    TrendLayer* t = c.addTrendLayer2(labels, {10, 20, 30, NoValue}, -1, "t");
+    EXPECT_EQ(t->fit().pointCount(), 3);
+    EXPECT_NEAR(t->getSlope(), 10, 1e-9);
+    EXPECT_NEAR(t->getIntercept(), 10, 1e-9);
+    c.makeChart();
+    const ImageMap map = c.getHTMLImageMap("", "", "title='{slope|1}'");
+    ASSERT_EQ(map.size(), 1);
+    EXPECT_EQ(map.spots[0].title(), "10.0");
+    // The spot runs from the first point (x 0 -> pixel 50, y 10) to the third (x 2 -> pixel 250, y 30).
+    EXPECT_TRUE(map.spots[0].contains(c.toPixel(0, 10).toPoint()));
+    EXPECT_TRUE(map.spots[0].contains(c.toPixel(2, 30).toPoint()));
+    EXPECT_FALSE(map.spots[0].contains(c.toPixel(2, 10).toPoint()));
 }
 
 TEST(AxisScale, AutomaticChoice)

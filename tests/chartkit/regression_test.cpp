@@ -124,7 +124,9 @@ TEST(TrendFit, TooFewPointsAndZeroVarianceNeverGiveNaN)
         for (double v : {f.slope(), f.intercept(), f.stdError(), f.coefficient(0), f.coefficient(5)})
             EXPECT_TRUE(std::isfinite(v));
         const BandPoint b = f.confidence(2, 0.9);
-        if (c.valid) EXPECT_TRUE(std::isfinite(b.lower) && std::isfinite(b.upper));
+        if (c.valid) {
+            EXPECT_TRUE(std::isfinite(b.lower) && std::isfinite(b.upper));
+        }
     }
     const TrendFit flat({3, 3, 3, 3}, {1, 2, 3, 4}, LinearRegression);
     EXPECT_EQ(flat.slope(), 0);

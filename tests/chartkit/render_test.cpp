@@ -204,7 +204,9 @@ TEST(ChartFonts, FontFileNamesMapToInstalledFamilies)
     const QString sans = FamilyFor("arial.ttf");
     EXPECT_EQ(FamilyFor("arialbd.ttf"), sans);
     EXPECT_EQ(FamilyFor(""), sans);
-    if (QFontDatabase::families().contains("Liberation Sans")) EXPECT_EQ(sans, "Liberation Sans");
+    if (QFontDatabase::families().contains("Liberation Sans")) {
+        EXPECT_EQ(sans, "Liberation Sans");
+    }
     EXPECT_TRUE(FontFor("arialbd.ttf", 8).bold());
     EXPECT_FALSE(FontFor("arial.ttf", 8).bold());
     EXPECT_DOUBLE_EQ(FontFor("arial.ttf", 10).pointSizeF(), 10);

@@ -9,6 +9,7 @@
 
 #include "charts/chart_fixture.h"
 #include "charts/count_charts.h"
+#include "mainwindow/graph_hover.h"
 
 using namespace ixo;
 
@@ -361,4 +362,76 @@ TEST(CountChartsDefaultFile, RenderEveryChartWithOneHotSpotPerBar)
             EXPECT_FALSE(s.rect().isEmpty()) << c.name;
         }
     }
+}
+
+// The real draw history: every count chart rendered, one hot spot per bar.
+TEST(CountChartsRealHistory, RenderAndHover)
+{
+    test::LoadGameForCharts(test::SharedDataFile("euromillions_2004_2023.ixodb"));
+    ASSERT_GT(DrawStats.DrawCount, 1700);
+    ASSERT_EQ(CurrentGame.Pool, 50);
+    QString dir = qEnvironmentVariable("IXO_CHART_PNG_DIR");
+    if (dir.isEmpty())
+        dir = test::MakeTempDir("png");
+    GraphOptions.GraphStyle = "Bar";
+    GraphOptions.AutoScale = 0;
+    GraphOptions.ShowMaxMedMin = -1;
+    const struct {
+        const char* name;
+        ChartResult (*chart)(int, int, int, int);
+        Flags flags;
+    } charts[] = {
+        {"real_appearances_all", [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances(a, b, c, d); },
+         {{}, true}},
+        {"real_appearances_star1", [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances(a, b, c, d); },
+         {{}, false, true}},
+        {"real_lastout_ball1", &MakeChart_Bar_Graph_LastOut, {{1}}},
+        {"real_nextdue_ball5", &MakeChart_Bar_Graph_Make_Next_Due, {{5}}},
+    };
+    for (const auto& c : charts) {
+        SetFlags(c.flags);
+        const ChartResult r = c.chart(900, 280, 760, 175);
+        ASSERT_TRUE(r.drawn) << c.name;
+        ASSERT_FALSE(r.main.record.series.empty()) << c.name;
+        const size_t bars = r.main.record.series.back().values.size();
+        int spots = 0;
+        for (const auto& s : r.main.record.series)
+            for (double v : s.values)
+                spots += std::isnan(v) ? 0 : 1;
+        EXPECT_EQ(r.main.map.size(), spots) << c.name;
+        EXPECT_GE(int(bars), 9) << c.name;
+        EXPECT_TRUE(r.main.image.save(dir + "/" + c.name + ".png")) << c.name;
+    }
+    // Every appearance title carries a plain count, readable by the hover sentence.
+    SetFlags({{}, true});
+    const ChartResult r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
+    const HoverOutcome o = HoverSentence(r.main.map.spots[3].title(), false, HoverDataFromShared("All Numbers"));
+    EXPECT_TRUE(o.caption.startsWith("Number 4 appeared ")) << o.caption.toStdString();
+    EXPECT_TRUE(o.caption.contains(" times : Average every ")) << o.caption.toStdString();
+}
+
+// Titles keep "." decimals and no grouping under a comma-decimal locale, and
+// the hover sentences read them back.
+TEST(CountChartsDefaultFile, TitlesIgnoreTheLocale)
+{
+    test::LoadGameForCharts();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SetFlags({{1}});
+    const ChartResult dist = MakeChart_Bar_Graph_Normal_Distribution(900, 280, 720, 150);
+    SetFlags({{}, true});
+    const ChartResult due = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175);
+    QLocale::setDefault(before);
+    ASSERT_FALSE(dist.main.map.isEmpty());
+    EXPECT_EQ(dist.main.map.spots.front().title(), "[NormalDistributionBarB1],1,211876");
+    bool decimal = false;
+    for (const auto& s : due.main.map.spots) {
+        const QStringList f = SplitHotSpotTitle(s.title());
+        ASSERT_EQ(f.size(), 3) << s.title().toStdString();
+        decimal = decimal || f[2].contains('.');
+        if (f[0] == "[BarNextDue+]" && f[2] != "0")
+            EXPECT_FALSE(HoverSentence(s.title(), false, HoverDataFromShared("All Numbers")).caption.isEmpty())
+                << s.title().toStdString();
+    }
+    EXPECT_TRUE(decimal);
 }

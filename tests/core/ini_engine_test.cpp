@@ -1,6 +1,7 @@
 // The INI engine: private-profile rules, write placement, refusals, 1252 text.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -50,6 +51,9 @@ TEST(IniRead, FollowsPrivateProfileRules)
         {"LF-only file", "[S]\nk=v\n", "S", "k", "v"},
         {"value after first =", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
         {"no trailing line end", "[S]\r\nk=v", "S", "k", "v"},
+        {"blanks around the header", "  [ S ]\t\r\nk=v\r\n", "S", "k", "v"},
+        {"CR-only file", "[S]\rk=v\r", "S", "k", "v"},
+        {"1252 names ignore case", "[Caf\xE9]\r\nk=v\r\n", "CAF\u00C9", "K", "v"},
     };
     for (const ReadCase& c : cases) {
         const QString path = TempIni(c.file);
@@ -200,6 +204,30 @@ TEST(IniRead, SeesChangesMadeBehindItsBack)
     EXPECT_EQ(ReadIni("S", "k", "", path), "bbbb");
     QFile::remove(path);
     EXPECT_EQ(ReadIni("S", "k", "", path), "");
+}
+
+TEST(IniRead, SeesEditsThatKeepTheOldModificationTime)
+{
+    // A copy or restore that keeps the file's time (cp -p, rsync -t) rewrites it
+    // in place with the same size and the same modification time.
+    const QString path = TempIni("[S]\r\nk=aaaa\r\nj=1\r\n");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    auto setOldTime = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    setOldTime();
+    EXPECT_EQ(ReadIni("S", "k", "", path), "aaaa");
+    EXPECT_EQ(IniSnapshot::Load(path).value("S", "k"), "aaaa");
+
+    WriteBytes(path, "[S]\r\nk=bbbb\r\nj=1\r\n");
+    setOldTime();
+    EXPECT_EQ(ReadIni("S", "k", "", path), "bbbb");
+    EXPECT_EQ(IniSnapshot::Load(path).value("S", "k"), "bbbb");
+    // A write builds on the file as it is now, so the edit is not lost.
+    WriteIni("S", "j", "2", path);
+    EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=bbbb\r\nj=2\r\n"));
 }
 
 TEST(IniParser, MatchesOnlyExactKeyLines)

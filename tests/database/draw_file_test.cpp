@@ -51,7 +51,7 @@ TEST(DrawDates, ReadInTheGamesOrderWithTheTwoDigitYearWindow)
         {"ab/cd/ef", false, QDate()},
     };
     for (const Case& c : cases) {
-        const auto d = ReadDrawDate(QString::fromLatin1(c.text), c.monthFirst);
+        const auto d = ParseDrawDate(QString::fromLatin1(c.text), c.monthFirst);
         EXPECT_EQ(d.value_or(QDate()), c.expected) << c.text << " monthFirst=" << c.monthFirst;
     }
 }

@@ -47,7 +47,7 @@ TEST_F(DrawLoaderTest, FreshStartWritesAndLoadsTheDefaultDrawFile)
     const DrawGridRow first = load.rows.front();
     EXPECT_EQ(QStringList(first.begin(), first.end()),
               QStringList({"29", "30", "36", "37", "48", "", "", "", "", "", "", "", "01", "06", "02/01/09", "Fri"}));
-    EXPECT_EQ(load.infoLines.front(), "29 30 36 37 48 01 06 02/01/09 Fri");
+    EXPECT_EQ(load.infoLines.front(), "29 30 36 37 48 01 06 02/01/09");
     EXPECT_EQ(load.rows.back()[kGridDateCell], "10/09/10");
     EXPECT_EQ(CurrentDraw.DrawNumbers[1], "17");
     EXPECT_EQ(CurrentDraw.DrawNumbers[15], "10/09/10");
@@ -115,6 +115,16 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.rows.size()) << c.name;
     }
     EXPECT_TRUE(messages.requests.isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
+TEST_F(DrawLoaderTest, InfoListHoldsTheCleanedLines)
+{
+    InstallActiveDrawFile("info.ixodb", DrawFileBytes(GameHeader(5, 50, 1, 0),
+                                                      {"29 30 36 37 48 01 02/01/09 Fri", "5 12 3 40 22 7 02/01/09 Sat",
+                                                       "01 02 03 04 05 xx 09/01/09", "01 02 03 04 05 06"}));
+    const DatabaseLoad load = LoadActive();
+    EXPECT_EQ(load.infoLines, QStringList({"29 30 36 37 48 01 02/01/09", "05 12 03 40 22 07 02/01/09",
+                                           "01 02 03 04 05 09/01/09 Fri", "01 02 03 04 05 06"}));
 }
 
 TEST_F(DrawLoaderTest, NumbersAboveNinetyNineAreCountedNowhereAndWarnedOnce)

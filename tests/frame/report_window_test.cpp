@@ -187,6 +187,27 @@ TEST_F(ReportWindowTest, CopyPutsPlainTextAndRtfOnTheClipboard)
     EXPECT_EQ(rtf.runs.value(1).colour, QColor(100, 0, 0));
 }
 
+TEST_F(ReportWindowTest, CloseWhileWritingWaitsForTheReport)
+{
+    // A report procedure that lets events run while the user closes the window.
+    QPointer<FrmWheel> opened;
+    SetReportProcedure(ReportCommand::HigherOrLower, [&](QTextDocument* box) {
+        smallReport(box);
+        opened = OpenReportWindows().last();
+        opened->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        smallReport(box);   // the box is still there
+    });
+    QPointer<FrmWheel> w = RunReportCommand(ReportCommand::HigherOrLower);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w, opened);
+    EXPECT_EQ(BoxPlainText(w->box()).count("Numbers Due To Appear"), 2);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());   // the close asked for happens once the report is written
+}
+
 TEST_F(ReportWindowTest, ClosedWindowIsSafeToFinish)
 {
     QPointer<FrmWheel> w = OpenReportWindow("Closed");

@@ -111,6 +111,12 @@ TEST_F(GraphAreaTest, GameChangeReloadsBeforeTheNextSave)
     EXPECT_DOUBLE_EQ(GraphOptions.HotLimit, 40);
     EXPECT_EQ(Saved("BallSelector"), "Ball 4");      // the first game's section is untouched
     EXPECT_EQ(area->SettingsSection(), "777");
+
+    // The fill that follows a reload restores the new game's ball selection.
+    CurrentGame.DrawID = "511";
+    area->LoadDefaultGraphSettings(true);
+    EXPECT_EQ(area->CmboBallSelector->currentText(), "Ball 4");
+    EXPECT_EQ(area->SettingsSection(), "511");
 }
 
 TEST_F(GraphAreaTest, SavesAreSkippedWhileGuarded)
@@ -306,4 +312,42 @@ TEST_F(GraphAreaTest, OptionListFollowsTheKind)
     EXPECT_EQ(GraphOptions.GraphStyle, "Line");
     EXPECT_EQ(Saved("CountsAppearancesLst1"), "False");
     EXPECT_EQ(Saved("CountsAppearancesLst2"), "True");
+}
+
+TEST_F(GraphAreaTest, FamilySwitchRefillsTheKinds)
+{
+    area->LoadFormSetting();
+    area->LoadDefaultGraphSettings(true);
+    area->CmbGraphSelection->setEditText("Predictions");
+    area->SelectMode();
+    QStringList kinds;
+    for (int i = 0; i < area->CmbGraph->count(); ++i)
+        kinds << area->CmbGraph->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{"LOWESS", "LOWESS ND", "Trends"}));
+    EXPECT_EQ(area->CmbGraph->currentText(), "LOWESS");
+    EXPECT_FALSE(area->FrameDrawsBack->isHidden());
+    EXPECT_EQ(log.reportName, "Lowess Predictions");
+    EXPECT_EQ(Saved("GraphSelection"), "Predictions");
+
+    log.made.clear();
+    area->CmbGraphSelection->setEditText("Counts");
+    area->SelectMode();
+    kinds.clear();
+    for (int i = 0; i < area->CmbGraph->count(); ++i)
+        kinds << area->CmbGraph->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{"Appearances", "Distribution", "Layered Distribution", "Last Out", "Next Due"}));
+    EXPECT_TRUE(area->FrameDrawsBack->isHidden());
+    EXPECT_TRUE(log.made.contains("Number Frequency"));
+    EXPECT_EQ(area->ChartViewer1->imageMap().spots.front().title().left(9), "[BarAll],");
+    EXPECT_EQ(SettingsBusy, 0);
+    EXPECT_EQ(Saved("GraphSelection"), "Counts");
+
+    // While SettingsBusy is set the selectors' handlers do nothing.
+    log.made.clear();
+    SettingsBusy = -1;
+    area->CmboBallSelector_Click();
+    area->CmbGraph_Click();
+    area->CmbGraphSelection_Click();
+    EXPECT_TRUE(log.made.isEmpty());
+    SettingsBusy = 0;
 }
