@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -53,10 +52,6 @@ void InstallHistory(int draws)
     f.close();
     ixo::platform::SaveSetting(ixo::RegAppName, "DataBase", "DrawFileName", "bench.ixodb");
     ixo::platform::SetMessageHandler([](const ixo::platform::MessageRequest&) { return ixo::platform::MessageReply{}; });
-    // A draw file is normally older than the INI engine's settle time (2 s), so its
-    // parsed header is cached; a file written just now is re-parsed on every key read.
-    if (qEnvironmentVariableIsEmpty("IXO_BENCH_FRESH_FILE"))
-        QThread::sleep(3);
     ixo::GetINIDetails();
     ixo::DrawFileChecked = -1;
 }

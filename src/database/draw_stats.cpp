@@ -61,11 +61,17 @@ void AddToLastOut()
         Increment(DrawStats.DrawsSinceLastSeen[0][n]);
         for (int s = 1; s <= pick; ++s)
             Increment(DrawStats.DrawsSinceLastSeen[s][n]);
-        if (CurrentGame.BB1 == 1)
-            Increment(DrawStats.DrawsSinceLastSeen[kBonus1Selection][n]);
-        if (CurrentGame.BB2 == 1)
-            Increment(DrawStats.DrawsSinceLastSeen[kBonus2Selection][n]);
     }
+    // Bonus balls may run above Pool (their own pool), so they count up to the larger.
+    const auto countBonus = [top](int selection, int bonusPool) {
+        const int bonusTop = std::min<int>(std::max<int>(top, bonusPool), kNumberSlots - 1);
+        for (int n = 0; n <= bonusTop; ++n)
+            Increment(DrawStats.DrawsSinceLastSeen[selection][n]);
+    };
+    if (CurrentGame.BB1 == 1)
+        countBonus(kBonus1Selection, CurrentGame.BB1Pool);
+    if (CurrentGame.BB2 == 1)
+        countBonus(kBonus2Selection, CurrentGame.BB2Pool);
 }
 
 void AddNumber(int32_t& Number)

@@ -130,15 +130,18 @@ TEST_F(DrawLoaderTest, InfoListHoldsTheCleanedLines)
 TEST_F(DrawLoaderTest, NumbersAboveNinetyNineAreCountedNowhereAndWarnedOnce)
 {
     InstallActiveDrawFile("big.ixodb", DrawFileBytes(GameHeader(5, 50, 0, 0),
-                                                     {"01 02 03 04 150 02/01/09 Fri", "01 02 03 04 123 09/01/09 Fri"}));
+                                                     {"01 02 03 04 150 02/01/09 Fri", "01 02 03 04 123 09/01/09 Fri",
+                                                      "01 02 03 -4 05 16/01/09 Fri"}));
     const DatabaseLoad load = LoadActive();
-    EXPECT_EQ(load.rows.size(), 2);
+    EXPECT_EQ(load.rows.size(), 3);
+    EXPECT_EQ(load.rows[2][0], "-4");
+    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), 2);  // the negative number counts nowhere
     EXPECT_EQ(load.rows[0][4], "150");
     EXPECT_EQ(messages.texts(), QStringList{LargeNumberWarningText()});
-    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[5]), 0);
+    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[5]), 1);  // only the third draw's 05
     EXPECT_EQ(DrawStats.AppearanceCounts[0][50], 0);  // not counted as Pool
     EXPECT_EQ(DrawStats.AppearanceCounts[0][12], 0);  // nor cut to two digits
-    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), 8);
+    EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), 12);
 }
 
 TEST_F(DrawLoaderTest, LongDatesAreWarnedOnceAndLoaded)

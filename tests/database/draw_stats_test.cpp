@@ -52,6 +52,22 @@ TEST_F(DrawStatsTest, AddToLastOutCountsOnlyUsedTablesUpToPool)
     EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][99], 1);
 }
 
+TEST_F(DrawStatsTest, BonusNumbersAboveThePoolAgeLikeTheOthers)
+{
+    CurrentGame.Pick = 5;
+    CurrentGame.Pool = 20;
+    CurrentGame.BB1 = 1;
+    CurrentGame.BB1Pool = 26;
+    AddToLastOut();
+    CountDrawnNumber(kBonus1Selection, 25);
+    AddToLastOut();
+    AddToLastOut();
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[kBonus1Selection][25], 2);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[kBonus1Selection][26], 3);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[kBonus1Selection][27], 0);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[1][26], 0);  // main tables stop at Pool
+}
+
 TEST_F(DrawStatsTest, AddNumberCountsOneToNinetyNineOnly)
 {
     const struct {

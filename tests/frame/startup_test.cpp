@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -164,6 +165,13 @@ TEST_F(StartupTest, UnwritableSettingsEndTheProgramWithAMessage)
     ASSERT_TRUE(QDir().mkpath(ini));
     EXPECT_EQ(CanIxoWriteToINIs(), 0);
     EXPECT_EQ(CanIxoWriteToRegistry(), -1);
+    msgs.texts.clear();
+    EXPECT_FALSE(StartProgram());
+    settle();
+    EXPECT_EQ(frmMain(), nullptr);
+    ASSERT_FALSE(msgs.texts.isEmpty());
+    EXPECT_TRUE(msgs.texts.last().contains(QDir::toNativeSeparators(QFileInfo(ini).absolutePath())))
+        << msgs.texts.last().toStdString();
 }
 
 TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
