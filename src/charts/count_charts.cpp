@@ -216,13 +216,22 @@ QStringList NumberLabels(int count)
 }
 
 // Numbers of a bonus ball: 1 to its own pool (draw file header, else the game's
-// catalogue record) when the game gives one, else 1 to Pool.
+// catalogue record) when the game gives one, else 1 to Pool; never short of the
+// highest number actually drawn as that bonus ball.
 int BonusRange(int bonus)
 {
     int pool = bonus == 1 ? CurrentGame.BB1Pool : CurrentGame.BB2Pool;
     if (pool <= 0)
         pool = int(Val(bonus == 1 ? CurrentGameRecord.BB1PoolText : CurrentGameRecord.BB2PoolText));
-    return std::clamp(pool > 0 ? pool : int(CurrentGame.Pool), 0, 99);
+    if (pool <= 0)
+        pool = CurrentGame.Pool;
+    const auto& counts = DrawStats.AppearanceCounts[size_t(bonus == 1 ? kBonus1Selection : kBonus2Selection)];
+    for (int n = kNumberSlots - 1; n > pool; --n)
+        if (counts[size_t(n)] > 0) {
+            pool = n;
+            break;
+        }
+    return std::clamp(pool, 0, 99);
 }
 
 Series FromCounts(const GraphCountArray& a, int pool)
@@ -425,13 +434,12 @@ ChartResult MakeChart_Bar_Graph_Make_Next_Due(int Width, int Height, int PlotWid
             SetPlot(c, 60, 30, GraphOptions.LargeGraphWidth - 100, GraphOptions.LargeGraphHeight - 110);
         else
             SetPlot(c, 44, 28, PlotWidth - 20, PlotHeight);
-        BarLayer* signedBars = c.addBarLayer2(Overlay, 0);
-        for (const QString& t : titles)
-            Title(c, t, QStringLiteral("arial.ttf"), 8, Pal(ColorPallette.Greys[2], "&H999999"), -22, 2);
+        // The kit draws a later layer over an earlier one and gives the hover to the
+        // topmost: the signed bars and points are added after the full bar layer and
+        // the line of all values, so that their colours show and their plus and minus
+        // tags reach the hover sentences.
         const bool bar = GraphOptions.GraphStyle == QLatin1String("Bar");
         const bool line = GraphOptions.GraphStyle == QLatin1String("Line");
-        LineLayer* line1 = nullptr;
-        LineLayer* line2 = nullptr;
         if (bar) {
             BarLayer* full = c.addBarLayer(values, 0x1000FFFF, QStringLiteral("BarNextDue"), 0);
             full->setBarShape(SoftLightingShape, -1, -1);
@@ -439,9 +447,14 @@ ChartResult MakeChart_Bar_Graph_Make_Next_Due(int Width, int Height, int PlotWid
             full->setDataLabelStyle(QStringLiteral("arial.ttf"), 8, zone, 90);
             full->finish(full);
         }
+        BarLayer* signedBars = c.addBarLayer2(Overlay, 0);
+        for (const QString& t : titles)
+            Title(c, t, QStringLiteral("arial.ttf"), 8, Pal(ColorPallette.Greys[2], "&H999999"), -22, 2);
+        LineLayer* line1 = nullptr;
+        LineLayer* line2 = nullptr;
         if (line) {
-            line1 = c.addLineLayer(Series{}, -1, QString(), 0);
             line2 = c.addLineLayer(Series{}, -1, QString(), 0);
+            line1 = c.addLineLayer(Series{}, -1, QString(), 0);
             line1->setDataLabelStyle(QStringLiteral("arial.ttf"), 8, 0x10000000, 90)->setPos(0, -2);
         }
         if (bar) {

@@ -2,8 +2,10 @@
 // Floating and exact combinatorics: factorials, binomial coefficients, the shared
 // BinomialTable and the lexicographic rank and unrank of combinations.
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace ixo {
@@ -67,6 +69,22 @@ void ResetBinomialTable();
 // BinomialTable does not reach (Pool, Pick). Reads BinomialTable as it stands.
 QString UnrankCombination(int32_t pool, int32_t pick, int64_t lexIndex);
 QString UnrankCombination(int32_t pool, int32_t pick, Decimal28 lexIndex);
+// Any other whole-number type (an int literal included), or a Double that holds a
+// whole number; a fractional or non-finite Double gives the empty text.
+template <typename T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, int64_t> && !std::is_same_v<T, bool>)
+QString UnrankCombination(int32_t pool, int32_t pick, T lexIndex)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(lexIndex) || lexIndex < 1 || lexIndex >= 0x1p96 || std::floor(lexIndex) != lexIndex)
+            return QString();
+        return UnrankCombination(pool, pick, static_cast<Decimal28>(lexIndex));
+    } else if constexpr (std::is_signed_v<T>) {
+        return UnrankCombination(pool, pick, static_cast<int64_t>(lexIndex));
+    } else {
+        return UnrankCombination(pool, pick, static_cast<Decimal28>(lexIndex));
+    }
+}
 
 // Fills BinomialTable for (Pool, Pick), removes every CR LF pair from Numbers (the
 // caller's text changes), splits at "," (at most 12 parts) or else at " ", and gives

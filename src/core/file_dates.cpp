@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimeZone>
 #include <cmath>
 
@@ -12,7 +13,22 @@ namespace {
 // 100-ns intervals between 1601-01-01 and 1970-01-01.
 constexpr int64_t kEpochDelta = 116444736000000000LL;
 constexpr int64_t kTicksPerMs = 10000;
+
+// The first separator character of a locale date or time format; fallback when it has none.
+QChar FormatSeparator(const QString& format, QChar fallback)
+{
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && !c.isLetter() && !c.isSpace())
+            return c;
+    }
+    return fallback;
 }
+} // namespace
 
 FileTime FileTimeFromUnixMs(int64_t msSinceEpoch)
 {
@@ -31,7 +47,20 @@ QString GetFileDateString(FileTime fileTimeUtc)
     const QDateTime local = utc.toLocalTime();
     if (!local.isValid())
         return QString();
-    return local.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+    // "/" and ":" stand for the locale's date and time separators.
+    const QLocale locale;
+    const QChar date = FormatSeparator(locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
+    const QChar time = FormatSeparator(locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return QStringLiteral("%1%2%3%2%4 %5%6%7")
+        .arg(d.year(), 4, 10, QLatin1Char('0'))
+        .arg(date)
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(t.hour(), 2, 10, QLatin1Char('0'))
+        .arg(time)
+        .arg(t.minute(), 2, 10, QLatin1Char('0'));
 }
 
 QString RetFileDate(const QString& path)

@@ -155,13 +155,32 @@ bool DrawFileHasDrawSection(const QString& path)
     return false;
 }
 
+bool IsUserDrawFile(const QString& path)
+{
+    if (path.isEmpty() || !FileExists(path))
+        return false;
+    const std::optional<QString> text = ReadDrawFileText(path);
+    if (!text)
+        return true;  // unreadable: never treat it as replaceable
+    for (QStringView line : QStringView(*text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.contains(u'='))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']') &&
+            line.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) != 0)
+            continue;
+        return true;
+    }
+    return false;
+}
+
 void CheckDatabaseFileExsists(const QString& path)
 {
     IXO_TRACE("ModDatabases", QStringLiteral("CheckDatabaseFileExsists(") + path + u')');
     if (DrawFileChecked == -1)
         return;
     DrawFileChecked = -1;
-    if (DrawFileHasDrawSection(path) || DrawFileHasDrawSection(DataPaths.DataBasePath))
+    if (IsUserDrawFile(path) || IsUserDrawFile(DataPaths.DataBasePath))
         return;
     RefreshGameState();
     MakeDatabaseFile();
@@ -171,7 +190,7 @@ bool MakeDatabaseFile()
 {
     IXO_TRACE("ModDatabases", "MakeDatabaseFile()");
     const QString target = DataPaths.DataBasePath;
-    if (target.isEmpty() || QFileInfo(target).isDir() || DrawFileHasDrawSection(target))
+    if (target.isEmpty() || QFileInfo(target).isDir() || IsUserDrawFile(target))
         return false;
     const bool written = WriteTextLines(target, DefaultDrawFileLines());
     if (written)

@@ -130,7 +130,8 @@ struct DrawLineValues {
 // buffer receives the cleaned line that `date` points into.
 DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString& buffer);
 
-// The loader's end of the draw list: a blank field or "[Draw End]" in any case.
+// The end of the draw list for every draw reader (the loader, the sorted columns
+// and the draws-back window): a blank field or "[Draw End]" in any case.
 bool IsDrawListEnd(QStringView field);
 
 } // namespace ixo

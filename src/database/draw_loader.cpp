@@ -197,6 +197,8 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
         AddToLastOut();
         for (int k = 1; k <= pick; ++k) {
             const int64_t n = LeadingWholeNumber(slot[k]);
+            if (n >= 1)  // a number above 99 still fills its position
+                ++facts.positionCounts[k];
             if (n > 99) {
                 if (!numberWarned) {
                     numberWarned = true;
@@ -214,8 +216,6 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
                 facts.largestNumber = number;
                 facts.largestNumberDate = slot[15];
             }
-            if (number >= 1)
-                ++facts.positionCounts[k];
         }
         if (CurrentGame.BB1 == 1 && pick + 1 <= 14) {
             const int64_t b = LeadingWholeNumber(slot[pick + 1]);

@@ -55,10 +55,9 @@ void LoadDatabaseFiltered(int32_t startDraw, int32_t endDraw, const QString& day
                 inSection = field.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0;
                 return true;
             }
-            if (field == QLatin1String(kDrawEndMarker))
+            // The list ends where the loader's ends, so the window holds only loaded draws.
+            if (IsDrawListEnd(field) || window == 0)
                 return false;
-            if (field.trimmed().isEmpty() || window == 0)
-                return true;
             if (!ScanDrawLine(field, pick, monthFirst, buffer).isDraw)
                 return true;
             recent.push_back(field.toString());

@@ -31,8 +31,9 @@ struct DrawsBackDataRecord {
 extern DrawsBackDataRecord DrawsBackData;
 
 // Re-reads DataPaths.DataBasePath into DrawsBackData: the last DrawsBackCount draws
-// of the draw section (start marker in any case, end at "[Draw End]"; blank and
-// other non-draw lines skipped). A section with fewer draws fills the newest
+// the loader loaded (start marker in any case; the list ends, as the loader's
+// does, at the first blank line or "[Draw End]" in any case; other non-draw lines
+// are skipped). A section with fewer draws fills the newest
 // entries and leaves the first ones empty. DayFilter: its first three letters
 // ("sat".."fri", any case) keep only draws of that English weekday; any other text
 // keeps every draw. startDraw and endDraw go into the trace line only.

@@ -81,7 +81,14 @@ QString PercentText(int64_t total, int64_t count)
         return QStringLiteral("100%");
     if (count <= 0)
         return QStringLiteral("0.00%");
-    const double pct = static_cast<double>(count) / static_cast<double>(total) * 100.0;
+    // Hundredths of a percent, rounded half up in whole numbers, so that 23 of 160
+    // (14.375%) reads "14.38%" and not the binary quotient's "14.37%".
+    constexpr int64_t kLimit = int64_t(1) << 40;
+    if (total > 0 && count < kLimit && total < kLimit) {
+        const int64_t hundredths = (count * 20000 + total) / (2 * total);
+        return QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    }
+    const double pct = static_cast<double>(count) * 100.0 / static_cast<double>(total);
     return QString::number(pct, 'f', 2) + u'%';
 }
 

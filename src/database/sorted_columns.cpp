@@ -34,7 +34,7 @@ void LoadSortedDrawColumns()
                 inSection = field == QLatin1String(kDrawStartMarker);
                 return true;
             }
-            if (field == QLatin1String(kDrawEndMarker))
+            if (IsDrawListEnd(field))  // where the loader's draw list ends
                 return false;
             const DrawLineValues line = ScanDrawLine(field, pick, monthFirst, buffer);
             if (!line.isDraw)

@@ -18,8 +18,9 @@ struct SortedDrawColumnsRecord {
 };
 extern SortedDrawColumnsRecord SortedDrawColumns;
 
-// Builds SortedDrawColumns from DataPaths.DataBasePath for CurrentGame: the draw
-// lines after the exact line "[Draw Start]" up to "[Draw End]"; lines that are not
+// Builds SortedDrawColumns from DataPaths.DataBasePath for CurrentGame: the draws
+// the loader loads, that is the draw lines after the exact line "[Draw Start]" up
+// to the first blank line or "[Draw End]" (any case); other lines that are not
 // draws are skipped. A file that cannot be read gives the single empty entry 0.
 void LoadSortedDrawColumns();
 

@@ -84,7 +84,22 @@ QWidget* placeholder(FrameWindow kind)
 
 } // namespace
 
-void SetWindowFactory(FrameWindow kind, WindowFactory factory) { g_factories[size_t(kind)] = std::move(factory); }
+void InstallBuiltInWindows();
+
+namespace {
+// The built-in windows are registered on first use, before any caller's entry.
+std::array<WindowFactory, kFrameWindowCount>& factories()
+{
+    static bool installing = false;
+    if (!installing) {
+        installing = true;
+        InstallBuiltInWindows();
+    }
+    return g_factories;
+}
+} // namespace
+
+void SetWindowFactory(FrameWindow kind, WindowFactory factory) { factories()[size_t(kind)] = std::move(factory); }
 
 FrmMain* frmMain() { return g_frame; }
 
@@ -377,8 +392,8 @@ QWidget* FrmMain::ShowWindow(FrameWindow kind)
     const bool child = isChildKind(kind);
     if (!slot) {
         QWidget* w = nullptr;
-        if (g_factories[size_t(kind)])
-            w = g_factories[size_t(kind)]();
+        if (factories()[size_t(kind)])
+            w = factories()[size_t(kind)]();
         else if (kind == FrameWindow::MainWindow)
             w = new MainWindow;
         if (!w)

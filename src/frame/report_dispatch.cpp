@@ -6,6 +6,7 @@ namespace ixo {
 
 void InstallBuiltInReportProcedures(std::array<ReportProcedure, kReportCommandCount>& t)
 {
+    // t[size_t(ReportCommand::NormalDistributionStandard)] = [](QTextDocument* box) { DoNormalDistribution(box); };
     (void)t;
 }
 

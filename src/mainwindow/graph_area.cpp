@@ -649,7 +649,10 @@ void GraphArea::LoadFormSetting()
     // A StepBack that is not one of the list's numbers falls back to 70.
     const int16_t stepBack = StepBackValue(s.StepBack);
     SelectItemText(LstStepBack, QString::number(stepBack));
-    if (!s.DrawsBack.isEmpty())
+    const bool stepBackKept = s.StepBack.trimmed() == QString::number(stepBack);
+    if (!stepBackKept)
+        LabDrawsBack->setText(QStringLiteral("Draws: ") + QString::number(stepBack));
+    else if (!s.DrawsBack.isEmpty())
         LabDrawsBack->setText(s.DrawsBack);
     o.DrawsBack = stepBack;
     if (!s.RegressionType.isEmpty()) {
@@ -670,13 +673,27 @@ void GraphArea::LoadFormSetting()
         o.Iterations = ItemValue(s.Irritations);
         LabIrritations->setText(QStringLiteral("Iterations: ") + s.Irritations);
     }
-    if (!s.HotLimit.isEmpty() && SelectItemText(ListHotLimit, s.HotLimit))
-        o.HotLimit = ItemValue(s.HotLimit);
-    if (!s.LimitCold.isEmpty())
-        o.LimitCold = ItemValue(s.LimitCold);
+    // The limits are whole numbers of the hot list's range (0..100); anything else
+    // keeps the limit in use. Both lists are then built from the pair.
+    auto limit = [](const QString& text, double& field) {
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok);
+        if (ok && v >= 0 && v <= 100)
+            field = v;
+    };
+    limit(s.LimitCold, o.LimitCold);
+    limit(s.HotLimit, o.HotLimit);
     KeepLimitsApart(o);
     LabelHotLimit->setText(QStringLiteral("Hot > ") + ShortNumberText(o.HotLimit));
     LabelColdLimit->setText(QStringLiteral("Cold < ") + ShortNumberText(o.LimitCold));
+    LimitListsBusy = -1;
+    {
+        const QSignalBlocker block(ListHotLimit);
+        ListHotLimit->clear();
+        ListHotLimit->addItems(HotLimitItems(o.LimitCold));
+    }
+    SelectItemText(ListHotLimit, ShortNumberText(o.HotLimit));
+    LimitListsBusy = 0;
     refillColdList();
     if (!s.PredictionBand.isEmpty() && SelectItemText(LstPredictionBand, s.PredictionBand))
         o.PredictionBand = BandPercentValue(s.PredictionBand);

@@ -664,12 +664,13 @@ void MainWindow::cmdscan_Click()
     TrapStep([&] { ok = DoData(CurrentGame.Pool); });
     if (!ok) {
         platform::MsgBox(QStringLiteral("Database ") + DataPaths.DrawFileName
-                             + QStringLiteral(" has not loaded correctly"),
-                         platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral(" "));
+                             + QStringLiteral(" has not loaded correctly"));
         return;
     }
     FillTextMainWindow();
     GotLastDraw();
+    if (SelectedRow() > 0)
+        setLabelDrawId(QString::number(SelectedRow()));  // the draw Scan made current
     if (graph_)
         graph_->SelectBalls();
 }
@@ -881,6 +882,8 @@ void MainWindow::ListView1_Click()
     } done{drawInfoBusy_};
     SelectedDraw.SelectedDrawIndex = static_cast<int16_t>(DrawRowCount() + 1);
     FillFromListView();
+    if (DrawRowCount() == 0)
+        return;  // the fill has shown its message; no report of a draw that is not there
     rtb2_->hide();
     QList<TextRun> runs;
     TrapStep([&] { runs = DrawInfoRuns(CurrentDrawInfoGame(), SelectedDraw); });
@@ -1120,8 +1123,7 @@ void MainWindow::Picture4_Click()
                                 .trimmed();
     if (address.size() < 2) {
         platform::MsgBox(QStringLiteral("Ixo does not know the official website for this draw, please add "
-                                        "the address in the database window before using this button"),
-                         platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral(" "));
+                                        "the address in the database window before using this button"));
         return;
     }
     // Only web addresses are opened; an address without a scheme is taken as http.
@@ -1173,7 +1175,7 @@ void MainWindow::Labscanwinners_Click()
     if (cleaned.isEmpty())
         return;
     if (cleaned.size() < 3) {
-        platform::MsgBox(kWinCheckTooShort, platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral(" "));
+        platform::MsgBox(kWinCheckTooShort);
         return;
     }
     platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSearchMain"), cleaned);
@@ -1201,6 +1203,7 @@ void MainWindow::Labscanwinners_Click()
     QPointer<FrmWheel> window = OpenReportWindow(QStringLiteral("Check for Wins"));
     if (!window)
         return;
+    window->setWriting(true);  // writing yields: a close waits for the end
     writeRuns(window->box(), WinCheckReportRuns(result, cleaned, game));
     if (window)
         FinishReportWindow(window);

@@ -165,9 +165,10 @@ TEST(LastOutChart, NoDrawsKeepsAnUprightScale)
 TEST_F(Lotto649, NextDueSignedSeries)
 {
     SetFlags({{}, true});
-    ChartRecord rec = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).main.record;
+    ChartResult r = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175);
+    ChartRecord rec = r.main.record;
     EXPECT_EQ(rec.titles, QStringList{"Due Numbers Based on Past Draws."});
-    EXPECT_EQ(Tags(rec), (QStringList{"BarNextDue+", "BarNextDue-", "BarNextDue"}));
+    EXPECT_EQ(Tags(rec), (QStringList{"BarNextDue", "BarNextDue+", "BarNextDue-"}));
     EXPECT_EQ(ValueOf(rec, "BarNextDue", 12), -2);   // 6/2 - (4 + 1)
     EXPECT_EQ(ValueOf(rec, "BarNextDue", 49), 4);
     EXPECT_EQ(ValueOf(rec, "BarNextDue", 10), 0);    // never drawn
@@ -177,11 +178,35 @@ TEST_F(Lotto649, NextDueSignedSeries)
     EXPECT_EQ(rec.yTitle, "-  Draw Count  +");
     EXPECT_EQ(rec.plot, QRect(44, 28, 740, 175));
 
+    // The pointer over a bar or point finds its signed tag, which has a sentence:
+    // the overdue number 12 gives the minus tag in both styles.
+    const auto hovered = [](const ChartResult& res, const QString& title) {
+        for (const auto& spot : res.main.map.spots)
+            if (spot.title() == title) {
+                const chartkit::HotSpot* top = res.main.map.hitTest(spot.rect().center());
+                return top ? top->title() : QString();
+            }
+        return QString("no spot " + title);
+    };
+    EXPECT_EQ(hovered(r, "[BarNextDue-],12,-2"), "[BarNextDue-],12,-2");
+    EXPECT_EQ(hovered(r, "[BarNextDue+],49,4"), "[BarNextDue+],49,4");
+
     SetFlags({{2, 3}});
     GraphOptions.GraphStyle = "Line";
-    rec = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).main.record;
+    r = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175);
+    rec = r.main.record;
     EXPECT_EQ(rec.titles, (QStringList{"Due Numbers for Ball 2", "Due Numbers for Ball 3"}));
-    EXPECT_EQ(Tags(rec), (QStringList{"BarNextDueB3+", "BarNextDueB3-", "BarNextDueB3+"}));
+    EXPECT_EQ(Tags(rec), (QStringList{"BarNextDueB3+", "BarNextDueB3+", "BarNextDueB3-"}));
+    int overdue = 0;
+    for (int n = 1; n <= 49; ++n) {
+        const double v = ValueOf(rec, "BarNextDueB3-", n);
+        if (!std::isnan(v)) {
+            const QString title = QString("[BarNextDueB3-],%1,%2").arg(n).arg(v);
+            EXPECT_EQ(hovered(r, title), title);
+            ++overdue;
+        }
+    }
+    EXPECT_GT(overdue, 0);
 
     SetFlags({});
     rec = MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).main.record;
@@ -385,6 +410,9 @@ TEST(CountChartsRealHistory, RenderAndHover)
          {{}, true}},
         {"real_appearances_star1", [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances(a, b, c, d); },
          {{}, false, true}},
+        {"real_appearances_star2", [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances(a, b, c, d); },
+         {{}, false, false, true}},
+        {"real_lastout_star2", &MakeChart_Bar_Graph_LastOut, {{}, false, false, true}},
         {"real_lastout_ball1", &MakeChart_Bar_Graph_LastOut, {{1}}},
         {"real_nextdue_ball5", &MakeChart_Bar_Graph_Make_Next_Due, {{5}}},
     };
@@ -402,6 +430,20 @@ TEST(CountChartsRealHistory, RenderAndHover)
         EXPECT_GE(int(bars), 9) << c.name;
         EXPECT_TRUE(r.main.image.save(dir + "/" + c.name + ".png")) << c.name;
     }
+    // The second lucky star has been drawn up to 12 while the game's record
+    // gives it a pool of 10: the bonus charts still show 11 and 12.
+    SetFlags({{}, false, false, true});
+    for (const ChartRecord& rec : {MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175).main.record,
+                                   MakeChart_Bar_Graph_LastOut(900, 280, 760, 175).main.record,
+                                   MakeChart_Bar_Graph_Make_Next_Due(900, 280, 760, 175).main.record}) {
+        EXPECT_EQ(rec.xLabels.size(), 12);
+        bool charted = false;
+        for (const auto& series : rec.series)
+            charted = charted || (series.values.size() >= 12 && !std::isnan(series.values[11]));
+        EXPECT_TRUE(charted);
+    }
+    ASSERT_GT(DrawStats.AppearanceCounts[kBonus2Selection][12], 0);
+
     // Every appearance title carries a plain count, readable by the hover sentence.
     SetFlags({{}, true});
     const ChartResult r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -114,6 +115,19 @@ TEST_F(Combinatorics, UnrankGivesTheEndsAndNothingOutside)
     EXPECT_EQ(UnrankCombination(49, 6, int64_t{13983817}), QString());
     EXPECT_EQ(UnrankCombination(49, 6, int64_t{-5}), QString());
     EXPECT_EQ(UnrankCombination(50, 5, int64_t{1}), QString());  // the table does not reach it
+}
+
+// Plain ints, unsigned counts and whole Doubles are taken as positions too.
+TEST_F(Combinatorics, UnrankAcceptsEveryNumberTypeOfAPosition)
+{
+    FillBinomialTable(49, 6);
+    EXPECT_EQ(UnrankCombination(49, 6, 1), QStringLiteral("1 2 3 4 5 6"));
+    EXPECT_EQ(UnrankCombination(49, 6, 13983816u), QStringLiteral("44 45 46 47 48 49"));
+    EXPECT_EQ(UnrankCombination(49, 6, 13983816.0), QStringLiteral("44 45 46 47 48 49"));
+    EXPECT_EQ(UnrankCombination(49, 6, 7LL), UnrankCombination(49, 6, Decimal28{7}));
+    EXPECT_EQ(UnrankCombination(49, 6, 2.5), QString());
+    EXPECT_EQ(UnrankCombination(49, 6, 0.0), QString());
+    EXPECT_EQ(UnrankCombination(49, 6, std::nan("")), QString());
 }
 
 TEST_F(Combinatorics, UnrankTakesIndicesAbove2To53Exactly)

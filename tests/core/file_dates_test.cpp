@@ -3,7 +3,9 @@
 #include "common/test_support.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -21,9 +23,16 @@ protected:
         qputenv("TZ", tz);
         tzset();
     }
-    void SetUp() override { saved_ = qgetenv("TZ"); hadTz_ = qEnvironmentVariableIsSet("TZ"); }
+    void SetUp() override
+    {
+        saved_ = qgetenv("TZ");
+        hadTz_ = qEnvironmentVariableIsSet("TZ");
+        savedLocale_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
     void TearDown() override
     {
+        QLocale::setDefault(savedLocale_);
         if (hadTz_)
             qputenv("TZ", saved_);
         else
@@ -32,6 +41,7 @@ protected:
     }
     QByteArray saved_;
     bool hadTz_ = false;
+    QLocale savedLocale_;
 };
 
 FileTime Utc(int y, int mo, int d, int h, int mi)
@@ -56,6 +66,24 @@ TEST_F(FileDates, FileTimeIsShownInLocalTime)
         EXPECT_EQ(GetFileDateString(c.time).toStdString(), c.text) << c.tz;
     }
     EXPECT_EQ(GetFileDateString(-1), QString());
+}
+
+// The "/" and ":" of the date text are the locale's own separators.
+TEST_F(FileDates, DateTextUsesTheLocaleSeparators)
+{
+    UseZone("UTC0");
+    struct Case { QLocale locale; const char* text; };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2016/08/25 14:05"},
+        {QLocale(QLocale::German, QLocale::Germany), "2016.08.25 14:05"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2016-08-25 14:05"},
+        {QLocale(QLocale::Finnish, QLocale::Finland), "2016.08.25 14.05"},
+        {QLocale::c(), "2016/08/25 14:05"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(GetFileDateString(Utc(2016, 8, 25, 14, 5)).toStdString(), c.text) << c.locale.name().toStdString();
+    }
 }
 
 TEST_F(FileDates, HourShiftByBiasWrapsAroundTheDay)
@@ -96,6 +124,16 @@ TEST_F(FileDates, RetFileDateOfExistingMissingAndWildcardPaths)
     EXPECT_EQ(RetFileDate(dir + QStringLiteral("/*.ixodb")), text);
     EXPECT_EQ(RetFileDate(dir + QStringLiteral("/missing.ixodb")), QString());
     EXPECT_EQ(RetFileDate(dir + QStringLiteral("/*.none")), QString());
+
+    // The creation time is shown, not the time of a later change.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2031, 1, 1), QTime(12, 0), QTimeZone::utc()),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    if (QFileInfo(path).birthTime().isValid()) {
+        EXPECT_EQ(RetFileDate(path), text);
+    }
 }
 
 TEST_F(FileDates, ConvSecondeWritesMinutesAndSeconds)

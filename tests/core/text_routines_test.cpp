@@ -21,8 +21,9 @@ TEST(TextCleaning, ReplCrapKeepsOnlyNumbersAndSingleBlanks)
     for (const Case& c : cases) {
         QString text = QString::fromLatin1(c.in);
         EXPECT_EQ(S(ReplCrap(text, 0)), c.out) << c.in;
-        if (c.variable)
+        if (c.variable) {
             EXPECT_EQ(S(text), c.variable) << c.in;
+        }
     }
     EXPECT_EQ(S(ReplCrap(QStringLiteral("\u00A3""5 \u00AC6"), 0)), "5 6");
 }

@@ -49,14 +49,18 @@ TEST_F(DefaultDrawFileTest, AHeaderOnlyOrMissingFileIsReplacedWithTheMessage)
 
 TEST_F(DefaultDrawFileTest, AFileWithADrawSectionIsNeverOverwritten)
 {
-    for (const char* marker : {"[Draw Start]", "[draw start]"}) {
+    // The empty "marker": a blank line and then draws, no "[Draw Start]" at all.
+    for (const char* marker : {"[Draw Start]", "[draw start]", ""}) {
         const QByteArray mine = CrLf({"[Game Information]", "Pick=6", "Pool=49", marker, "01 02 03 04 05 06"});
         const QString path = activate(mine);
         DrawFileChecked = 0;
         CheckDatabaseFileExsists(path);
         EXPECT_FALSE(MakeDatabaseFile()) << marker;
         const QByteArray now = ReadBytes(path);  // the refresh may add missing header keys
-        EXPECT_TRUE(now.contains("Pick=6\r\n") && now.endsWith("01 02 03 04 05 06\r\n")) << marker;
+        EXPECT_TRUE(now.contains("Pick=6\r\n")) << marker;
+        // Without a marker the whole file is the header's section, so added keys may follow the draw.
+        EXPECT_TRUE(*marker ? now.endsWith("01 02 03 04 05 06\r\n") : now.contains("\r\n01 02 03 04 05 06\r\n"))
+            << marker;
         EXPECT_FALSE(now.contains("Euro Millions")) << marker;
         EXPECT_EQ(rebuildMessages(), 0) << marker;
     }

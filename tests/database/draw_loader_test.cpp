@@ -307,5 +307,14 @@ TEST_F(HeaderCheckTest, ABonusNumberInTheLastSlotKeepsPick)
     EXPECT_EQ(header("Pick"), "6");
 }
 
+TEST_F(HeaderCheckTest, ANumberAboveNinetyNineInTheLastSlotKeepsPick)
+{
+    // Counted nowhere, but the position holds a number all the same.
+    install(5, 50, {"01 02 03 04 150", "01 02 03 04 150", "01 02 03 04 150", "01 02 03 04 150"});
+    LoadActive();
+    EXPECT_EQ(header("Pick"), "5");
+    EXPECT_EQ(messages.texts(), QStringList{LargeNumberWarningText()});
+}
+
 } // namespace
 } // namespace ixo::test

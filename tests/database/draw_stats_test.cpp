@@ -80,8 +80,9 @@ TEST_F(DrawStatsTest, AddNumberCountsOneToNinetyNineOnly)
         AddNumber(n);
         EXPECT_EQ(n, c.number);
         EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), c.countedAt < 0 ? 0 : 1) << c.number;
-        if (c.countedAt >= 0)
+        if (c.countedAt >= 0) {
             EXPECT_EQ(DrawStats.AppearanceCounts[0][c.countedAt], 1) << c.number;
+        }
     }
 }
 

@@ -62,8 +62,12 @@ TEST_F(DrawsBackTest, TheNewestDrawIsAlwaysTheLastEntry)
         QList<double> position1;
     } cases[] = {
         {"longer section: oldest lines skipped", GameHeader(5, 50, 1, 1), kThreeDraws, 2, {5, 2}},
-        {"trailing and inner blank lines skipped", GameHeader(5, 50, 1, 1),
-         {kThreeDraws[0], "", kThreeDraws[1], kThreeDraws[2], "", ""}, 3, {29, 5, 2}},
+        {"trailing blank lines end the list", GameHeader(5, 50, 1, 1),
+         {kThreeDraws[0], kThreeDraws[1], kThreeDraws[2], "", ""}, 3, {29, 5, 2}},
+        {"an inner blank line ends the list, as it ends the loader's", GameHeader(5, 50, 1, 1),
+         {kThreeDraws[0], "", kThreeDraws[1], kThreeDraws[2]}, 1, {29}},
+        {"a lower-case end marker ends the list, as it ends the loader's", GameHeader(5, 50, 1, 1),
+         {kThreeDraws[0], kThreeDraws[1], "[draw end]", kThreeDraws[2]}, 2, {29, 5}},
         {"runs of blanks collapse", GameHeader(5, 50, 0, 0), {"02  11   19 40 45 09/01/09 Fri"}, 1, {2}},
         {"lines after the end marker not taken", GameHeader(5, 50, 1, 1),
          {kThreeDraws[0], kThreeDraws[1], "[Draw End]", kThreeDraws[2]}, 2, {29, 5}},
@@ -92,6 +96,44 @@ TEST_F(DrawsBackTest, MarkersAndMissingPartsAreNotInherited)
     EXPECT_EQ(position(13), QList<double>({7, 0}));  // no bonus: 0
     EXPECT_EQ(CurrentDraw.DrawNumbers[15], "");
     EXPECT_EQ(CurrentDraw.DrawNumbers[7], "");
+}
+
+// The loader, the sorted columns and the draws-back window read the same draws:
+// the window never holds a draw the loader did not load.
+TEST_F(DrawsBackTest, EveryReaderTakesTheDrawsTheLoaderLoaded)
+{
+    const QStringList d = {"01 02 03 04 05 02/01/09 Fri", "06 07 08 09 10 09/01/09 Fri", "11 12 13 14 15 16/01/09 Fri",
+                           "16 17 18 19 20 23/01/09 Fri"};
+    const struct {
+        const char* name;
+        QStringList lines;
+    } cases[] = {
+        {"inner blank line", {d[0], d[1], "", d[2], d[3]}},
+        {"run of blank lines at the end", {d[0], d[1], d[2], "", "", ""}},
+        {"lower-case end marker, then draws", {d[0], d[1], "[DRAW END]", d[2], d[3]}},
+        {"malformed lines in between", {d[0], "garbage", d[1], "01 02,03 04 05", d[2], d[3]}},
+    };
+    for (const auto& c : cases) {
+        InstallActiveDrawFile("agree.ixodb", DrawFileBytes(GameHeader(5, 20, 0, 0), c.lines));
+        const DatabaseLoad load = LoadActive();
+        ASSERT_GT(DrawCount, 0) << c.name;
+        QStringList loaded;
+        for (const DrawGridRow& r : load.rows)
+            loaded.prepend(r[kGridDateCell]);  // newest first
+
+        LoadSortedDrawColumns();
+        const QStringList sorted(SortedDrawColumns.SortedDrawDates.begin(), SortedDrawColumns.SortedDrawDates.end() - 1);
+        EXPECT_EQ(sorted, loaded) << c.name;
+
+        LoadDatabaseFiltered(0, 0, "All Days");
+        QList<double> window;
+        for (int j = 1; j <= DrawsBackCount; ++j)
+            window << DrawsBackData.DrawsBackBall[1][j].value_or(-1);
+        QList<double> expected;
+        for (int i = DrawCount - DrawsBackCount; i < DrawCount; ++i)
+            expected << load.rows[i][0].toDouble();
+        EXPECT_EQ(window, expected) << c.name;
+    }
 }
 
 } // namespace

@@ -76,7 +76,8 @@ TEST(PercentText, ShortFormsAndNeverLikelyForZero)
         const char* text;
     } cases[] = {{0, 5, "0.0%"},   {200, 200, "100%"}, {200, 50, "25.00%"}, {200, 0, "0.00%"},
                  {1, 0, "0.00%"},  {3, 1, "33.33%"},   {3, 2, "66.67%"},    {200, -4, "0.00%"},
-                 {8, 1, "12.50%"}};
+                 {8, 1, "12.50%"}, {160, 23, "14.38%"}, {20000, 201, "1.01%"}, {800, 1, "0.13%"},
+                 {100, 250, "250.00%"}};
     for (const auto& c : cases)
         EXPECT_EQ(PercentText(c.total, c.count), c.text) << c.total << "/" << c.count;
 }

@@ -90,8 +90,19 @@ TEST_F(GraphAreaTest, RestoredSettingsAreApplied)
     WriteIni("511", "StepBack", "many", ini);
     area->LoadFormSetting();
     EXPECT_EQ(GraphOptions.DrawsBack, 70);
+    EXPECT_EQ(area->LabDrawsBack->text(), "Draws: 70");
     ASSERT_NE(area->LstStepBack->currentItem(), nullptr);
     EXPECT_EQ(area->LstStepBack->currentItem()->text(), "70");
+
+    // A hot limit above the start list's 0..70 is restored, stays selected and
+    // is written back by the next save.
+    WriteIni("511", "HotLimit", "80", ini);
+    area->LoadFormSetting();
+    EXPECT_DOUBLE_EQ(GraphOptions.HotLimit, 80);
+    EXPECT_EQ(area->LabelHotLimit->text(), "Hot > 80");
+    area->SaveFormSetting();
+    EXPECT_EQ(ReadIni("511", "HotLimit", "", ini), "80");
+    EXPECT_EQ(ReadIni("511", "LimitCold", "", ini), "10");
 }
 
 TEST_F(GraphAreaTest, GameChangeReloadsBeforeTheNextSave)
@@ -173,6 +184,24 @@ TEST_F(GraphAreaTest, DispatchTableIsComplete)
         EXPECT_TRUE(r.prediction ? r.predictionChart != nullptr : bool(r.countChart)) << r.key.toStdString();
     }
     EXPECT_EQ(have, keys);
+
+    // Reports, ball flag and sizes of the count rows.
+    using A = AllNumbersBefore;
+    const struct { QString key, report; A all; QList<int> sizes; } rows[] = {
+        {"Counts Last Out", "Hot Warm Cold", A::Untouched, {900, 280, 760, 175}},
+        {"Counts Appearances", "Number Frequency", A::Untouched, {900, 280, 760, 175}},
+        {"Counts Distribution", "Normal Distribution", A::Clear, {900, 280, 720, 150}},
+        {"Counts Layered Distribution", "Normal Layered Distribution", A::Set, {900, 280, 720, 150}},
+        {"Counts Distribution 3D", "Normal Distribution", A::Untouched, {900, 280, 640, 150}},
+        {"Counts Next Due", "Numbers Due to Appear", A::Untouched, {900, 280, 760, 175}},
+    };
+    for (const auto& want : rows) {
+        const GraphDispatchRow* r = FindGraphDispatchRow(want.key);
+        ASSERT_NE(r, nullptr) << want.key.toStdString();
+        EXPECT_EQ(r->report, want.report) << want.key.toStdString();
+        EXPECT_EQ(r->allNumbers, want.all) << want.key.toStdString();
+        EXPECT_EQ((QList<int>{r->width, r->height, r->plotWidth, r->plotHeight}), want.sizes) << want.key.toStdString();
+    }
 
     // A prediction row calls its procedure with its sizes, then runs the report.
     QList<int> call;

@@ -48,6 +48,25 @@ TEST(GraphOptionLists, KindsItemsAndDefaults)
         for (int i = 0; i < c.items; ++i)
             EXPECT_EQ(l->items[i].defaultChecked, c.defaults[size_t(i)]) << c.kind.toStdString() << i;
     }
+    // Item texts, as the option flags are stored and toggled by them.
+    const QStringList countItems{"Show Bar Graph", "Show Line Graph", "Auto Scale Graph",
+                                 "Display Max, Med and Min values"};
+    const QStringList trendItems{"Auto Scale Graph", "Display Max, Med and Min values", "Display Number Markers",
+                                 "Display Moving Minimum", "Display Moving Average", "Display Moving Maximum"};
+    const struct { QString kind; QStringList texts; } texts[] = {
+        {"Counts Last Out", countItems},
+        {"Counts Distribution 3D", countItems},
+        {"Counts Layered Distribution", {"Auto Scale Graph", "Display Max, Med and Min values"}},
+        {"Predictions Trends", trendItems},
+        {"Predictions LOWESS ND", trendItems},
+        {"Predictions LOWESS", trendItems + QStringList{"Display Best Zones (Normal Distribution)"}},
+    };
+    for (const auto& t : texts) {
+        QStringList got;
+        for (const GraphOptionItem& item : FindGraphOptionList(t.kind)->items)
+            got << item.text;
+        EXPECT_EQ(got, t.texts) << t.kind.toStdString();
+    }
     EXPECT_EQ(FindGraphOptionList("Counts LOWESS"), nullptr);
     EXPECT_EQ(FindGraphOptionList("counts Appearances"), nullptr);
     EXPECT_EQ(FindGraphOptionList("Predictions LOWESS")->items[6].text, "Display Best Zones (Normal Distribution)");
@@ -203,9 +222,19 @@ TEST(ParameterLists, ItemsAndValues)
     EXPECT_EQ(smooth[9], "0.1");
     EXPECT_EQ(smooth[24], "0.25");
     EXPECT_EQ(smooth[99], "1.00");
-    EXPECT_EQ(IterationItems().size(), 10);
-    EXPECT_EQ(BandItems().size(), 19);
-    EXPECT_EQ(RegressionTypeItems().size(), 4);
+    EXPECT_EQ(StepBackItems().last(), "150");
+    EXPECT_EQ(IterationItems(), LimitItems(0, 9));
+    const QStringList bands = BandItems();
+    ASSERT_EQ(bands.size(), 19);
+    EXPECT_EQ(bands[0], "10%");
+    EXPECT_EQ(bands[5], "35%");
+    EXPECT_EQ(bands[18], "100%");
+    EXPECT_EQ(RegressionTypeItems(),
+              (QStringList{"Trend : Linear Regression", "Trend : Exponential Regression",
+                           "Trend : Logarithmic Regression", "Trend : Polynomial Regression"}));
+    EXPECT_EQ(LowessBasisItems(),
+              (QStringList{"LOWESS: Regression: Std", "LOWESS: Regression: Min", "LOWESS: Regression: Med",
+                           "LOWESS: Regression: Avg", "LOWESS: Regression: Max", "LOWESS: Regression: Dev"}));
 
     const struct { QString item; double value; } values[] = {
         {"1.00", 1}, {"0.25", 0.25}, {"45", 45}, {"", 0}, {"abc", 0}, {"24 draws", 24}};

@@ -166,11 +166,15 @@ TEST_F(MainWindowTest, EmptyListAnswersWithMessagesOnly)
     window->GotLastDraw();
     window->cmdFirst_Click();
     window->cmdNext_Click();
+    window->ListView1_Click();
     EXPECT_EQ(window->DrawRowCount(), 0);
     EXPECT_EQ(DrawsReloadPending, 0);
-    ASSERT_EQ(messages.texts.size(), 2);
+    ASSERT_EQ(messages.texts.size(), 3);
     EXPECT_TRUE(messages.texts[0].startsWith("An error has occurred loading the draw results"));
     EXPECT_EQ(messages.texts[1], "No draws selected");
+    // A click on the empty list: the fill's message, and no report of a draw that is not there.
+    EXPECT_TRUE(messages.texts[2].startsWith("An error has occurred loading the draw results"));
+    EXPECT_TRUE(BoxText(window->DrawInfoBox()).isEmpty());
 }
 
 TEST_F(MainWindowTest, RealHistoryNavigationAndDayFilter)
@@ -233,6 +237,7 @@ TEST_F(MainWindowTest, RangeChoicesAndScanRepair)
     EXPECT_EQ(w->StartDrawText(), "1");
     EXPECT_EQ(w->EndDrawText(), "1");
     EXPECT_EQ(w->SelectedRow(), 89);
+    EXPECT_EQ(w->DrawIdText(), "89");  // the navigator names the draw Scan made current
 }
 
 TEST_F(MainWindowTest, CheckForWinsAndViewReportCaptions)
@@ -393,4 +398,23 @@ TEST_F(MainWindowTest, PanelReportsRunIntoTheReportsBox)
     EXPECT_TRUE(w->Graph()->FrameSetHotWarmColdLimits->isVisibleTo(w->Graph()));
     EXPECT_EQ(ReportTitle, " Lowess Predictions ");
     EXPECT_EQ(ReportBusy, 0);
+}
+
+TEST_F(MainWindowTest, UntitledMessagesCarryTheApplicationTitle)
+{
+    MainWindow* w = Open();
+    WriteIni("Game Information", "OfficialWebsite", "x", DataPaths.DataBasePath);
+    QStringList titles;
+    auto old = platform::SetMessageHandler([&](const platform::MessageRequest& r) {
+        platform::MessageReply reply;
+        if (r.kind == platform::MessageRequest::Kind::Input)
+            reply.text = "7";  // too short to check
+        else
+            titles << r.title;
+        return reply;
+    });
+    w->Picture4_Click();
+    w->Labscanwinners_Click();
+    platform::SetMessageHandler(old);
+    EXPECT_EQ(titles, QStringList({platform::ApplicationTitle(), platform::ApplicationTitle()}));
 }

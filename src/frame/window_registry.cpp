@@ -1,0 +1,13 @@
+// The windows of the other subsystems that the frame's menus open. An entry is
+// added here when its subsystem is built in; until then the frame shows a
+// placeholder for it. Tests may replace entries through SetWindowFactory.
+#include "frame/frm_main.h"
+
+namespace ixo {
+
+void InstallBuiltInWindows()
+{
+    // SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
+}
+
+} // namespace ixo
