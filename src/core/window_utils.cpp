@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QPalette>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 

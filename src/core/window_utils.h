@@ -2,6 +2,8 @@
 // Window utilities for the windows of every subsystem (window code, not logic).
 #include <cstdint>
 
+#include "core/event_yield.h"
+
 class QWidget;
 
 namespace ixo {
@@ -26,5 +28,6 @@ void TrackWindowOrder();
 // Closes every open top-level window, the most recently opened first, each through
 // its own close handling; `except` (the caller's own window) is passed over.
 void CloseAll(QWidget* except = nullptr);
+
 
 } // namespace ixo

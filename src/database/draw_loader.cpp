@@ -1,3 +1,4 @@
+#include "core/event_yield.h"
 #include "database/draw_loader.h"
 
 #include <QCoreApplication>
@@ -140,7 +141,7 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
     if (!UsableGame()) {
         MakeDatabaseFile();
         SetDefaultGame();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ProcessEventsSafely();
     }
     DataPaths.DrawFileName = FileNamePart(DataPaths.DataBasePath);
     grid.clear();

@@ -1,3 +1,4 @@
+#include "core/event_yield.h"
 #include "database/position_due.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ void BuildBallPositionStats()
         rec.DueCountdown[k].assign(static_cast<size_t>(pool) + 1, 0);
     }
     PositionDue = rec;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ProcessEventsSafely();
 
     NormalDistTable table;
     GetNormalDistTable(static_cast<int16_t>(pick), static_cast<int16_t>(pool), table);

@@ -1,3 +1,4 @@
+#include "core/event_yield.h"
 #include "database/sorted_columns.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ void LoadSortedDrawColumns()
             e.date = line.date.toString();
             draws.push_back(std::move(e));
             if (draws.size() % 4096 == 0)
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                ProcessEventsSafely();
             return true;
         });
     }

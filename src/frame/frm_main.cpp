@@ -106,7 +106,6 @@ FrmMain* frmMain() { return g_frame; }
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
 {
     g_frame = this;
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ixoran"));
     mdi_ = new QMdiArea(this);
@@ -462,6 +461,8 @@ void FrmMain::closeEvent(QCloseEvent* event)
     mdi_->closeAllSubWindows();
     CloseAll(this);
     event->accept();
+    // Not WA_DeleteOnClose: a child may be in the middle of yielding work.
+    DeleteWhenIdle(this);
 }
 
 bool StartCombinationsPlugin()

@@ -1,3 +1,4 @@
+#include "core/window_utils.h"
 #include "mainwindow/graph_area.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ constexpr int kTwips = 15;  // twips per pixel
 
 void Yield()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ProcessEventsSafely();
 }
 
 #define TRACE(proc) IXO_TRACE("MainWindow", proc)

@@ -1,3 +1,4 @@
+#include "core/window_utils.h"
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ int Px(double twips)
 
 void Yield()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ProcessEventsSafely();
 }
 
 void Trace(const QString& procedure)

@@ -99,6 +99,16 @@ TEST_F(StartupTest, FreshHomeEntersAtOnceWithTheFullFrame)
     }
 }
 
+TEST_F(StartupTest, ClosingTheFrameBeforeTheMainWindowActivatesIsSafe)
+{
+    ASSERT_TRUE(StartProgram());
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    f->close();
+    settle();
+    EXPECT_EQ(frmMain(), nullptr);
+}
+
 TEST_F(StartupTest, PlacementIsStoredAndAppliedInTwips)
 {
     platform::SaveSetting(RegAppName, "Settings", "MainLeft", "1500");
