@@ -111,6 +111,9 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
     mdi_->setBackground(QBrush(backgroundTile()));
+    // Child windows larger than the frame are reached by scrolling, as in any MDI frame.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     resize(qRound(12735 / kTwips), qRound(9255 / kTwips));
     buildMenus();
