@@ -1,5 +1,6 @@
 // Default game catalogue, line by line.
 #include "core/default_catalogue.h"
+#include "core/file_access.h"
 
 namespace ixo {
 
@@ -1052,13 +1053,7 @@ const QStringList& DefaultCatalogueLines()
         "D9=868*DO*DO*Dominican Republic**********************************",
         "D10=869*DO*DO*Dominican Republic**********************************",
     };
-    static const QStringList lines = [] {
-        QStringList l;
-        l.reserve(static_cast<qsizetype>(std::size(kLines)));
-        for (const char* s : kLines)
-            l << QString::fromLatin1(s);
-        return l;
-    }();
+    static const QStringList lines = Latin1Lines(kLines);
     return lines;
 }
 

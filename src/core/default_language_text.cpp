@@ -1,5 +1,6 @@
 // Default English text file, line by line.
 #include "core/default_language.h"
+#include "core/file_access.h"
 
 namespace ixo {
 
@@ -494,13 +495,7 @@ const QStringList& DefaultEnglishLines()
         "13842=tests show it is better to mix them up a little, say choose 2 from column 1 and none from column 2 etc.",
         "13843=Draw:",
     };
-    static const QStringList lines = [] {
-        QStringList l;
-        l.reserve(static_cast<qsizetype>(std::size(kLines)));
-        for (const char* s : kLines)
-            l << QString::fromLatin1(s);
-        return l;
-    }();
+    static const QStringList lines = Latin1Lines(kLines);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 namespace ixo {
 
@@ -26,5 +27,16 @@ bool WriteTextLines(const QString& path, const QStringList& lines);
 
 // A name usable as a base file name: not empty, no "/" or "\", not "." or "..", no "..".
 bool IsSafeBaseName(const QString& name);
+
+// A table of 8-bit text lines built into the program, as a list.
+template <std::size_t N>
+QStringList Latin1Lines(const char* const (&lines)[N])
+{
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(N));
+    for (const char* line : lines)
+        out << QString::fromLatin1(line);
+    return out;
+}
 
 } // namespace ixo

@@ -3,7 +3,7 @@
 #include "frame/contact.h"
 #include "frame/frm_dialogs.h"
 #include "platform/settings_store.h"
-#include "smtp_server.h"
+#include "common/smtp_server.h"
 
 #include <QComboBox>
 #include <QJsonArray>

@@ -1,5 +1,7 @@
 #include "platform/mail.h"
 
+#include "common/smtp_server.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonArray>
@@ -10,63 +12,7 @@
 namespace ixo::platform {
 namespace {
 
-// A real SMTP server on 127.0.0.1 (Debian's aiosmtpd) that prints one JSON line
-// per message it accepts.
-const char* kServerScript = R"PY(
-import json, socket, sys, time
-from aiosmtpd.controller import Controller
-class Keep:
-    async def handle_DATA(self, server, session, envelope):
-        print(json.dumps({"from": envelope.mail_from, "to": envelope.rcpt_tos,
-                          "data": envelope.content.decode("utf-8", "replace")}), flush=True)
-        return "250 OK"
-s = socket.socket(); s.bind(("127.0.0.1", 0)); port = s.getsockname()[1]; s.close()
-c = Controller(Keep(), hostname="127.0.0.1", port=port)
-c.start()
-print("READY %d" % port, flush=True)
-sys.stdin.read()
-c.stop()
-)PY";
-
-class SmtpServer {
-public:
-    SmtpServer()
-    {
-        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-            return;
-        proc_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kServerScript)});
-        if (!proc_.waitForStarted(30000))
-            return;
-        while (proc_.waitForReadyRead(30000)) {
-            while (proc_.canReadLine()) {
-                const QByteArray line = proc_.readLine().trimmed();
-                if (line.startsWith("READY ")) {
-                    port_ = line.mid(6).toInt();
-                    return;
-                }
-            }
-        }
-    }
-    ~SmtpServer()
-    {
-        if (proc_.state() != QProcess::NotRunning) {
-            proc_.closeWriteChannel();
-            if (!proc_.waitForFinished(10000))
-                proc_.kill();
-            proc_.waitForFinished(5000);
-        }
-    }
-    int port() const { return port_; }
-    QJsonObject nextMessage()
-    {
-        while (!proc_.canReadLine() && proc_.waitForReadyRead(30000)) {
-        }
-        return QJsonDocument::fromJson(proc_.readLine()).object();
-    }
-private:
-    QProcess proc_;
-    int port_ = 0;
-};
+using test::LocalSmtpServer;
 
 QString decodeQuotedPrintable(const QString& text)
 {
@@ -87,7 +33,7 @@ QString decodeQuotedPrintable(const QString& text)
 
 TEST(Mail, MessageArrivesWithRecipientSubjectAndBody)
 {
-    SmtpServer server;
+    LocalSmtpServer server;
     if (server.port() == 0)
         GTEST_SKIP() << "python3 with aiosmtpd is not available";
     MailMessage m;

@@ -1,4 +1,4 @@
-#include "smtp_server.h"
+#include "common/smtp_server.h"
 
 #include <QFile>
 #include <QJsonDocument>
