@@ -140,10 +140,12 @@ bool IsDrawDatePart(QStringView part, bool monthFirst)
 
 QString EnglishDayName(const QDate& date)
 {
-    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const QString names[] = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
+                                    QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
+                                    QStringLiteral("Sun")};
     if (!date.isValid())
         return QString();
-    return QString::fromLatin1(names[date.dayOfWeek() - 1]);
+    return names[date.dayOfWeek() - 1];
 }
 
 bool IsWholeNumberText(QStringView v)
@@ -175,6 +177,21 @@ int64_t LeadingWholeNumber(QStringView text)
 }
 
 namespace {
+
+// Insertion sort: stable, and no work buffer for the few numbers of one line.
+template <class It, class Less>
+void StableSortSmall(It first, It last, Less less)
+{
+    for (It i = first; i != last; ++i) {
+        auto v = std::move(*i);
+        It j = i;
+        while (j != first && less(v, *(j - 1))) {
+            *j = std::move(*(j - 1));
+            --j;
+        }
+        *j = std::move(v);
+    }
+}
 
 // Letters of the English weekday abbreviations.
 bool IsWeekdayLetter(QChar c)
@@ -215,20 +232,26 @@ bool CleanLine(QStringView line, QString& buffer)
     return trailingBlank;
 }
 
-// Splits at sep into at most `max` views, dropping empty pieces and blanks at their ends.
+// Splits at sep into at most `max` views, dropping empty pieces and white space at their ends.
 int SplitViews(QStringView s, QChar sep, std::array<QStringView, 40>& parts)
 {
     int count = 0;
+    const QChar* d = s.data();
+    const qsizetype size = s.size();
     qsizetype start = 0;
-    while (start <= s.size()) {
-        qsizetype end = s.indexOf(sep, start);
-        if (end < 0)
-            end = s.size();
-        const QStringView piece = s.sliced(start, end - start).trimmed();
-        if (!piece.isEmpty()) {
+    while (start <= size) {
+        qsizetype end = start;
+        while (end < size && d[end] != sep)
+            ++end;
+        qsizetype a = start, b = end;
+        while (a < b && d[a].isSpace())
+            ++a;
+        while (b > a && d[b - 1].isSpace())
+            --b;
+        if (b > a) {
             if (count == static_cast<int>(parts.size()))
                 break;
-            parts[count++] = piece;
+            parts[count++] = QStringView(d + a, b - a);
         }
         start = end + 1;
     }
@@ -278,22 +301,61 @@ DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString
                 numbers = false;
     r.isDraw = numbers;
     if (numbers)
-        std::stable_sort(r.value.begin() + 1, r.value.begin() + 1 + pick);
+        StableSortSmall(r.value.begin() + 1, r.value.begin() + 1 + pick,
+                        [](int64_t a, int64_t b) { return a < b; });
     return r;
 }
 
+namespace {
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// "00".."99", shared by every part that reads as one of them.
+const QString& TwoDigitText(int v)
+{
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> t;
+        for (int i = 0; i < 100; ++i) {
+            const char s[2] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+            t[i] = QString::fromLatin1(s, 2);
+        }
+        return t;
+    }();
+    return texts[v];
+}
+
+// A part's text: one-digit numbers padded to two digits.
+QString PartText(QStringView v)
+{
+    if (v.size() == 1 && IsAsciiDigit(v[0]))
+        return TwoDigitText(v[0].unicode() - u'0');
+    if (v.size() == 2 && IsAsciiDigit(v[0]) && IsAsciiDigit(v[1]))
+        return TwoDigitText((v[0].unicode() - u'0') * 10 + (v[1].unicode() - u'0'));
+    if (v.size() == 1 && v[0].isDigit())
+        return QStringLiteral("0") + v[0];
+    return v.toString();
+}
+
+} // namespace
+
 ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst)
 {
-    ParsedDrawLine r;
     QString clean;
+    return ParseDrawLine(line, pick, monthFirst, clean);
+}
+
+ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst, QString& clean)
+{
+    ParsedDrawLine r;
     const bool noTrailingBlank = !CleanLine(line, clean);
     std::array<QStringView, 40> views;
     const int count = LineParts(clean, views);
     r.parts.reserve(count);
-    for (int j = 0; j < count; ++j) {
-        const QStringView v = views[j];
-        r.parts.append(v.size() == 1 && v[0].isDigit() ? QStringLiteral("0") + v[0] : v.toString());
-    }
+    for (int j = 0; j < count; ++j)
+        r.parts.append(PartText(views[j]));
     const QStringList& parts = r.parts;
 
     for (int j = 0; j < parts.size(); ++j) {
@@ -316,11 +378,19 @@ ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst)
             if (!IsWholeNumberText(r.slot[k]))
                 numbers = false;
         r.isDraw = numbers;
-        if (numbers)
-            std::stable_sort(r.slot.begin() + 1, r.slot.begin() + 1 + pick,
-                             [](const QString& a, const QString& b) {
-                                 return LeadingWholeNumber(a) < LeadingWholeNumber(b);
-                             });
+        if (numbers) {
+            // Stable sort by value, each value read once.
+            std::array<std::pair<int64_t, int>, 12> keys;
+            for (int k = 1; k <= pick; ++k)
+                keys[k - 1] = {LeadingWholeNumber(r.slot[k]), k};
+            StableSortSmall(keys.begin(), keys.begin() + pick,
+                            [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::array<QString, 12> sorted;
+            for (int i = 0; i < pick; ++i)
+                sorted[i] = std::move(r.slot[keys[i].second]);
+            for (int i = 0; i < pick; ++i)
+                r.slot[i + 1] = std::move(sorted[i]);
+        }
     }
     return r;
 }

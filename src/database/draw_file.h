@@ -113,6 +113,8 @@ struct ParsedDrawLine {
 // first date part (slot 15, weekday into slot 16). Slots 1..pick of a draw are then
 // sorted by value (stable). isDraw when pick is 1..12 and the first pick parts are whole numbers.
 ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst);
+// The same with the caller's work buffer (for readers that parse many lines).
+ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst, QString& buffer);
 inline ParsedDrawLine ParseDrawLine(const QString& line, int pick, bool monthFirst)
 {
     return ParseDrawLine(QStringView(line), pick, monthFirst);

@@ -165,7 +165,8 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
     facts.pool = CurrentGame.Pool;
     bool inSection = false;
     bool haveDraw = false;
-    std::array<QString, 17> lastDraw;
+    QStringView lastDrawLine;
+    QString buffer;
     ForEachDrawField(*text, [&](QStringView field) {
         if (!inSection) {
             inSection = field == QLatin1String(kDrawStartMarker);
@@ -173,7 +174,7 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
         }
         if (IsDrawListEnd(field))
             return false;
-        ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst);
+        ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst, buffer);
         if (!line.isDraw)
             return true;
         auto& slot = line.slot;
@@ -182,22 +183,27 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
             platform::MsgBox(LongDateWarningText());
         }
 
-        DrawGridRow row;
-        row[0] = slot[1];
-        for (int k = 2; k <= pick; ++k)
-            row[k - 1] = slot[k];
+        // Values first: the row takes the slot texts over.
+        std::array<int64_t, 15> value{};
+        for (int k = 1; k <= std::min(pick + 2, 14); ++k)
+            value[k] = LeadingWholeNumber(slot[k]);
+        const QString dateText = slot[15];
+        QString item = InfoItem(line);
+
+        DrawGridRow& row = grid.emplaceBack();
         if (CurrentGame.BB1 == 1 && pick + 1 <= 14 && !slot[pick + 1].isEmpty() && slot[pick + 1].size() < 3)
-            row[kGridBonus1Cell] = slot[pick + 1];
+            row[kGridBonus1Cell] = std::move(slot[pick + 1]);
         if (CurrentGame.BB2 == 1 && pick + 2 <= 14 && !slot[pick + 2].isEmpty() && slot[pick + 2].size() < 3)
-            row[kGridBonus2Cell] = slot[pick + 2];
-        row[kGridDateCell] = slot[15];
-        row[kGridDayCell] = slot[16];
-        grid.append(std::move(row));
-        infoList.append(InfoItem(line));
+            row[kGridBonus2Cell] = std::move(slot[pick + 2]);
+        for (int k = 1; k <= pick; ++k)
+            row[k - 1] = std::move(slot[k]);
+        row[kGridDateCell] = std::move(slot[15]);
+        row[kGridDayCell] = std::move(slot[16]);
+        infoList.append(std::move(item));
 
         AddToLastOut();
         for (int k = 1; k <= pick; ++k) {
-            const int64_t n = LeadingWholeNumber(slot[k]);
+            const int64_t n = value[k];
             if (n >= 1)  // a number above 99 still fills its position
                 ++facts.positionCounts[k];
             if (n > 99) {
@@ -215,25 +221,26 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
             DrawStats.DrawsSinceLastSeen[0][number] = 0;
             if (number > facts.largestNumber) {
                 facts.largestNumber = number;
-                facts.largestNumberDate = slot[15];
+                facts.largestNumberDate = dateText;
             }
         }
         if (CurrentGame.BB1 == 1 && pick + 1 <= 14) {
-            const int64_t b = LeadingWholeNumber(slot[pick + 1]);
+            const int64_t b = value[pick + 1];
             if (b >= 0 && b <= 99)
                 CountDrawnNumber(kBonus1Selection, static_cast<int>(b));
         }
         if (CurrentGame.BB2 == 1 && pick + 2 <= 14) {
-            const int64_t b = LeadingWholeNumber(slot[pick + 2]);
+            const int64_t b = value[pick + 2];
             if (b >= 0 && b <= 99)
                 CountDrawnNumber(kBonus2Selection, static_cast<int>(b));
         }
-        lastDraw = std::move(slot);
+        lastDrawLine = field;
         haveDraw = true;
         return true;
     });
+    // The last draw's slots, read again from its line (the rows took the texts).
     if (haveDraw)
-        CurrentDraw.DrawNumbers = lastDraw;
+        CurrentDraw.DrawNumbers = ParseDrawLine(lastDrawLine, pick, monthFirst, buffer).slot;
 
     DrawStats.DrawCount = static_cast<int32_t>(grid.size());
     DrawsBackCount = std::min<int32_t>(DrawStats.DrawCount, MaxDrawsBack);

@@ -57,16 +57,17 @@ void AddToLastOut()
 {
     const int top = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
     const int pick = std::clamp<int>(CurrentGame.Pick, 0, kMaxPick);
-    for (int n = 0; n <= top; ++n) {
-        Increment(DrawStats.DrawsSinceLastSeen[0][n]);
-        for (int s = 1; s <= pick; ++s)
-            Increment(DrawStats.DrawsSinceLastSeen[s][n]);
-    }
+    // One table at a time, so the loop runs over contiguous counters.
+    const auto countUp = [](DrawStatsRecord::Table& table, int last) {
+        for (int n = 0; n <= last; ++n)
+            table[n] += table[n] != std::numeric_limits<int32_t>::max() ? 1 : 0;
+    };
+    for (int s = 0; s <= pick; ++s)
+        countUp(DrawStats.DrawsSinceLastSeen[s], top);
     // Bonus balls may run above Pool (their own pool), so they count up to the larger.
-    const auto countBonus = [top](int selection, int bonusPool) {
+    const auto countBonus = [top, &countUp](int selection, int bonusPool) {
         const int bonusTop = std::min<int>(std::max<int>(top, bonusPool), kNumberSlots - 1);
-        for (int n = 0; n <= bonusTop; ++n)
-            Increment(DrawStats.DrawsSinceLastSeen[selection][n]);
+        countUp(DrawStats.DrawsSinceLastSeen[selection], bonusTop);
     };
     if (CurrentGame.BB1 == 1)
         countBonus(kBonus1Selection, CurrentGame.BB1Pool);

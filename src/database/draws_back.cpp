@@ -46,10 +46,12 @@ void LoadDatabaseFiltered(int32_t startDraw, int32_t endDraw, const QString& day
     const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);
 
     // The last `window` draw lines of the section.
-    std::deque<QString> recent;
-    if (const std::optional<QString> text = ReadDrawFileText(DataPaths.DataBasePath)) {
+    // Views into the file's text, which lives until the window is filled.
+    std::deque<QStringView> recent;
+    QString buffer;
+    const std::optional<QString> text = ReadDrawFileText(DataPaths.DataBasePath);
+    if (text) {
         bool inSection = false;
-        QString buffer;
         ForEachDrawField(*text, [&](QStringView field) {
             if (!inSection) {
                 inSection = field.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0;
@@ -60,7 +62,7 @@ void LoadDatabaseFiltered(int32_t startDraw, int32_t endDraw, const QString& day
                 return false;
             if (!ScanDrawLine(field, pick, monthFirst, buffer).isDraw)
                 return true;
-            recent.push_back(field.toString());
+            recent.push_back(field);
             if (recent.size() > static_cast<size_t>(window))
                 recent.pop_front();
             return true;
@@ -69,8 +71,8 @@ void LoadDatabaseFiltered(int32_t startDraw, int32_t endDraw, const QString& day
 
     const QString day = DayFilterKey(dayFilter);
     size_t j = static_cast<size_t>(window) - recent.size() + 1;
-    for (const QString& field : recent) {
-        const ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst);
+    for (const QStringView field : recent) {
+        const ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst, buffer);
         const auto& slot = line.slot;
         CurrentDraw.DrawNumbers = slot;
         const size_t entry = j++;

@@ -12,24 +12,21 @@ namespace ixo {
 
 SortedDrawColumnsRecord SortedDrawColumns;
 
-namespace {
-
-struct SortedEntry {
-    std::array<double, 15> balls{};
-    QString date;
-};
-
-} // namespace
-
 void LoadSortedDrawColumns()
 {
     const int pick = CurrentGame.Pick;
     const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);
-    std::vector<SortedEntry> draws;
+    // Columns filled oldest first, turned round at the end; every column gets a
+    // value for every draw (0 where the draw has none).
+    std::array<std::vector<double>, 15> columns;
+    std::vector<QString> dates;
     if (const std::optional<QString> text = ReadDrawFileText(DataPaths.DataBasePath)) {
         bool inSection = false;
         QString buffer;
-        draws.reserve(static_cast<size_t>(text->count(u'\n') + 1));
+        const size_t estimate = static_cast<size_t>(text->count(u'\n') + 2);
+        for (int k = 1; k <= 14; ++k)
+            columns[k].reserve(estimate);
+        dates.reserve(estimate);
         ForEachDrawField(*text, [&](QStringView field) {
             if (!inSection) {
                 inSection = field == QLatin1String(kDrawStartMarker);
@@ -40,39 +37,35 @@ void LoadSortedDrawColumns()
             const DrawLineValues line = ScanDrawLine(field, pick, monthFirst, buffer);
             if (!line.isDraw)
                 return true;
-            SortedEntry e;
+            std::array<double, 15> balls{};
             for (int k = 1; k <= pick; ++k)
-                e.balls[k] = static_cast<double>(line.value[k]);
+                balls[k] = static_cast<double>(line.value[k]);
             if (CurrentGame.BB1 == 1 && pick + 1 <= 14)
-                e.balls[13] = static_cast<double>(line.value[pick + 1]);
+                balls[13] = static_cast<double>(line.value[pick + 1]);
             if (CurrentGame.BB2 == 1 && pick + 2 <= 14)
-                e.balls[14] = static_cast<double>(line.value[pick + 2]);
-            e.date = line.date.toString();
-            draws.push_back(std::move(e));
-            if (draws.size() % 4096 == 0)
+                balls[14] = static_cast<double>(line.value[pick + 2]);
+            for (int k = 1; k <= 14; ++k)
+                columns[k].push_back(balls[k]);
+            dates.push_back(line.date.toString());
+            if (dates.size() % 4096 == 0)
                 ProcessEventsSafely();
             return true;
         });
     }
 
     // Entry 0 the newest draw, D - 1 the oldest, D the newest again.
-    const size_t d = draws.size();
+    const size_t d = dates.size();
     SortedDrawColumnsRecord rec;
-    for (int k = 1; k <= 14; ++k)
-        rec.SortedBall[k].assign(d + 1, 0.0);
-    rec.SortedDrawDates.assign(d + 1, QString());
-    for (size_t m = 0; m <= d; ++m) {
-        const SortedEntry* e = nullptr;
-        if (m < d)
-            e = &draws[d - 1 - m];
-        else if (d > 0)
-            e = &draws[d - 1];
-        if (!e)
-            continue;
-        for (int k = 1; k <= 14; ++k)
-            rec.SortedBall[k][m] = e->balls[k];
-        rec.SortedDrawDates[m] = e->date;
+    for (int k = 1; k <= 14; ++k) {
+        std::vector<double>& column = columns[k];
+        column.resize(d);
+        std::reverse(column.begin(), column.end());
+        column.push_back(d > 0 ? column.front() : 0.0);
+        rec.SortedBall[k] = std::move(column);
     }
+    std::reverse(dates.begin(), dates.end());
+    dates.push_back(d > 0 ? dates.front() : QString());
+    rec.SortedDrawDates = std::move(dates);
     SortedDrawColumns = std::move(rec);
 }
 

@@ -106,6 +106,41 @@ TEST(DrawLineParser, CleansSortsAndFillsTheSlots)
     }
 }
 
+TEST(DrawLineParser, OddPartsKeepTheirTextWithOneSharedBuffer)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        bool isDraw;
+        QStringList parts;
+        QStringList slots1to5;
+    };
+    const QList<Case> cases = {
+        {"white space other than blanks trimmed from parts", QStringLiteral(u"29\u00a0 30 36\v 37 48 01"), true,
+         {"29", "30", "36", "37", "48", "01"}, {"29", "30", "36", "37", "48"}},
+        {"signs and three digits sorted by value", "100 +5 07 9 -3", true,
+         {"100", "+5", "07", "09", "-3"}, {"-3", "+5", "07", "09", "100"}},
+        {"other script digit padded, no draw", QStringLiteral(u"\u0663 12 33 40 45"), false,
+         {QStringLiteral(u"0\u0663"), "12", "33", "40", "45"}, {QStringLiteral(u"0\u0663"), "12", "33", "40", "45"}},
+        {"dashes with blanks around them", "05 - 12-33-40-45", true,
+         {"05", "12", "33", "40", "45"}, {"05", "12", "33", "40", "45"}},
+        {"short line after long ones", "3 1", false, {"03", "01"}, {"03", "01", "", "", ""}},
+    };
+    QString buffer;
+    for (const Case& c : cases) {
+        const ParsedDrawLine p = ParseDrawLine(QStringView(c.line), 5, false, buffer);
+        const ParsedDrawLine fresh = ParseDrawLine(c.line, 5, false);
+        EXPECT_EQ(p.isDraw, c.isDraw) << c.name;
+        EXPECT_EQ(p.parts, c.parts) << c.name;
+        QStringList got;
+        for (int k = 1; k <= 5; ++k)
+            got << p.slot[k];
+        EXPECT_EQ(got, c.slots1to5) << c.name;
+        EXPECT_EQ(p.slot, fresh.slot) << c.name;
+        EXPECT_EQ(p.parts, fresh.parts) << c.name;
+    }
+}
+
 TEST(DrawLineParser, ReadsTheDateInTheGamesOrder)
 {
     const ParsedDrawLine uk = ParseDrawLine("01 02 03 04 05 12/01/09 Mon", 5, false);
