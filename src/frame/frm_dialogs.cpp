@@ -110,6 +110,7 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
     grid->addWidget(line, 3, 0, 1, 3);
     grid->addWidget(save, 4, 2, Qt::AlignRight);
     resize(qRound(8055 / 15.0), qRound(2835 / 15.0));
+    setFixedSize(size().expandedTo(sizeHint()));   // fixed border
 
     // Load.
     QDir langs(DataPaths.LanguageFolder);
@@ -202,6 +203,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     row->addWidget(ok);
     v->addLayout(row);
     resize(qRound(7095 / 15.0), qRound(3555 / 15.0));
+    setFixedSize(size().expandedTo(sizeHint()));   // fixed border
 }
 
 QString FrmAbout::versionText() const { return version_->text(); }

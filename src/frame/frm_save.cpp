@@ -48,6 +48,10 @@ FrmSave::FrmSave(QWidget* parent) : QDialog(parent)
             drives_->addItem(s.rootPath());
     if (drives_->findText(QDir::homePath()) < 0)
         drives_->insertItem(0, QDir::homePath());
+    drives_->setCurrentIndex(drives_->findText(QDir::homePath()));
+    path_ = new QLabel(this);
+    path_->setObjectName(QStringLiteral("LblFolder"));
+    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     folders_ = new QListWidget(this);
     files_ = new QListWidget(this);
     name_ = new QLineEdit(this);
@@ -57,11 +61,12 @@ FrmSave::FrmSave(QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(drives_, 0, 0);
-    grid->addWidget(folders_, 1, 0);
-    grid->addWidget(files_, 0, 1, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Save file as"), this), 2, 0);
-    grid->addWidget(name_, 3, 0, 1, 2);
-    grid->addWidget(save, 4, 1, Qt::AlignRight);
+    grid->addWidget(path_, 1, 0);
+    grid->addWidget(folders_, 2, 0);
+    grid->addWidget(files_, 0, 1, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Save file as"), this), 3, 0);
+    grid->addWidget(name_, 4, 0, 1, 2);
+    grid->addWidget(save, 5, 1, Qt::AlignRight);
 
     connect(drives_, &QComboBox::currentTextChanged, this, [this](const QString& d) { setFolder(d); });
     connect(folders_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
@@ -127,6 +132,7 @@ void FrmSave::clickFile(const QString& name) { name_->setText(name); }
 
 void FrmSave::refreshFolders()
 {
+    path_->setText(QDir::toNativeSeparators(folder_));
     folders_->clear();
     folders_->addItem(QStringLiteral(".."));
     for (const QString& d : QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))

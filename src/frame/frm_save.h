@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -34,6 +35,7 @@ private:
     QListWidget* folders_ = nullptr;
     QListWidget* files_ = nullptr;
     QLineEdit* name_ = nullptr;
+    QLabel* path_ = nullptr;
     QString folder_;
 };
 

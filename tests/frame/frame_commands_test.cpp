@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,71 @@ TEST(FrameCommands, ChildWindowsAreLoadedOnceAndPlacedTopLeft)
     // A window whose subsystem is not built in shows a placeholder, not nothing.
     frame.action("MnuSortedWindow")->trigger();
     EXPECT_NE(frame.loadedWindow(FrameWindow::SortedWindow), nullptr);
+}
+
+// Walks the visible menu tree: "path" or "path [shortcut]", "-" for separators.
+void walkMenu(const QList<QAction*>& actions, const QString& prefix, QStringList& out)
+{
+    for (QAction* a : actions) {
+        if (!a->isVisible() || (!a->isSeparator() && a->text().isEmpty()))
+            continue;
+        const QString path = prefix + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        out << (a->shortcut().isEmpty() ? path : path + " [" + a->shortcut().toString() + "]");
+        if (a->menu())
+            walkMenu(a->menu()->actions(), path + ">", out);
+    }
+}
+
+TEST(FrameCommands, MenuTreeHoldsEveryEntryInOrderWithItsShortcut)
+{
+    FrmMain frame;
+    QStringList designed;
+    walkMenu(frame.menuBar()->actions(), {}, designed);
+    const QStringList expected = {
+        "Draws", "Draws>Databaase", "Draws>Databaase>Database Window [Ctrl+D]", "Draws>Databaase>-",
+        "Draws>Databaase>Open Ixo Database Folder", "Draws>-", "Draws>Recent Draws", "Draws>-",
+        "Draws>Live Update [Ctrl+L]",
+        "Windows", "Windows>Main Window [Ctrl+M]", "Windows>Statistic Window [Ctrl+S]",
+        "Windows>Draw Filters Window [Ctrl+F]", "Windows>Wheels and MNA's [Ctrl+W]",
+        "Reports", "Reports>Global Reports", "Reports>Global Reports>Normal Distribution",
+        "Reports>Global Reports>Normal Distribution>Normal Distribution Standard",
+        "Reports>Global Reports>Normal Distribution>Normal Distribution Inverted",
+        "Reports>Global Reports>Numerical Placement Odds", "Reports>Global Reports>Per Ball Appearance",
+        "Reports>Global Reports>Per Ball Appearance>Per Ball Appearance - By Ball Number",
+        "Reports>Global Reports>Per Ball Appearance>Per Ball Appearance - By Ball Count",
+        "Reports>Global Reports>True Hot Warm Cold", "Reports>Moving Reports",
+        "Reports>Moving Reports>Appearance Averages", "Reports>Moving Reports>Draws Past Since Last Appearance",
+        "Reports>Moving Reports>Higher or Lower", "Reports>Moving Reports>Last Ball Out",
+        "Reports>Moving Reports>Lexicographical Order", "Reports>Moving Reports>Moving Hot Warm and Cold",
+        "Reports>Moving Reports>Number Frequency", "Reports>Moving Reports>Numbers Due to Appear",
+        "Tools", "Tools>Zive Redavarezov Iravuvari", "Tools>Combination Finder", "Tools>Lottery Calculator",
+        "Tools>Lexicographical Order",
+        "Settings", "Settings>Options [Ctrl+F12]",
+        "&Help", "&Help>&Contact Us [F1]", "&Help>&Help On...", "&Help>&Help On...>Main Window",
+        "&Help>&Help On...>Wheels", "&Help>&Help On...>-", "&Help>&Help On...>Get Adobe Reader", "&Help>-",
+        "&Help>Visit Website", "&Help>-", "&Help>&About  [Ctrl+F3]",
+    };
+    EXPECT_EQ(designed, expected);
+
+    // The numbered texts replace the designed captions; the Reports menu keeps its own.
+    test::ScriptedMessages msgs{platform::MsgResult::Ok};
+    frame.DoLang();
+    struct Numbered { const char* control; const char* text; };
+    const Numbered numbered[] = {
+        {"MnuTDraws", "Draws"},           {"MnuDatabasewindow", "Database Window"}, {"MnuLiveUpdate", "Live Update"},
+        {"mnuWindow", "Windows"},         {"MnuMainWindow", "Main Window"},         {"MnuStatsWin", "Statistics Window"},
+        {"MnuSortedWindow", "Draw Filters Window"}, {"MnuSets", "Settings"},        {"MnuOptions", "Options"},
+        {"MnuCalculator", "Lottery Calculator"},    {"MnuPlug1", "Zive Redavarezov Iravuvari"},
+        {"MnuPlugins", "Tools"},          {"mnuContact", "Contact Us"},             {"mnuHelpon", "Help On"},
+        {"MnHelpuMainWindow", "Main Window"}, {"MnuHelpWheels", "Wheels and MNA's"},
+        {"MnuAdobeReader", "Get Adobe Reader"}, {"mnusitr", "Visit Website"},      {"mnuHelpAbout", "About"},
+        {"MnuReports", "Reports"},        {"MNumbersDueToAppear", "Numbers Due to Appear"},
+    };
+    for (const Numbered& n : numbered) {
+        QAction* a = frame.action(n.control);
+        ASSERT_NE(a, nullptr) << n.control;
+        EXPECT_EQ(a->text(), n.text) << n.control;
+    }
 }
 
 TEST(FrameCommands, ReportEntryRunsItsCommand)
