@@ -83,7 +83,7 @@ QString FormatFields(const QString& templ, const FieldLookup& lookup)
         i = close + 1;
         const int bar = inner.indexOf(QLatin1Char('|'));
         const QString name = (bar < 0 ? inner : inner.left(bar)).trimmed().toLower();
-        const QString spec = bar < 0 ? QString() : inner.mid(bar + 1).trimmed();
+        const QString fmt = bar < 0 ? QString() : inner.mid(bar + 1).trimmed();
         QString text;
         double number = 0;
         bool isNumber = false;
@@ -92,17 +92,17 @@ QString FormatFields(const QString& templ, const FieldLookup& lookup)
             out += text;
             continue;
         }
-        if (spec.isEmpty()) {
+        if (fmt.isEmpty()) {
             out += GeneralNumber(number);
             continue;
         }
         int d = 0;
         int k = 0;
-        while (k < spec.size() && spec.at(k).isDigit()) {
-            d = d * 10 + spec.at(k).digitValue();
+        while (k < fmt.size() && fmt.at(k).isDigit()) {
+            d = d * 10 + fmt.at(k).digitValue();
             ++k;
         }
-        const bool grouping = k < spec.size() && spec.at(k) == QLatin1Char(',');
+        const bool grouping = k < fmt.size() && fmt.at(k) == QLatin1Char(',');
         out += k == 0 && !grouping ? GeneralNumber(number) : FixedNumber(number, d, grouping);
     }
     return out;

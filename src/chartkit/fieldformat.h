@@ -2,10 +2,10 @@
 // Field templates of labels and hot-spot attributes: "{value|0}", "{value|0,0}",
 // "{field0}", "{slope|2}", "{dataSetName}", "{xLabel}", "{label}", "{percent}", ...
 //
-// A placeholder is {name} or {name|spec}; names match without case. Every placeholder is
+// A placeholder is {name} or {name|format}; names match without case. Every placeholder is
 // a fixed substitution of a named field; data never becomes a format. Unknown names are
-// replaced by an empty text. spec: a digit count d gives d decimals ("|0", "|2"); a comma
-// after the digits ("|0," or "|0,0") adds "," thousands grouping. Without spec a number is
+// replaced by an empty text. format: a digit count d gives d decimals ("|0", "|2"); a comma
+// after the digits ("|0," or "|0,0") adds "," thousands grouping. Without a format a number is
 // written in general form: up to 15 significant digits, no trailing zeros, "." as decimal
 // separator, no grouping (so titles can be split at commas). NaN gives an empty text.
 #include <QMap>
