@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "core/rich_text.h"
 
 #include <QAtomicInteger>
@@ -17,7 +18,6 @@ constexpr char kCaretProp[] = "ixoCaret";
 constexpr char kSizeProp[] = "ixoInsertSize";
 constexpr char kPreparedProp[] = "ixoPrepared";
 constexpr char kRightMarginProp[] = "ixoRightMarginTwips";
-constexpr double kTwipsPerPixel = 15.0;
 constexpr double kDefaultTabTwips = 720.0;
 
 QAtomicInteger<quint64> g_imageSeq{0};

@@ -27,27 +27,26 @@ std::optional<QString> ReadDrawFileText(const QString& path)
     return DecodeDrawText(bytes);
 }
 
-QStringList ReadDrawFields(const QByteArray& bytes)
+namespace {
+QStringList FieldsOf(QStringView text)
 {
     QStringList fields;
-    ForEachDrawField(DecodeDrawText(bytes), [&](QStringView f) {
+    ForEachDrawField(text, [&](QStringView f) {
         fields.append(f.toString());
         return true;
     });
     return fields;
 }
+} // namespace
+
+QStringList ReadDrawFields(const QByteArray& bytes) { return FieldsOf(DecodeDrawText(bytes)); }
 
 std::optional<QStringList> ReadDrawFileFields(const QString& path)
 {
     const std::optional<QString> text = ReadDrawFileText(path);
     if (!text)
         return std::nullopt;
-    QStringList fields;
-    ForEachDrawField(*text, [&](QStringView f) {
-        fields.append(f.toString());
-        return true;
-    });
-    return fields;
+    return FieldsOf(*text);
 }
 
 bool IsMonthFirst(const QString& dateFormat)

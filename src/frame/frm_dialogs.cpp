@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "frame/frm_dialogs.h"
 
 #include "core/about_info.h"
@@ -109,7 +110,7 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
     line->setFrameShape(QFrame::HLine);
     grid->addWidget(line, 3, 0, 1, 3);
     grid->addWidget(save, 4, 2, Qt::AlignRight);
-    resize(qRound(8055 / 15.0), qRound(2835 / 15.0));
+    resize(TwipsToPixels(8055), TwipsToPixels(2835));
     setFixedSize(size().expandedTo(sizeHint()));   // fixed border
 
     // Load.
@@ -202,7 +203,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     row->addWidget(ok);
     v->addLayout(row);
-    resize(qRound(7095 / 15.0), qRound(3555 / 15.0));
+    resize(TwipsToPixels(7095), TwipsToPixels(3555));
     setFixedSize(size().expandedTo(sizeHint()));   // fixed border
 }
 

@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "frame/frm_main.h"
 
 #include "core/combinatorics.h"
@@ -33,7 +34,6 @@
 namespace ixo {
 namespace {
 
-constexpr double kTwips = 15.0;
 QPointer<FrmMain> g_frame;
 std::array<WindowFactory, kFrameWindowCount> g_factories;
 
@@ -115,7 +115,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
-    resize(qRound(12735 / kTwips), qRound(9255 / kTwips));
+    resize(TwipsToPixels(12735), TwipsToPixels(9255));
     buildMenus();
 }
 
@@ -305,9 +305,9 @@ void FrmMain::Load()
     const int left = settingTwips("MainLeft", 1000);
     const bool placed = left > 0;
     if (placed) {
-        move(qRound(left / kTwips), qRound(settingTwips("MainTop", 1000) / kTwips));
-        resize(qMax(200, qRound(settingTwips("MainWidth", 11800) / kTwips)),
-               qMax(150, qRound(settingTwips("MainHeight", 8400) / kTwips)));
+        move(TwipsToPixels(left), TwipsToPixels(settingTwips("MainTop", 1000)));
+        resize(qMax(200, TwipsToPixels(settingTwips("MainWidth", 11800))),
+               qMax(150, TwipsToPixels(settingTwips("MainHeight", 8400))));
     }
     updateCaption();
     const QString dates = platform::GetSetting(RegAppName, QStringLiteral("Dates"), QStringLiteral("Region"),
@@ -454,7 +454,7 @@ void FrmMain::closeEvent(QCloseEvent* event)
     if (!isMinimized()) {
         auto save = [](const char* key, int px) {
             platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key),
-                                  QString::number(qRound(px * kTwips)));
+                                  QString::number(PixelsToTwips(px)));
         };
         save("MainLeft", x());
         save("MainTop", y());

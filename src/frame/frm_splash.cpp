@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "frame/frm_splash.h"
 
 #include "core/color_palette.h"
@@ -26,8 +27,6 @@ QString WriteTestMessage(bool registryOk, bool iniOk);
 
 namespace {
 QPointer<FrmSplash> g_splash;
-constexpr double kTwips = 15.0;
-int px(int twips) { return qRound(twips / kTwips); }
 
 bool readsTrue(const QString& v)
 {
@@ -56,7 +55,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Picture1"));
-    panel->setGeometry(px(60), px(30), px(7845), px(3915));
+    panel->setGeometry(TwipsToPixels(60), TwipsToPixels(30), TwipsToPixels(7845), TwipsToPixels(3915));
     panel->setAutoFillBackground(true);
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -64,7 +63,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
 
     banner_ = new QLabel(panel);
     banner_->setObjectName(QStringLiteral("Picture2"));
-    banner_->setGeometry(px(150), px(150), px(7425), px(1275));
+    banner_->setGeometry(TwipsToPixels(150), TwipsToPixels(150), TwipsToPixels(7425), TwipsToPixels(1275));
     banner_->setPixmap(QPixmap::fromImage(ReportHeaderImages().picture(1).scaled(
         banner_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     banner_->setAlignment(Qt::AlignCenter);
@@ -76,7 +75,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     auto* notice = new QLabel(QStringLiteral("Ixoran, lottery statistics for players. Click here to visit our web site."),
                               panel);
     notice->setFont(bold);
-    notice->move(px(330), px(1620));
+    notice->move(TwipsToPixels(330), TwipsToPixels(1620));
     notice->adjustSize();
     notice->setCursor(Qt::PointingHandCursor);
     notice->installEventFilter(this);
@@ -86,20 +85,20 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     version_->setObjectName(QStringLiteral("lblVersion"));
     version_->setFont(bold);
     version_->setAlignment(Qt::AlignRight);
-    version_->setGeometry(px(5550) - 60, px(1620) + 16, px(2040) + 60, px(210) + 4);
+    version_->setGeometry(TwipsToPixels(5550) - 60, TwipsToPixels(1620) + 16, TwipsToPixels(2040) + 60, TwipsToPixels(210) + 4);
 
     auto* help = new QPushButton(QStringLiteral("Help"), panel);
     help->setObjectName(QStringLiteral("LabHelp"));
-    help->setGeometry(px(330), px(3330), px(1395), px(375));
+    help->setGeometry(TwipsToPixels(330), TwipsToPixels(3330), TwipsToPixels(1395), TwipsToPixels(375));
     connect(help, &QPushButton::clicked, this, [this] { LabHelp_Click(); });
     auto* enter = new QPushButton(QStringLiteral("Enter"), panel);
     enter->setObjectName(QStringLiteral("CmdEnter"));
-    enter->setGeometry(px(6150), px(3330), px(1455), px(375));
+    enter->setGeometry(TwipsToPixels(6150), TwipsToPixels(3330), TwipsToPixels(1455), TwipsToPixels(375));
     connect(enter, &QPushButton::clicked, this, [this] { CmdEnter_Click(); });
     auto* closer = new QPushButton(QStringLiteral("X"), this);
     closer->setObjectName(QStringLiteral("Picture_Close"));
     closer->setFlat(true);
-    closer->setGeometry(px(7290), px(90), px(420), px(335));
+    closer->setGeometry(TwipsToPixels(7290), TwipsToPixels(90), TwipsToPixels(420), TwipsToPixels(335));
     connect(closer, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -125,7 +124,7 @@ bool FrmSplash::Load()
         CmdEnter_Click();
         return true;
     }
-    resize(px(8040), px(4080));
+    resize(TwipsToPixels(8040), TwipsToPixels(4080));
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     show();

@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "frame/frm_wheel.h"
 
 #include "core/core_state.h"
@@ -31,7 +32,6 @@ QPointer<FrmWheel> ReportToSave;
 
 namespace {
 
-constexpr double kTwips = 15.0;
 QList<QPointer<FrmWheel>> g_windows;
 
 int setting(const char* key, const char* def)
@@ -64,7 +64,7 @@ FrmWheel::FrmWheel(QWidget* parent) : QMainWindow(parent)
     lf.setPointSizeF(9.75);
     label1_->setFont(lf);
     label1_->adjustSize();
-    label1_->move(qRound(570 / kTwips), qRound(540 / kTwips));
+    label1_->move(TwipsToPixels(570), TwipsToPixels(540));
 
     txtReport_ = new QTextEdit(central);
     txtReport_->setObjectName(QStringLiteral("TxtReport"));
@@ -73,7 +73,7 @@ FrmWheel::FrmWheel(QWidget* parent) : QMainWindow(parent)
     QFont base(QStringLiteral("Arial"));
     base.setPointSizeF(8.25);
     txtReport_->document()->setDefaultFont(base);
-    txtReport_->setTabStopDistance(720 / kTwips);
+    txtReport_->setTabStopDistance(720 / kTwipsPerPixel);
     txtReport_->setUndoRedoEnabled(false);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("Options"));
@@ -88,8 +88,8 @@ FrmWheel::FrmWheel(QWidget* parent) : QMainWindow(parent)
     add("CTCBXLF", "Copy to Clipboard", [this] { CopyToClipboard(); });
     add("MnuExit", "Exit", [this] { close(); });
 
-    move(qRound(setting("WLeft", "1000") / kTwips), qRound(setting("WTop", "1000") / kTwips));
-    resize(qMax(1, qRound(setting("WWidth", "8535") / kTwips)), qMax(1, qRound(setting("WHeight", "6555") / kTwips)));
+    move(TwipsToPixels(setting("WLeft", "1000")), TwipsToPixels(setting("WTop", "1000")));
+    resize(qMax(1, TwipsToPixels(setting("WWidth", "8535"))), qMax(1, TwipsToPixels(setting("WHeight", "6555"))));
     g_windows.append(this);
 }
 
@@ -104,7 +104,7 @@ QTextDocument* FrmWheel::box() const { return txtReport_->document(); }
 void FrmWheel::layoutBox()
 {
     QWidget* c = centralWidget();
-    if (!c || height() * kTwips < 920)
+    if (!c || height() * kTwipsPerPixel < 920)
         return;
     txtReport_->setGeometry(1, 1, qMax(1, c->width() - 2), qMax(1, c->height() - 2));
 }
@@ -127,7 +127,7 @@ void FrmWheel::setBoxVisible(bool visible)
         const int margin = RightMarginTwips(box());
         if (margin > 0) {
             txtReport_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-            txtReport_->setLineWrapColumnOrWidth(qRound(margin / kTwips));
+            txtReport_->setLineWrapColumnOrWidth(TwipsToPixels(margin));
         } else {
             txtReport_->setLineWrapMode(QTextEdit::WidgetWidth);
         }
@@ -152,10 +152,10 @@ void FrmWheel::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isMinimized()) {
-        saveSetting("WLeft", qRound(x() * kTwips));
-        saveSetting("WTop", qRound(y() * kTwips));
-        saveSetting("WWidth", qRound(width() * kTwips));
-        saveSetting("WHeight", qRound(height() * kTwips));
+        saveSetting("WLeft", PixelsToTwips(x()));
+        saveSetting("WTop", PixelsToTwips(y()));
+        saveSetting("WWidth", PixelsToTwips(width()));
+        saveSetting("WHeight", PixelsToTwips(height()));
     }
     event->accept();
 }

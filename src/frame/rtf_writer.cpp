@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "frame/rtf_writer.h"
 
 #include "core/rich_text.h"
@@ -70,8 +71,8 @@ QByteArray pictureGroup(const QTextDocument* doc, const QTextImageFormat& f)
     const double h = f.height() > 0 ? f.height() : img.height();
     QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" +
                      QByteArray::number(img.height()) + "\\picwgoal" +
-                     QByteArray::number(qRound(w * 15)) + "\\pichgoal" +
-                     QByteArray::number(qRound(h * 15)) + "\n";
+                     QByteArray::number(PixelsToTwips(w)) + "\\pichgoal" +
+                     QByteArray::number(PixelsToTwips(h)) + "\n";
     const QByteArray hex = png.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128)
         out += hex.mid(i, 128) + '\n';
@@ -120,7 +121,7 @@ QByteArray WriteRtf(const QTextDocument* doc)
         firstBlock = false;
         const QTextBlockFormat bf = b.blockFormat();
         int li = bf.hasProperty(kIndentTwipsProperty) ? bf.intProperty(kIndentTwipsProperty)
-                                                      : qRound(bf.leftMargin() * 15);
+                                                      : PixelsToTwips(bf.leftMargin());
         out += "\\pard\\li" + QByteArray::number(li);
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();

@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "core/window_utils.h"
 #include "mainwindow/graph_area.h"
 
@@ -27,12 +28,6 @@ namespace ixo {
 
 namespace {
 
-constexpr int kTwips = 15;  // twips per pixel
-
-void Yield()
-{
-    ProcessEventsSafely();
-}
 
 #define TRACE(proc) IXO_TRACE("MainWindow", proc)
 
@@ -41,7 +36,7 @@ QListWidget* MakePickList(QWidget* parent, const QStringList& items, int wTwips,
 {
     auto* l = new QListWidget(parent);
     l->addItems(items);
-    l->resize(wTwips / kTwips, hTwips / kTwips);
+    l->resize(TwipsToPixels(wTwips), TwipsToPixels(hTwips));
     l->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; }").arg(back, fore));
     l->hide();
     return l;
@@ -198,10 +193,10 @@ void GraphArea::buildControls()
     LstPredictionBand = MakePickList(this, BandItems(), 825, 3735, "#808080", "#E0E0E0");
     ListHotLimit = MakePickList(this, LimitItems(0, 70), 615, 3735, "#FF8080", "#000000");
     ListLimitCold = MakePickList(this, ColdLimitItems(GraphOptions.HotLimit), 615, 3735, "#C0C0FF", "#000000");
-    LstConfidenceBand->move(5490 / kTwips, 360 / kTwips);
-    LstPredictionBand->move(5490 / kTwips, 540 / kTwips);
-    ListHotLimit->move(7980 / kTwips, 480 / kTwips);
-    ListLimitCold->move(6840 / kTwips, 480 / kTwips);
+    LstConfidenceBand->move(TwipsToPixels(5490), TwipsToPixels(360));
+    LstPredictionBand->move(TwipsToPixels(5490), TwipsToPixels(540));
+    ListHotLimit->move(TwipsToPixels(7980), TwipsToPixels(480));
+    ListLimitCold->move(TwipsToPixels(6840), TwipsToPixels(480));
 }
 
 void GraphArea::wireControls()
@@ -330,7 +325,7 @@ void GraphArea::MakeReportsList(const QString& WhatsTheReportType)
         FormLoading = 0;
         if (!MainWindowSettings.BallSelector.isEmpty() && CmboBallSelector->findText(MainWindowSettings.BallSelector) >= 0)
             selectBallText(MainWindowSettings.BallSelector);
-        Yield();
+        ProcessEventsSafely();
         if (host_.makeReports) host_.makeReports();
         SelectBalls();
     } else if (WhatsTheReportType == QLatin1String("Predictions")) {
@@ -369,7 +364,7 @@ void GraphArea::SelectType()
     PopulateTheGraphLists();   // clears SettingsBusy on its way out
     EnDisableCombos(false);
     CmbRegressionType->hide();
-    Yield();
+    ProcessEventsSafely();
     const QString kind = CmbGraph->currentText();
     if (kind == QLatin1String("Last Out")) {
         FrameSetHotWarmColdLimits->show();
@@ -388,7 +383,7 @@ void GraphArea::SelectType()
             CmboBallSelector->addItems(PositionEntries(CurrentGame.Pick));
         }
         if (!MainWindowSettings.BallSelector.isEmpty()) {
-            Yield();
+            ProcessEventsSafely();
             if (MainWindowSettings.BallSelector == QLatin1String("All Numbers"))
                 MainWindowSettings.BallSelector = QStringLiteral("Ball 1");
             CmboBallSelector->setEnabled(true);
@@ -399,7 +394,7 @@ void GraphArea::SelectType()
     } else {
         LoadDefaultGraphSettings(true);
         if (!MainWindowSettings.BallSelector.isEmpty()) {
-            Yield();
+            ProcessEventsSafely();
             CmboBallSelector->setEnabled(true);
             selectBallText(MainWindowSettings.BallSelector);
         }
@@ -495,7 +490,7 @@ void GraphArea::DoTheGraph()
                                             GraphOptions.DrawsBack);
                 });
             if (host_.makeReports) host_.makeReports();
-            if (row->yieldAfterReport) Yield();
+            if (row->yieldAfterReport) ProcessEventsSafely();
         }
     }
     if (host_.setReportVisible) host_.setReportVisible(true);
@@ -514,7 +509,7 @@ void GraphArea::EnDisableCombos(bool EnbleThem)
     CmboBallSelector->setEnabled(EnbleThem);
     CmbRegressionType->setEnabled(EnbleThem);
     if (host_.enableHostControls) host_.enableHostControls(EnbleThem);
-    Yield();
+    ProcessEventsSafely();
 }
 
 void GraphArea::ResetGraphSettings()
@@ -561,9 +556,9 @@ void GraphArea::PopulateTheGraphLists()
     SettingsBusy = -1;
     const QSignalBlocker block(LstMainWinSettings);
     LstMainWinSettings->clear();
-    Yield();
+    ProcessEventsSafely();
     CmbRegressionType->hide();
-    Yield();
+    ProcessEventsSafely();
     LstMainWinSettings->hide();
     const QString kind = graphKey();
     const GraphOptionList* list = FindGraphOptionList(kind);
@@ -598,7 +593,7 @@ void GraphArea::LstMainWinSettings_ItemCheck(int index)
     QListWidgetItem* it = LstMainWinSettings->item(index);
     if (!it)
         return;
-    Yield();
+    ProcessEventsSafely();
     const QString text = it->text();
     {
         const QSignalBlocker block(LstMainWinSettings);
@@ -610,9 +605,9 @@ void GraphArea::LstMainWinSettings_ItemCheck(int index)
                 LstMainWinSettings->item(i)->setCheckState(Qt::Unchecked);
     }
     SaveSettingList();
-    Yield();
+    ProcessEventsSafely();
     ApplyOptionToggle(text, it->checkState() == Qt::Checked, GraphOptions);
-    Yield();
+    ProcessEventsSafely();
     SelectBalls();
 }
 
@@ -751,7 +746,7 @@ namespace {
 
 void ShowAt(QListWidget* l, int xTwips, int yTwips)
 {
-    l->move(xTwips / kTwips, yTwips / kTwips);
+    l->move(TwipsToPixels(xTwips), TwipsToPixels(yTwips));
     l->show();
     l->raise();
 }
@@ -1032,9 +1027,9 @@ void GraphArea::PicShowGraph_Click()
     TRACE("PicShowGraph_Click()");
     GraphOptions.LargeGraphOpen = -1;
     if (host_.showLargeGraph) host_.showLargeGraph();
-    Yield();
+    ProcessEventsSafely();
     SelectBalls();
-    Yield();
+    ProcessEventsSafely();
 }
 
 void GraphArea::PicShowGraph_MouseMove()

@@ -1,3 +1,4 @@
+#include "core/twips.h"
 #include "core/window_utils.h"
 #include "mainwindow/main_window.h"
 
@@ -74,16 +75,6 @@ constexpr int kWidthTwips = 13000;
 constexpr int kMinHeightTwips = 9800;
 constexpr int kMaxHeightTwips = 15400;
 constexpr int kDefaultHeightTwips = 9195;
-
-int Px(double twips)
-{
-    return qRound(twips / 15.0);
-}
-
-void Yield()
-{
-    ProcessEventsSafely();
-}
 
 void Trace(const QString& procedure)
 {
@@ -162,9 +153,9 @@ void MainWindow::buildUi()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(pal);
-    setFixedWidth(Px(kWidthTwips));
-    setMinimumHeight(Px(kMinHeightTwips));
-    setMaximumHeight(Px(kMaxHeightTwips));
+    setFixedWidth(TwipsToPixels(kWidthTwips));
+    setMinimumHeight(TwipsToPixels(kMinHeightTwips));
+    setMaximumHeight(TwipsToPixels(kMaxHeightTwips));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(4, 2, 4, 4);
@@ -213,7 +204,7 @@ void MainWindow::buildUi()
         QFont f(QStringLiteral("Verdana"));
         f.setPointSizeF(8.25);
         tab->setFont(f);
-        tab->setMinimumWidth(Px(2985));
+        tab->setMinimumWidth(TwipsToPixels(2985));
         connect(tab, &QPushButton::clicked, this, [this, i] { Label2_Click(i); });
         tabs_ << tab;
         tabRow->addWidget(tab);
@@ -386,7 +377,7 @@ void MainWindow::buildUi()
         listView1_->setColumnCount(kDrawListColumns);
         listView1_->header()->setStretchLastSection(false);
         listView1_->installEventFilter(this);
-        listView1_->setMinimumWidth(Px(6105));
+        listView1_->setMinimumWidth(TwipsToPixels(6105));
         l->addWidget(listView1_, 1);
     }
     pages_->addWidget(picDrawResults_);
@@ -413,7 +404,7 @@ void MainWindow::buildUi()
     cmdscan_->setToolTip(QStringLiteral("Refresh database"));
     cmdscan_->setCursor(Qt::PointingHandCursor);
     cmdscan_->setFont(QFont(QStringLiteral("Arial"), 9));
-    cmdscan_->setFixedWidth(Px(1455));
+    cmdscan_->setFixedWidth(TwipsToPixels(1455));
     for (QToolButton* b : {picture4_, picture6_, labscanwinners_, cmdShowReport_, pictureWheels_})
         tl->addWidget(b);
     tl->addStretch(1);
@@ -472,11 +463,11 @@ void MainWindow::Form_Load()
     Trace(QStringLiteral("Form_Load()"));
     if (graph_)
         graph_->HideLists();
-    Yield();
+    ProcessEventsSafely();
     refreshGame();
-    Yield();
+    ProcessEventsSafely();
     ChangeControlsLanguage();
-    Yield();
+    ProcessEventsSafely();
     GraphOptions.DrawsBack = 70;
     GraphOptions.Smoothness = 0.25;
     GraphOptions.LowessCaption = GetLanguage(215, QStringLiteral("Avg"), 0);
@@ -544,7 +535,7 @@ void MainWindow::Form_Activate()
     QWidget* outer = parentWidget() ? parentWidget() : this;
     outer->move(0, 0);
     GraphOptions.MaxDrawsBack = 150;
-    Yield();
+    ProcessEventsSafely();
     GraphOptions.LargeGraphOpen = 0;
     if (graph_) {
         if (graph_->LstConfidenceBand)
@@ -562,7 +553,7 @@ void MainWindow::Form_Activate()
             if (twips < kDefaultHeightTwips)
                 twips = kDefaultHeightTwips;
             twips = std::clamp<double>(twips, kMinHeightTwips, kMaxHeightTwips);
-            const int h = Px(twips);
+            const int h = TwipsToPixels(twips);
             if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
                 sub->resize(sub->width(), h + (sub->height() - height()));
             else
@@ -579,10 +570,10 @@ void MainWindow::Form_Activate()
     DoDatFormats();
     DrawsReloadPending = 0;
     lbl_->setText(QStringLiteral("Activating database"));
-    Yield();
+    ProcessEventsSafely();
     txtRecNum_->setText(QStringLiteral("1"));
     lbl_->setText(QStringLiteral("Loading ") + CurrentGame.DrawName + QStringLiteral(" database"));
-    Yield();
+    ProcessEventsSafely();
 
     DrawGrid grid;
     infoLines_.clear();
@@ -607,23 +598,23 @@ void MainWindow::Form_Activate()
         graph_->LoadDefaultGraphSettings(true);
     TrapStep([] { BuildBallPositionStats(); });
     setCaption();
-    Yield();
+    ProcessEventsSafely();
     BallFilters.AllNumbers = -1;
     GraphOptions.GraphStyle = QStringLiteral("Bar");
     picture4_->setToolTip(QStringLiteral("Visit the official website for the ") + CurrentGame.DrawName
                           + QStringLiteral(" lotto"));
     picture6_->setToolTip(QStringLiteral("Edit the ") + CurrentGame.DrawName
                           + QStringLiteral(" draw file in Notepad."));
-    Yield();
+    ProcessEventsSafely();
     if (graph_)
         TrapStep([this] { graph_->ShowCountChart(MakeChart_Bar_Graph_Total_Appearances(800, 240, 660, 150)); });
     MakeColumnHeaders();
-    Yield();
+    ProcessEventsSafely();
     LoadFilters();
-    Yield();
+    ProcessEventsSafely();
     FillTextMainWindow();
     GotLastDraw();
-    Yield();
+    ProcessEventsSafely();
     TrapStep([] { LoadSortedDrawColumns(); });
     FormLoading = 0;
     lbl_->clear();
@@ -742,7 +733,7 @@ void MainWindow::Form_Unload()
         graph_->SaveSettingList();
     }
     platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("MainWindowHeight"),
-                          QString::number(height() * 15));
+                          QString::number(PixelsToTwips(height())));
     DrawsReloadPending = -1;
     MainWindowOpen = 0;
 }
@@ -808,7 +799,7 @@ void MainWindow::MakeColumnHeaders()
         const double w = ColumnWidthTwips(c, CurrentGame.Pick, CurrentGame.BB1, CurrentGame.BB2);
         listView1_->setColumnHidden(c - 1, w <= 0);
         if (w > 0)
-            listView1_->setColumnWidth(c - 1, std::max(Px(w) + 8, 30));
+            listView1_->setColumnWidth(c - 1, std::max(TwipsToPixels(w) + 8, 30));
     }
     listView1_->show();
 }
@@ -856,7 +847,7 @@ void MainWindow::FillTextMainWindow()
     txtDate_->setText(SelectedDraw.DrawDate);
     if (CurrentGame.Pick > 2)
         txtBall01_->show();
-    Yield();
+    ProcessEventsSafely();
 }
 
 void MainWindow::GotLastDraw()
@@ -905,7 +896,7 @@ void MainWindow::ListView1_DblClick()
                      platform::MsgIcon::Information, QStringLiteral("Ixo Direct database edit"));
     refreshGame();
     GrantEveryoneOnDrawFile(DataPaths.DrawFileName);
-    Yield();
+    ProcessEventsSafely();
     OpenDrawFileInEditor(DataPaths.DataBasePath);
 }
 
@@ -913,7 +904,7 @@ void MainWindow::writeRuns(QTextDocument* box, const QList<TextRun>& runs)
 {
     for (const TextRun& run : runs) {
         AddText(box, GetTextLength(box), run.colourText(), run.bold, run.indent, run.text, 0, 0);
-        Yield();
+        ProcessEventsSafely();
     }
 }
 
@@ -1102,7 +1093,7 @@ void MainWindow::Label2_Click(int index)
     if (DrawRowCount() == 0)
         return;
     SelectRow(DrawRowCount());
-    Yield();
+    ProcessEventsSafely();
     ListView1_Click();
 }
 
@@ -1224,7 +1215,7 @@ void MainWindow::Cmd_Show_Report_Click()
     window->setBoxVisible(false);
     CopyRichText(rtb1_->document(), window->box());
     window->setBoxVisible(true);
-    Yield();
+    ProcessEventsSafely();
 }
 
 // ---------------------------------------------------------------- reports panel
@@ -1252,7 +1243,7 @@ void MainWindow::MakeReports()
     const QString name = ReportName();
     Trace(QStringLiteral("MakeReports(") + name + QStringLiteral(" )"));
     MakeReportsSteps steps;
-    steps.processEvents = [] { Yield(); };
+    steps.processEvents = [] { ProcessEventsSafely(); };
     steps.enableSelectors = [this](bool on) {
         if (graph_)
             graph_->EnDisableCombos(on);
@@ -1351,7 +1342,7 @@ void MainWindow::SetDrawLineText(const QString& text)
 void MainWindow::TxtBall01_MouseUp()
 {
     Trace(QStringLiteral("TxtBall01_MouseUp()"));
-    Yield();
+    ProcessEventsSafely();
     const PasteOutcome out = ParsePastedLine(txtBall01_->text(), CurrentGame.DateFormat);
     if (out.date)
         txtDate_->setText(*out.date);
