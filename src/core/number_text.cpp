@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include <QLocale>
+
 #include <QChar>
 #include <cmath>
 #include <cstdio>
@@ -298,6 +300,16 @@ short ToInt16HalfEven(double value)
     if (r <= -32768.0)
         return -32768;
     return static_cast<short>(r);
+}
+
+bool TextReadsTrue(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    return ok && v != 0;
 }
 
 } // namespace ixo

@@ -35,6 +35,9 @@ QString CutNumberText(double value, int n);
 // exponent (E or D); reading stops at the first other character. "&H" / "&O"
 // prefixes read hexadecimal / octal. A text without a leading number gives 0.
 double Val(QStringView text);
+
+// A stored flag as a boolean: "True" in any case, or any number other than 0.
+bool TextReadsTrue(const QString& text);
 inline double LeadingNumber(QStringView text) { return Val(text); }
 
 // Reads a number written with the locale's grouping and decimal separator

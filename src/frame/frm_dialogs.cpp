@@ -48,14 +48,6 @@ QString reg(const char* section, const char* key, const char* def)
                                 QString::fromLatin1(def));
 }
 
-bool readsTrue(const QString& v)
-{
-    const QString t = v.trimmed();
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (ok && d != 0);
-}
-
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -119,7 +111,7 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
         combLang_->addItem(ReadIni(QStringLiteral("languages"), QStringLiteral("Lang"), QStringLiteral("English"),
                                    langs.filePath(f)));
     combLang_->setEditText(reg("Lang", "Current", "English"));
-    checkSplash_->setChecked(readsTrue(reg("Settings", "SplashScreen", "True")));
+    checkSplash_->setChecked(TextReadsTrue(reg("Settings", "SplashScreen", "True")));
     QString stored = DateFormatChoice();
     if (stored.isEmpty())
         stored = reg(kDataBaseSection, "DateFormat", "MM/DD/YY");

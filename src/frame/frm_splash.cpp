@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "core/twips.h"
 #include "frame/frm_splash.h"
 
@@ -28,15 +29,6 @@ QString WriteTestMessage(bool registryOk, bool iniOk);
 namespace {
 QPointer<FrmSplash> g_splash;
 
-bool readsTrue(const QString& v)
-{
-    const QString t = v.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok && d != 0;
-}
 } // namespace
 
 FrmSplash* frmSplash() { return g_splash; }
@@ -120,7 +112,7 @@ bool FrmSplash::Load()
     }
     const QString splash = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("SplashScreen"),
                                                 QStringLiteral("True"));
-    if (readsTrue(splash)) {
+    if (TextReadsTrue(splash)) {
         CmdEnter_Click();
         return true;
     }

@@ -82,15 +82,7 @@ QString OptionFlagKey(const QString& graphSelection, const QString& graphType, i
     return graphSelection + graphType + QStringLiteral("Lst") + QString::number(n);
 }
 
-bool OptionFlagIsTrue(const QString& stored)
-{
-    const QString t = stored.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    return ok && v != 0;
-}
+bool OptionFlagIsTrue(const QString& stored) { return TextReadsTrue(stored); }
 
 void ResolveStylePair(const GraphOptionList& list, std::vector<bool>& checked)
 {
