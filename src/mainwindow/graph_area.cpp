@@ -682,14 +682,7 @@ void GraphArea::LoadFormSetting()
     KeepLimitsApart(o);
     LabelHotLimit->setText(QStringLiteral("Hot > ") + ShortNumberText(o.HotLimit));
     LabelColdLimit->setText(QStringLiteral("Cold < ") + ShortNumberText(o.LimitCold));
-    LimitListsBusy = -1;
-    {
-        const QSignalBlocker block(ListHotLimit);
-        ListHotLimit->clear();
-        ListHotLimit->addItems(HotLimitItems(o.LimitCold));
-    }
-    SelectItemText(ListHotLimit, ShortNumberText(o.HotLimit));
-    LimitListsBusy = 0;
+    refillHotList();
     refillColdList();
     if (!s.PredictionBand.isEmpty() && SelectItemText(LstPredictionBand, s.PredictionBand))
         o.PredictionBand = BandPercentValue(s.PredictionBand);
@@ -901,6 +894,18 @@ void GraphArea::CmbRegressionType_Click()
     SettingsBusy = 0;
 }
 
+void GraphArea::refillHotList()
+{
+    LimitListsBusy = -1;
+    {
+        const QSignalBlocker block(ListHotLimit);
+        ListHotLimit->clear();
+        ListHotLimit->addItems(HotLimitItems(GraphOptions.LimitCold));
+    }
+    SelectItemText(ListHotLimit, ShortNumberText(GraphOptions.HotLimit));
+    LimitListsBusy = 0;
+}
+
 void GraphArea::refillColdList()
 {
     LimitListsBusy = -1;
@@ -916,14 +921,7 @@ void GraphArea::refillColdList()
 void GraphArea::LabelHotLimit_Click()
 {
     TRACE("LabelHotLimit_Click()");
-    LimitListsBusy = -1;
-    {
-        const QSignalBlocker block(ListHotLimit);
-        ListHotLimit->clear();
-        ListHotLimit->addItems(HotLimitItems(GraphOptions.LimitCold));
-    }
-    SelectItemText(ListHotLimit, ShortNumberText(GraphOptions.HotLimit));
-    LimitListsBusy = 0;
+    refillHotList();
     ShowAt(ListHotLimit, 7980, 480);
 }
 

@@ -156,6 +156,7 @@ private:
     void wireControls();
     QString graphKey() const;
     void selectBallText(const QString& text);
+    void refillHotList();
     void refillColdList();
     GraphAreaHost host_;
     QString loadedSection_;
