@@ -100,6 +100,9 @@ bool IsSafeBaseName(const QString& name)
         return false;
     if (name.contains(QLatin1String("..")))
         return false;
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return false;
     return name != QLatin1String(".");
 }
 

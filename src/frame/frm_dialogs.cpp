@@ -1,3 +1,4 @@
+#include "core/file_access.h"
 #include "core/twips.h"
 #include "frame/frm_dialogs.h"
 
@@ -68,7 +69,6 @@ void whiteBackground(QWidget* w)
 
 } // namespace
 
-bool IsSafeBaseNameForLanguage(const QString& name);
 
 // ---------------------------------------------------------------- options
 
@@ -124,7 +124,7 @@ void FrmOptions::Save()
 {
     const QString language = combLang_->currentText().trimmed();
     const QString fileName = QStringLiteral("lang_") + language + QStringLiteral(".ini");
-    if (language.isEmpty() || !IsSafeBaseNameForLanguage(fileName)) {
+    if (language.isEmpty() || !IsSafeBaseName(fileName)) {
         platform::MsgBox(QStringLiteral("Please choose a language from the list."), platform::MsgButtons::Ok,
                          platform::MsgIcon::Exclamation);
         return;
@@ -151,17 +151,6 @@ void FrmOptions::Save()
         frame->DoLang();
     platform::MsgBox(GetLanguage(51, QStringLiteral("Your settings have been saved")));
     close();
-}
-
-// A language file name typed into the list must stay a plain name in the folder.
-bool IsSafeBaseNameForLanguage(const QString& name)
-{
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control)
-            return false;
-    return true;
 }
 
 // ---------------------------------------------------------------- about

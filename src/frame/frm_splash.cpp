@@ -24,8 +24,6 @@
 
 namespace ixo {
 
-QString WriteTestMessage(bool registryOk, bool iniOk);
-
 namespace {
 QPointer<FrmSplash> g_splash;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 // Start-up: the splash's creation and load, the write tests and DoSe.
 #include <cstdint>
 
@@ -10,6 +11,8 @@ void DoSe();
 int16_t CanIxoWriteToRegistry();
 // -1 when the INI write test on IxoSettings.ini passes, else 0.
 int16_t CanIxoWriteToINIs();
+// The write-test failure text: which store cannot be written.
+QString WriteTestMessage(bool registryOk, bool iniOk);
 
 // The program's start: sets the run flags and RegAppName, creates the splash and
 // runs its load (which may enter at once). Returns false when the program must

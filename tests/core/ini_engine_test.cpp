@@ -284,7 +284,7 @@ TEST(FileAccess, FileExistsAndBaseNames)
 
     for (const char* ok : {"511.ixodb", "lang_English.ini", "Euro Millions.ixodb", "a.b"})
         EXPECT_TRUE(IsSafeBaseName(ok)) << ok;
-    for (const char* bad : {"", " ", "../x.ixodb", "..", ".", "a/b", "a\\b", "/etc/passwd", "x..y"})
+    for (const char* bad : {"", " ", "../x.ixodb", "..", ".", "a/b", "a\\b", "/etc/passwd", "x..y", "lang_\rx.ini", "a\tb"})
         EXPECT_FALSE(IsSafeBaseName(bad)) << bad;
 }
 
