@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "chartkit/chart.h"
-#include "chartkit/chartviewer.h"
 #include "core/color_palette.h"
 #include "core/core_state.h"
 #include "core/game_catalogue.h"
@@ -14,7 +13,7 @@
 #include "core/number_text.h"
 #include "core/run_flags.h"
 #include "database/draw_stats.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "odds/placement_odds.h"
 
 namespace ixo {
@@ -24,18 +23,6 @@ GraphStatsRecord GraphStats;
 void ResetChartState()
 {
     GraphStats = GraphStatsRecord{};
-}
-
-void ShowChart(const ChartResult& result, chartkit::ChartViewer* viewer, chartkit::ChartViewer* largeViewer)
-{
-    if (!result.drawn)
-        return;
-    if (viewer) {
-        viewer->setChart(result.main.image, result.main.map);
-        viewer->setVisible(true);
-    }
-    if (result.hasLarge && largeViewer)
-        largeViewer->setChart(result.large.image, result.large.map);
 }
 
 namespace {

@@ -15,8 +15,6 @@
 
 namespace ixo {
 
-namespace chartkit { class ChartViewer; }
-
 // Statistics of the series a chart just drew, as text in the system's number format.
 struct GraphStatsRecord {
     QString GraphMax;
@@ -65,9 +63,6 @@ struct ChartResult {
     bool hasLarge = false;  // a copy for the enlarged graph window
     ChartPicture large;
 };
-
-// Puts a result into the viewers (null viewers are skipped).
-void ShowChart(const ChartResult& result, chartkit::ChartViewer* viewer, chartkit::ChartViewer* largeViewer);
 
 // Count charts of the main window. viewerName and picName only name the
 // controls in the appearances chart's trace line.

@@ -7,7 +7,7 @@
 #include "core/ini_details.h"
 #include "core/language.h"
 #include "core/run_flags.h"
-#include "core/window_utils.h"
+#include "frame/window_utils.h"
 #include "database/draws_back.h"
 #include "frame/frame_state.h"
 #include "frame/frm_wheel.h"

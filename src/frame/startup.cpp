@@ -6,7 +6,7 @@
 #include "core/ini.h"
 #include "core/ini_details.h"
 #include "core/run_flags.h"
-#include "core/window_utils.h"
+#include "frame/window_utils.h"
 #include "database/default_draw_file.h"
 #include "frame/frame_state.h"
 #include "frame/frm_splash.h"

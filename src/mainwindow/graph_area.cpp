@@ -1,5 +1,5 @@
 #include "core/twips.h"
-#include "core/window_utils.h"
+#include "frame/window_utils.h"
 #include "mainwindow/graph_area.h"
 
 #include <QCheckBox>
@@ -22,6 +22,7 @@
 #include "mainwindow/graph_hover.h"
 #include "mainwindow/graph_settings.h"
 #include "mainwindow/main_window_state.h"
+#include "mainwindow/show_chart.h"
 #include "platform/messages.h"
 
 namespace ixo {

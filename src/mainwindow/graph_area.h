@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 
 class QComboBox;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 
 namespace ixo {
 

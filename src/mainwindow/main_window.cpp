@@ -1,5 +1,5 @@
 #include "core/twips.h"
-#include "core/window_utils.h"
+#include "frame/window_utils.h"
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@
 #include "mainwindow/draw_info.h"
 #include "mainwindow/draw_list.h"
 #include "mainwindow/graph_area.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "mainwindow/paste_box.h"
 #include "mainwindow/text_run.h"
 #include "mainwindow/win_check.h"

@@ -13,7 +13,7 @@
 #include "database/default_draw_file.h"
 #include "database/draw_loader.h"
 #include "database/draw_stats.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "mainwindow/main_window_state.h"
 #include "platform/settings_store.h"
 
@@ -30,7 +30,7 @@ inline void ResetAllForCharts()
 }
 
 // drawFile empty: the default draw file (game 511, 89 draws). Otherwise a file
-// of tests/data or ../shared/data, installed as the active draw file.
+// of tests/data, installed as the active draw file.
 inline void LoadGameForCharts(const QString& sourcePath = QString())
 {
     ResetAllForCharts();

@@ -15,7 +15,14 @@ QString MakeTempDir(const QString& hint)
     return dir;
 }
 
-QString SharedDataFile(const QString& name) { return QStringLiteral(IXO_SHARED_DATA_DIR) + "/" + name; }
+QString FreshDataHome()
+{
+    const QString dir = MakeTempDir(QStringLiteral("xdg-data"));
+    qputenv("XDG_DATA_HOME", dir.toUtf8());
+    return dir;
+}
+
+QString SharedDataFile(const QString& name) { return TestDataFile(name); }
 QString TestDataFile(const QString& name) { return QStringLiteral(IXO_TEST_DATA_DIR) + "/" + name; }
 
 QByteArray ReadBytes(const QString& path)

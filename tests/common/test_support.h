@@ -11,7 +11,11 @@ namespace ixo::test {
 // A fresh empty folder below the process's private home; removed with the process home.
 QString MakeTempDir(const QString& hint = QStringLiteral("t"));
 
-// Path of a file in ../shared/data (real draw history) or tests/data.
+// Points XDG_DATA_HOME at a new empty folder, so the data folder the program
+// builds there holds nothing an earlier test left; returns the folder.
+QString FreshDataHome();
+
+// Path of a file in tests/data; SharedDataFile names the real draw history kept there too.
 QString SharedDataFile(const QString& name);
 QString TestDataFile(const QString& name);
 

@@ -2,7 +2,7 @@
 #include "core/core_state.h"
 #include "core/ini.h"
 #include "core/ini_details.h"
-#include "core/window_utils.h"
+#include "frame/window_utils.h"
 #include "frame/frame_state.h"
 #include "frame/frm_dialogs.h"
 #include "frame/frm_main.h"

@@ -24,7 +24,7 @@
 #include "frame/report_commands.h"
 #include "frame/startup.h"
 #include "mainwindow/graph_area.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -48,6 +48,9 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        // Each test on its own empty data folder and registry.
+        test::FreshDataHome();
+        platform::DeleteSetting(RegAppName, QString());
         ResetCoreState();
         ResetRunFlags();
         ResetFrameState();
@@ -65,8 +68,8 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
-    // Start-up as the frame runs it, then the window on `drawFile` (a file in
-    // tests' shared data copied into the Databases folder), or on the default file.
+    // Start-up as the frame runs it, then the window on `drawFile` (a file of
+    // tests/data copied into the Databases folder), or on the default file.
     MainWindow* Open(const QString& drawFile = QString())
     {
         if (!drawFile.isEmpty()) {

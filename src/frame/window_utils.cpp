@@ -1,4 +1,4 @@
-#include "core/window_utils.h"
+#include "frame/window_utils.h"
 
 #include "core/run_flags.h"
 
