@@ -63,16 +63,6 @@ int64_t sinceSeen(int row, int n)
 // Pool within the per-number tables (the reports write a notice for larger ones).
 int reportPool() { return std::clamp<int>(CurrentGame.Pool, 0, kReportMaxPool); }
 
-// Cut to `width` characters, but never inside the whole part (sign included).
-QString cutKeepingWholePart(const QString& text, int width)
-{
-    qsizetype whole = 0;
-    while (whole < text.size() && text[whole] != u'.' && text[whole] != u',' && text[whole] != u'E' &&
-           text[whole] != u'e')
-        ++whole;
-    return text.left(std::max<qsizetype>(width, whole));
-}
-
 QString number(int64_t v) { return QString::number(v); }
 
 } // namespace
@@ -273,12 +263,12 @@ QString DueAverageGapText(int64_t drawCount, int64_t count)
 {
     if (count <= 0)
         return QStringLiteral("0");
-    return cutKeepingWholePart(GeneralNumberText(double(drawCount) / double(count)), 4);
+    return CutKeepingWhole(GeneralNumberText(double(drawCount) / double(count)), 4);
 }
 
 QString DueRemainingText(const QString& averageGap, int64_t since)
 {
-    return cutKeepingWholePart(GeneralNumberText(Val(averageGap) - double(since + 1)), 4);
+    return CutKeepingWhole(GeneralNumberText(Val(averageGap) - double(since + 1)), 4);
 }
 
 void NumbersDueToAppear(QTextDocument* box)
@@ -462,7 +452,7 @@ void AppearanceAverages(QTextDocument* box)
             const QString padded = PadText2(number(n));
             for (int s : rows) {
                 if (count > 0) {
-                    const QString figure = cutKeepingWholePart(
+                    const QString figure = CutKeepingWhole(
                         GeneralNumberText(double(DrawStats.DrawCount) / double(count), locale), 5);
                     body += ballNumber + QLatin1Char(' ') + padded + QLatin1Char(' ') + appearedLabel(s) + QLatin1Char(' ') +
                             figure + QLatin1Char(' ') + draws + kCrLf;
