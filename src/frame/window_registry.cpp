@@ -2,12 +2,22 @@
 // added here when its subsystem is built in; until then the frame shows a
 // placeholder for it. Tests may replace entries through SetWindowFactory.
 #include "frame/frm_main.h"
+#include "manager/database_window.h"
+#include "tools/calculator_window.h"
+#include "tools/finder_window.h"
+#include "tools/lex_window.h"
+#include "tools/syndicate_window.h"
 
 namespace ixo {
 
 void InstallBuiltInWindows()
 {
     // SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
+    SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
+    SetWindowFactory(FrameWindow::Form_Combination_Finder, [] { return new FormCombinationFinder; });
+    SetWindowFactory(FrameWindow::FrmCalculator, [] { return new FrmCalculator; });
+    SetWindowFactory(FrameWindow::FrmLexicographical, [] { return new FrmLexicographical; });
+    SetWindowFactory(FrameWindow::FrmSyndicate, [] { return new FrmSyndicate; });
 }
 
 } // namespace ixo
