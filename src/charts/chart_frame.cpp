@@ -4,7 +4,7 @@
 
 #include "core/language.h"
 #include "core/number_text.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 
 namespace ixo::chartframe {
 

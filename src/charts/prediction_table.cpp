@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "database/draw_stats.h"
 #include "database/draws_back.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 
 namespace ixo {
 

@@ -7,6 +7,7 @@ namespace ixo {
 QString RegAppName = QString::fromLatin1(kRegAppName);
 DataFolderInfo DataFolder;
 DataPathsRecord DataPaths;
+int16_t DataFolderCreated = 0;
 CurrentGameRecordType CurrentGame;
 EndpointTableRecord EndpointTable;
 
@@ -50,6 +51,7 @@ void ResetCoreState()
 {
     RegAppName = QString::fromLatin1(kRegAppName);
     DataPaths = DataPathsRecord{};
+    DataFolderCreated = 0;
     CurrentGame = CurrentGameRecordType{};
     EndpointTable = EndpointTableRecord{};
 }

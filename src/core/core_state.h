@@ -46,6 +46,10 @@ struct DataPathsRecord {
 };
 extern DataPathsRecord DataPaths;
 
+// -1 when this run's GetINIDetails made the data folder (a first start): the
+// default files are then written without the notices that they were rebuilt.
+extern int16_t DataFolderCreated;
+
 struct CurrentGameRecordType {
     QString DrawID;
     QString DrawName;

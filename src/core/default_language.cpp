@@ -12,6 +12,8 @@ bool MakeLanguageFile()
         return false;
     if (!WriteTextLines(DataPaths.EnglishLanguagePath, DefaultEnglishLines()))
         return false;
+    if (DataFolderCreated == -1)  // a first start: nothing was lost
+        return true;
     platform::MsgBox(QStringLiteral("The language file has corrupted, please run the live update "
                                     "and get the latest language file"),
                      platform::MsgButtons::Ok, platform::MsgIcon::None,

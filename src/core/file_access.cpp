@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "core/run_flags.h"
 
@@ -63,19 +66,41 @@ QByteArray EncodeAnsi(const QString& text)
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
-    if (path.isEmpty())
+    return WriteWholeFile(path, bytes, nullptr, permissions);
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* errorText,
+                    QFileDevice::Permissions permissions)
+{
+    auto fail = [errorText](const QString& why) {
+        if (errorText)
+            *errorText = why;
         return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("No file name was given."));
     const bool existed = QFileInfo::exists(path);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    // Unbuffered: every write reaches the file system now, so a full disk fails
+    // here and not inside commit(), which would rename a short file over the target.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(f.errorString());
     if (!existed && permissions != QFileDevice::Permissions{})
         f.setPermissions(permissions);
-    if (f.write(bytes) != bytes.size()) {
+    bool ok = f.write(bytes) == bytes.size() && f.flush() && f.error() == QFileDevice::NoError;
+    // Blocks the file system only reserves on write may still be refused when
+    // they reach the disk: sync before the rename and check it.
+    if (ok && f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        ok = false;
+    if (!ok) {
+        const QString why = f.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno))
+                                                      : f.errorString();
         f.cancelWriting();
-        return false;
+        return fail(why);
     }
-    return f.commit();
+    if (!f.commit())
+        return fail(f.errorString());
+    return true;
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines)

@@ -22,6 +22,10 @@ QByteArray EncodeAnsi(const QString& text);
 bool WriteWholeFile(const QString& path, const QByteArray& bytes,
                     QFileDevice::Permissions permissions = {});
 
+// The same, with the reason of a failure in errorText (when not null).
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* errorText,
+                    QFileDevice::Permissions permissions = {});
+
 // Writes every line followed by CR LF as Windows-1252, whole-file.
 bool WriteTextLines(const QString& path, const QStringList& lines);
 

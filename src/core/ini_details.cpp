@@ -188,6 +188,8 @@ void GetINIDetails()
     const QString maker = base + QLatin1String(DataFolderInfo::MakerFolder);
     makeFolder(maker);
     const QString root = maker + '/' + QLatin1String(DataFolderInfo::ProductFolder) + '/';
+    if (!QFileInfo(root).isDir())
+        DataFolderCreated = -1;
     makeFolder(root);
     for (const QString& sub : DataFolderInfo::Tree())
         makeFolder(root + sub);

@@ -193,7 +193,7 @@ bool MakeDatabaseFile()
     if (target.isEmpty() || QFileInfo(target).isDir() || IsUserDrawFile(target))
         return false;
     const bool written = WriteTextLines(target, DefaultDrawFileLines());
-    if (written)
+    if (written && DataFolderCreated != -1)  // on a first start nothing was lost
         platform::MsgBox(DefaultDrawFileRebuiltText(), platform::MsgButtons::Ok, platform::MsgIcon::None,
                          QString::fromLatin1(kApplicationTitle));
     CurrentGame.DateFormat = QStringLiteral("DD/MM/YY");

@@ -76,6 +76,12 @@ QString LongDateWarningText()
                           "Please open the draw file and correct the issue or use Liveupdate to update the draw.");
 }
 
+QString UnreadableDrawFileText(const QString& path)
+{
+    return QStringLiteral("The active draw file cannot be read:\r\n") + path +
+           QStringLiteral("\r\nThe draws loaded before are kept.");
+}
+
 QString LargeNumberWarningText()
 {
     return QStringLiteral("Ixo supports numbers from 1 to 99 only\r\n"
@@ -127,21 +133,33 @@ void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
         WriteIni(section, QStringLiteral("Pick"), QString::number(facts.pick - 1), path);
 }
 
-void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
+bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
 {
     IXO_TRACE("ModDatabases", QStringLiteral("LoadDatabase(ListView1, ") + path + QStringLiteral(", List7)"));
+    CheckDatabaseFileExsists(path);
+    // A draw file that went away (or became a folder or a pipe) after start-up:
+    // say so and keep the tables of the last good load.
+    std::optional<QString> text;
+    if (!path.isEmpty()) {
+        text = ReadDrawFileText(path);
+        if (!text) {
+            platform::MsgBox(UnreadableDrawFileText(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                             QString::fromLatin1(kApplicationTitle));
+            return false;
+        }
+    }
     DrawsClearAll();
     DrawsBackCount = 0;
     bool dateWarned = false;
     bool numberWarned = false;
-    CheckDatabaseFileExsists(path);
     if (path.isEmpty())
-        return;
+        return true;
     RefreshGameState();
     if (!UsableGame()) {
         MakeDatabaseFile();
         SetDefaultGame();
         ProcessEventsSafely();
+        text = ReadDrawFileText(path);
     }
     DataPaths.DrawFileName = FileNamePart(DataPaths.DataBasePath);
     grid.clear();
@@ -149,11 +167,10 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
     if (DataPaths.DataBasePath.isEmpty()) {
         RefreshGameState();
         if (!FileExists(DataPaths.DataBasePath))
-            return;
+            return true;
     }
-    const std::optional<QString> text = ReadDrawFileText(path);
     if (!text)
-        return;
+        return true;
 
     const int pick = CurrentGame.Pick;
     const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);
@@ -247,6 +264,7 @@ void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
     facts.drawCount = DrawStats.DrawCount;
     if (DrawStats.DrawCount > 3)
         RunDrawHeaderChecks(facts, path);
+    return true;
 }
 
 DatabaseLoad LoadDatabase(QString& path)

@@ -31,7 +31,9 @@ inline constexpr int kGridDayCell = 15;
 // min(DrawCount, MaxDrawsBack), CurrentDraw holds the last draw line, and the
 // header checks have run when more than three draws were loaded.
 // Trace "ModDatabases", "LoadDatabase(ListView1, <path>, List7)".
-void LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList);
+// Returns false, with a message and every table as it was, when the file at
+// path cannot be read (gone, a folder, not a regular file).
+bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList);
 
 // The same for callers without lists of their own.
 struct DatabaseLoad {
@@ -43,6 +45,7 @@ DatabaseLoad LoadDatabase(QString& path);
 // Texts of the loader's warnings, each shown at most once per load.
 QString LongDateWarningText();
 QString LargeNumberWarningText();
+QString UnreadableDrawFileText(const QString& path);
 
 // What the loader gathered for the header checks.
 struct DrawHeaderFacts {

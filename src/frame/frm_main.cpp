@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -45,15 +48,6 @@ const char* kindName(FrameWindow k)
         "MainWindow", "StatisticWindow", "SortedWindow", "Frm_Wheels", "DataBaseWindow",
         "frmLiveUpdate", "Form_Combination_Finder", "FrmCalculator", "FrmLexicographical", "FrmSyndicate"};
     return names[int(k)];
-}
-
-int settingTwips(const char* key, int def)
-{
-    const QString v = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key),
-                                           QString::number(def));
-    bool ok = false;
-    const double d = v.trimmed().toDouble(&ok);
-    return ok ? int(d) : 0;
 }
 
 // The background tile: a soft strip that the MDI area repeats.
@@ -306,12 +300,11 @@ void FrmMain::Load()
     DoSe();
     TrapStep([] { FillBinomialTable(CurrentGame.Pool, CurrentGame.Pick); });
     MakeRecntsMenus();
-    const int left = settingTwips("MainLeft", 1000);
-    const bool placed = left > 0;
-    if (placed) {
-        move(TwipsToPixels(left), TwipsToPixels(settingTwips("MainTop", 1000)));
-        resize(qMax(200, TwipsToPixels(settingTwips("MainWidth", 11800))),
-               qMax(150, TwipsToPixels(settingTwips("MainHeight", 8400))));
+    QRect placement = StoredPlacement(RegAppName, QStringLiteral("Main"));
+    if (!placement.isEmpty()) {
+        placement.setWidth(qMax(200, placement.width()));
+        placement.setHeight(qMax(150, placement.height()));
+        setGeometry(placement);
     }
     updateCaption();
     const QString dates = platform::GetSetting(RegAppName, QStringLiteral("Dates"), QStringLiteral("Region"),
@@ -321,6 +314,34 @@ void FrmMain::Load()
     setEnabled(false);
     ShowWindow(FrameWindow::MainWindow);
     setEnabled(true);
+    placeOnScreen(placement.isEmpty());
+}
+
+void FrmMain::placeOnScreen(bool fitMainWindow)
+{
+    QRect client = geometry();
+    if (fitMainWindow) {
+        // No stored placement: as large as the main window needs.
+        if (QWidget* w = windows_[size_t(FrameWindow::MainWindow)]) {
+            QWidget* outer = w->parentWidget() ? w->parentWidget() : w;
+            if (layout())
+                layout()->activate();
+            const QSize around = size() - mdi_->viewport()->size();
+            client.setSize(outer->size() + around);
+        }
+    }
+    QScreen* screen = QGuiApplication::screenAt(client.center());
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins decoration(inside.left() - frame.left(), inside.top() - frame.top(),
+                              frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QRect fitted = FitOnScreen(client, decoration, screen->availableGeometry());
+    if (fitted != geometry())
+        setGeometry(fitted);
 }
 
 void FrmMain::updateCaption() { setWindowTitle(QStringLiteral("Ixoran ") + CurrentGame.DrawName); }
@@ -456,14 +477,8 @@ void FrmMain::closeEvent(QCloseEvent* event)
 {
     IXO_TRACE("frmMain", "MDIForm_Unload()");
     if (!isMinimized()) {
-        auto save = [](const char* key, int px) {
-            platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key),
-                                  QString::number(PixelsToTwips(px)));
-        };
-        save("MainLeft", x());
-        save("MainTop", y());
-        save("MainWidth", width());
-        save("MainHeight", height());
+        // The client rectangle, as setGeometry takes it back: no creep between runs.
+        StorePlacement(RegAppName, QStringLiteral("Main"), isMaximized() ? normalGeometry() : geometry());
     }
     mdi_->closeAllSubWindows();
     CloseAll(this);

@@ -71,6 +71,8 @@ private:
     QAction* addEntry(QMenu* menu, const QString& control, const QString& caption,
                       const QKeySequence& shortcut, std::function<void()> run);
     void updateCaption();
+    // Sizes the frame to the main window (first start) and keeps it on its screen.
+    void placeOnScreen(bool fitMainWindow);
     QMdiArea* mdi_ = nullptr;
     QHash<QString, QAction*> actions_;
     std::array<QPointer<QWidget>, kFrameWindowCount> windows_;

@@ -1,10 +1,10 @@
 #include "frame/save_report.h"
 
+#include "core/file_access.h"
 #include "frame/rtf_writer.h"
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace ixo {
@@ -59,17 +59,10 @@ bool SaveReportRtf(const QTextDocument* box, const QString& path, QString* error
             *errorText = QStringLiteral("The report window has been closed.");
         return false;
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    QString why;
+    if (!WriteWholeFile(path, WriteRtf(box), &why)) {
         if (errorText)
-            *errorText = f.errorString();
-        return false;
-    }
-    const QByteArray rtf = WriteRtf(box);
-    if (f.write(rtf) != rtf.size() || !f.commit()) {
-        if (errorText)
-            *errorText = f.errorString();
-        f.cancelWriting();
+            *errorText = why;
         return false;
     }
     return true;

@@ -1,10 +1,13 @@
 #include "frame/window_utils.h"
 
 #include "core/run_flags.h"
+#include "core/twips.h"
+#include "platform/settings_store.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
+#include <cmath>
 #include <QFrame>
 #include <QPalette>
 #include <QPointer>
@@ -90,6 +93,49 @@ void CloseAll(QWidget* except)
         if (windows[i])
             windows[i]->close();
     }
+}
+
+} // namespace ixo
+
+namespace ixo {
+
+QRect FitOnScreen(const QRect& client, const QMargins& decoration, const QRect& available)
+{
+    if (!available.isValid() || client.isEmpty())
+        return client;
+    const QRect inner = available.marginsRemoved(decoration);
+    QRect r = client;
+    r.setWidth(std::min(r.width(), inner.width()));
+    r.setHeight(std::min(r.height(), inner.height()));
+    r.moveLeft(std::clamp(r.left(), inner.left(), inner.right() - r.width() + 1));
+    r.moveTop(std::clamp(r.top(), inner.top(), inner.bottom() - r.height() + 1));
+    return r;
+}
+
+QRect StoredPlacement(const QString& appName, const QString& prefix)
+{
+    int v[4] = {};
+    const char* keys[4] = {"Left", "Top", "Width", "Height"};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = platform::GetSetting(appName, QStringLiteral("Settings"), prefix + QLatin1String(keys[i]));
+        bool ok = false;
+        const double d = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::abs(d) > 1e7)
+            return {};
+        v[i] = TwipsToPixels(d);
+    }
+    if (v[2] <= 0 || v[3] <= 0)
+        return {};
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+void StorePlacement(const QString& appName, const QString& prefix, const QRect& client)
+{
+    const std::pair<const char*, int> values[4] = {
+        {"Left", client.x()}, {"Top", client.y()}, {"Width", client.width()}, {"Height", client.height()}};
+    for (const auto& [key, px] : values)
+        platform::SaveSetting(appName, QStringLiteral("Settings"), prefix + QLatin1String(key),
+                              QString::number(PixelsToTwips(px)));
 }
 
 } // namespace ixo

@@ -1,5 +1,8 @@
 #pragma once
 // Window utilities for the windows of every subsystem (window code, not logic).
+#include <QMargins>
+#include <QRect>
+#include <QString>
 #include <cstdint>
 
 #include "core/event_yield.h"
@@ -28,6 +31,16 @@ void TrackWindowOrder();
 // Closes every open top-level window, the most recently opened first, each through
 // its own close handling; `except` (the caller's own window) is passed over.
 void CloseAll(QWidget* except = nullptr);
+
+// A window's client rectangle moved (and, when larger, shrunk) so that it and
+// its decoration lie wholly inside `available`; a rectangle already inside is
+// returned unchanged.
+QRect FitOnScreen(const QRect& client, const QMargins& decoration, const QRect& available);
+
+// The stored placement of a top-level window (client rectangle in twips under
+// Settings/<prefix>Left, Top, Width, Height); an empty rectangle when none is stored.
+QRect StoredPlacement(const QString& appName, const QString& prefix);
+void StorePlacement(const QString& appName, const QString& prefix, const QRect& client);
 
 
 } // namespace ixo

@@ -132,6 +132,9 @@ void GraphArea::buildControls()
     fdb->addWidget(CmbRegressionType);
     FrameDrawsBack->hide();
     bar->addWidget(FrameDrawsBack);
+    // Selectors follow their longest entry as the lists change.
+    for (QComboBox* c : {CmbGraphSelection, CmbGraph, CmboBallSelector, CmbRegressionType})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     PicTrendHolder = new QWidget(this);
     auto* pth = new QHBoxLayout(PicTrendHolder);

@@ -576,8 +576,15 @@ void MainWindow::Form_Activate()
     ProcessEventsSafely();
 
     DrawGrid grid;
-    infoLines_.clear();
-    TrapStep([&] { LoadDatabase(grid, DataPaths.DataBasePath, infoLines_); });
+    QStringList infoLines;
+    bool loaded = true;
+    TrapStep([&] { loaded = LoadDatabase(grid, DataPaths.DataBasePath, infoLines); });
+    if (!loaded) {  // the draw file cannot be read: the list keeps the last good load
+        FormLoading = 0;
+        lbl_->clear();
+        return;
+    }
+    infoLines_ = std::move(infoLines);
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
     {
         QSignalBlocker block(listView1_);

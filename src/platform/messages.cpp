@@ -1,7 +1,10 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QScreen>
+#include <memory>
 #include <QMessageBox>
 
 namespace ixo::platform {
@@ -94,12 +97,32 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
             *ok = false;
         return {};
     }
-    bool accepted = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), req.title, prompt,
-                                         QLineEdit::Normal, defaultText, &accepted);
+    std::unique_ptr<QDialog> dialog(NewInputDialog(prompt, req.title, defaultText, QApplication::activeWindow()));
+    auto* input = static_cast<QInputDialog*>(dialog.get());
+    const bool accepted = input->exec() == QDialog::Accepted;
     if (ok)
         *ok = accepted;
-    return accepted ? text : QString();
+    return accepted ? input->textValue() : QString();
+}
+
+QDialog* NewInputDialog(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent)
+{
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(defaultText);
+    // The title bar shows the title in about the dialog's font, after an icon
+    // and before the window buttons; the longest of the three texts decides.
+    const QFontMetrics fm(dialog->font());
+    int widest = fm.horizontalAdvance(title) + 8 * fm.averageCharWidth() + 96;
+    for (const QString& line : prompt.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line) + 40);
+    widest = std::max(widest, fm.horizontalAdvance(defaultText) + 60);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        widest = std::min(widest, screen->availableGeometry().width());
+    dialog->setMinimumWidth(widest);
+    return dialog;
 }
 
 } // namespace ixo::platform

@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
+class QWidget;
+
 namespace ixo::platform {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -37,6 +40,11 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
 // Shows an input box; *ok (when given) is false when the user cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString(), bool* ok = nullptr);
+
+// The dialog InputBox shows (owned by the caller): wide enough for its title,
+// its prompt and its default text.
+QDialog* NewInputDialog(const QString& prompt, const QString& title, const QString& defaultText,
+                        QWidget* parent = nullptr);
 
 // Application title used where a message box carries no title of its own.
 void SetApplicationTitle(const QString& title);

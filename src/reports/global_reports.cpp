@@ -8,7 +8,7 @@
 #include "database/draw_stats.h"
 #include "database/graph_counts.h"
 #include "database/position_due.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "reports/report_routines.h"
 
 #include <QTextDocument>

@@ -11,7 +11,7 @@
 #include "database/graph_counts.h"
 #include "database/position_due.h"
 #include "database/sorted_columns.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "reports/report_routines.h"
 
 #include <QLocale>

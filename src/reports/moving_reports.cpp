@@ -9,7 +9,7 @@
 #include "core/text_routines.h"
 #include "database/draw_stats.h"
 #include "database/graph_counts.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "reports/report_routines.h"
 
 #include <QLocale>

@@ -10,7 +10,7 @@
 #include "core/core_state.h"
 #include "database/draw_stats.h"
 #include "database/draws_back.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 
 using namespace ixo;
 

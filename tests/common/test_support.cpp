@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QUuid>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 namespace ixo::test {
 
@@ -24,6 +27,50 @@ QString FreshDataHome()
 
 QString SharedDataFile(const QString& name) { return TestDataFile(name); }
 QString TestDataFile(const QString& name) { return QStringLiteral(IXO_TEST_DATA_DIR) + "/" + name; }
+
+SmallFileSystem::SmallFileSystem(int kilobytes) : path_(MakeTempDir(QStringLiteral("fs")))
+{
+    const QByteArray where = QFile::encodeName(path_);
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, options.constData()) == 0)
+        mounted_ = true;
+    else
+        skipReason_ = QStringLiteral("cannot mount a tmpfs here (%1); run the tests as root to check saves on a full disk")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+SmallFileSystem::~SmallFileSystem()
+{
+    if (mounted_)
+        ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+}
+
+bool SmallFileSystem::fill()
+{
+    QFile f(path_ + "/filler");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (f.write(block) == block.size()) {
+    }
+    // Small writes too, down to the last free byte.
+    while (f.write("x", 1) == 1) {
+    }
+    return true;
+}
+
+bool SmallFileSystem::makeReadOnly()
+{
+    return mounted_ && ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs",
+                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+QStringList SmallFileSystem::entries(const QString& sub) const
+{
+    QStringList names = QDir(path_ + "/" + sub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
 
 QByteArray ReadBytes(const QString& path)
 {

@@ -19,6 +19,28 @@ QString FreshDataHome();
 QString SharedDataFile(const QString& name);
 QString TestDataFile(const QString& name);
 
+// A small tmpfs of its own, for saves on a full or read-only file system.
+// Mounting needs root (or a mount namespace); where it is refused, skipReason
+// says why and the test skips.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(int kilobytes = 256);
+    ~SmallFileSystem();
+    bool mounted() const { return mounted_; }
+    QString path() const { return path_; }
+    QString skipReason() const { return skipReason_; }
+    // Writes a filler file until the file system refuses more bytes.
+    bool fill();
+    // Remounts the file system read-only.
+    bool makeReadOnly();
+    // Names of every entry of the folder, sorted (to see stray temporary files).
+    QStringList entries(const QString& sub = QString()) const;
+private:
+    QString path_;
+    QString skipReason_;
+    bool mounted_ = false;
+};
+
 QByteArray ReadBytes(const QString& path);
 bool WriteBytes(const QString& path, const QByteArray& bytes);
 

@@ -94,7 +94,9 @@ TEST_F(Startup, FreshHomeGetsTreeStoresAndRegistry)
     EXPECT_TRUE(user.contains("\r\nIxo_DrawID=\r\nIxo_DrawName= \r\nUD_Name=Default\r\n"));
     EXPECT_TRUE(user.contains("\r\nWheel_Combos=0\r\n"));
     EXPECT_TRUE(ReadBytes(root + "Settings/lang/lang_English.ini").endsWith("13843=Draw:\r\n"));
-    EXPECT_EQ(msgs.texts.size(), 1);
+    // A first start: the defaults are written without a word.
+    EXPECT_EQ(msgs.texts, QStringList());
+    EXPECT_EQ(DataFolderCreated, -1);
 
     // Registry and current game from the defaults alone; no draw file is created.
     EXPECT_EQ(reg("DrawFileName"), "511.ixodb");
@@ -316,6 +318,15 @@ TEST_F(Startup, LanguageAndUserSettingsRepairs)
     EXPECT_TRUE(again.contains("Ixo_DrawID=511\r\nIxo_DrawName=UK Euro Millions\r\n"));
     EXPECT_TRUE(again.contains("Wheel_ID=3\r\nWheel_Name=Ten numbers\r\n"));
     EXPECT_TRUE(again.contains("Wheel_Combos=210\r\n"));
+
+    // A later run whose data folder lost the language file says so.
+    DataFolderCreated = 0;
+    QFile::remove(en);
+    msgs.texts.clear();
+    GetINIDetails();
+    EXPECT_EQ(DataFolderCreated, 0);
+    EXPECT_EQ(msgs.texts, QStringList({"The language file has corrupted, please run the live update "
+                                       "and get the latest language file"}));
 }
 
 TEST_F(Startup, SpecialFolder)

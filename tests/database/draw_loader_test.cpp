@@ -1,5 +1,8 @@
 // The draw loader, its header checks and the default draw file it falls back to.
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
 
 #include "core/ini.h"
 #include "database_fixture.h"
@@ -194,16 +197,41 @@ TEST_F(DrawLoaderTest, DrawsBackCountFollowsEveryLoad)
     }
 }
 
-TEST_F(DrawLoaderTest, AMissingFileLoadsNothing)
+// The active file goes away after a good load: gone, a folder or a named pipe in
+// its place. The load says so once, returns at once and keeps the last tables.
+TEST_F(DrawLoaderTest, AnUnreadableDrawFileKeepsTheLastGoodLoad)
 {
-    InstallActiveDrawFile("gone.ixodb", DrawFileBytes(GameHeader(5, 50, 0, 0), {"01 02 03 04 05"}));
-    QFile::remove(DataPaths.DataBasePath);
-    DrawStats.DrawCount = 7;
-    const DatabaseLoad load = LoadActive();
-    EXPECT_TRUE(load.rows.isEmpty());
-    EXPECT_EQ(DrawCount, 0);
-    EXPECT_EQ(DrawsBackCount, 0);
-    EXPECT_FALSE(QFile::exists(DataPaths.DataBasePath));  // the check ran before in this run
+    const QStringList draws = {"01 02 03 04 05 02/01/09 Fri", "06 07 08 09 10 09/01/09 Fri",
+                               "11 12 13 14 15 16/01/09 Fri"};
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"gone", [](const QString& p) { QFile::remove(p); }},
+        {"folder", [](const QString& p) { QFile::remove(p); QDir().mkpath(p); }},
+        {"named pipe", [](const QString& p) { QFile::remove(p); ::mkfifo(QFile::encodeName(p).constData(), 0600); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = InstallActiveDrawFile("gone.ixodb", DrawFileBytes(GameHeader(5, 15, 0, 0), draws));
+        LoadActive();
+        ASSERT_EQ(DrawCount, 3);
+        const int64_t counted = TableSum(DrawStats.AppearanceCounts[0]);
+        c.spoil(path);
+        messages.requests.clear();
+        DrawGrid grid;
+        QStringList info;
+        EXPECT_FALSE(LoadDatabase(grid, DataPaths.DataBasePath, info));
+        EXPECT_EQ(messages.texts(), QStringList{UnreadableDrawFileText(path)});
+        EXPECT_EQ(DrawCount, 3);
+        EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), counted);
+        EXPECT_EQ(CurrentGame.Pick, 5);
+        EXPECT_EQ(CurrentGame.Pool, 15);
+        EXPECT_FALSE(QFileInfo(path).isFile());  // nothing rebuilt in its place
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
 }
 
 // Header checks: five draws whose largest number is 12.

@@ -9,6 +9,7 @@
 #include "frame/frm_main.h"
 #include "frame/frm_splash.h"
 #include "frame/startup.h"
+#include "frame/window_utils.h"
 #include "mainwindow/main_window_state.h"
 #include "platform/settings_store.h"
 
@@ -113,20 +114,77 @@ TEST_F(StartupTest, PlacementIsStoredAndAppliedInTwips)
 {
     platform::SaveSetting(RegAppName, "Settings", "MainLeft", "1500");
     platform::SaveSetting(RegAppName, "Settings", "MainTop", "750");
-    platform::SaveSetting(RegAppName, "Settings", "MainWidth", "12000");
-    platform::SaveSetting(RegAppName, "Settings", "MainHeight", "9000");
+    platform::SaveSetting(RegAppName, "Settings", "MainWidth", "9000");
+    platform::SaveSetting(RegAppName, "Settings", "MainHeight", "6000");
     ASSERT_TRUE(StartProgram());
     settle();
     FrmMain* f = frmMain();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->pos(), QPoint(100, 50));
-    EXPECT_EQ(f->size(), QSize(800, 600));
+    EXPECT_EQ(f->geometry(), QRect(100, 50, 600, 400));
     f->move(30, 40);
     f->close();
     settle();
     EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainLeft"), "450");
-    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainHeight"), "9000");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainHeight"), "6000");
     EXPECT_EQ(frmMain(), nullptr);
+
+    // Three more runs: the placement comes back exactly each time.
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(StartProgram());
+        settle();
+        ASSERT_NE(frmMain(), nullptr);
+        EXPECT_EQ(frmMain()->geometry(), QRect(30, 40, 600, 400)) << run;
+        frmMain()->close();
+        settle();
+    }
+}
+
+TEST(FramePlacement, FitOnScreenKeepsTheWholeWindowOnTheScreen)
+{
+    const QRect screen(0, 0, 1000, 700);
+    const QMargins deco(2, 20, 2, 2);  // a title bar and thin borders
+    struct Case { QRect in; QRect out; };
+    const Case cases[] = {
+        {{100, 100, 600, 400}, {100, 100, 600, 400}},   // inside: unchanged
+        {{100, -40, 600, 400}, {100, 20, 600, 400}},    // crept above the top: title bar back on screen
+        {{-300, 100, 600, 400}, {2, 100, 600, 400}},
+        {{700, 500, 600, 400}, {398, 298, 600, 400}},   // off the bottom right corner
+        {{50, 50, 1200, 900}, {2, 20, 996, 678}},       // larger than the screen: shrunk
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitOnScreen(c.in, deco, screen), c.out) << c.in.x() << "," << c.in.y();
+}
+
+TEST_F(StartupTest, FirstStartInAnEmptyHomeIsSilentAndFitsTheMainWindow)
+{
+    test::FreshDataHome();
+    platform::DeleteSetting(QString::fromLatin1(kRegAppName), QString());
+    msgs.texts.clear();
+    ASSERT_TRUE(StartProgram());
+    settle();
+    EXPECT_EQ(msgs.texts, QStringList());   // nothing was lost: no rebuild notices
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    QWidget* main = f->loadedWindow(FrameWindow::MainWindow);
+    ASSERT_NE(main, nullptr);
+    QWidget* sub = main->parentWidget();
+    ASSERT_NE(sub, nullptr);
+    // As large as the main window needs, within the screen.
+    const QRect avail = f->screen()->availableGeometry();
+    const QSize around = f->size() - f->mdiArea()->viewport()->size();
+    const QSize needed = sub->size() + around;
+    EXPECT_EQ(f->width(), std::min(needed.width(), avail.width()));
+    EXPECT_EQ(f->height(), std::min(needed.height(), avail.height()));
+    EXPECT_TRUE(avail.contains(f->frameGeometry()));
+    if (avail.width() >= needed.width() && avail.height() >= needed.height())
+        EXPECT_TRUE(f->mdiArea()->viewport()->rect().contains(sub->geometry()));
+    const QRect first = f->geometry();
+    f->close();
+    settle();
+    ASSERT_TRUE(StartProgram());
+    settle();
+    ASSERT_NE(frmMain(), nullptr);
+    EXPECT_EQ(frmMain()->geometry(), first);
 }
 
 TEST_F(StartupTest, SplashShownWhenChosenAndDebugGesture)

@@ -385,3 +385,23 @@ TEST_F(GraphAreaTest, FamilySwitchRefillsTheKinds)
     EXPECT_TRUE(log.made.isEmpty());
     SettingsBusy = 0;
 }
+
+// Every selector is wide enough for its longest entry, after the lists change too.
+TEST_F(GraphAreaTest, SelectorsShowTheirLongestEntryWhole)
+{
+    area->LoadFormSetting();
+    area->LoadDefaultGraphSettings(true);
+    area->show();
+    for (const char* family : {"Predictions", "Counts"}) {
+        area->CmbGraphSelection->setEditText(family);
+        area->SelectMode();
+        QCoreApplication::processEvents();
+        for (QComboBox* c : {area->CmbGraphSelection, area->CmbGraph, area->CmboBallSelector}) {
+            int widest = 0;
+            for (int i = 0; i < c->count(); ++i)
+                widest = std::max(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+            EXPECT_GE(c->sizeHint().width(), widest + 20) << family << " " << c->currentText().toStdString();
+            EXPECT_GE(c->width(), c->sizeHint().width()) << family << " " << c->currentText().toStdString();
+        }
+    }
+}

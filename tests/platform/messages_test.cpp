@@ -1,4 +1,8 @@
+#include <QDialog>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "common/test_support.h"
 #include "platform/messages.h"
@@ -28,4 +32,16 @@ TEST(SettingsStore, RoundTripsTextAndDeletes)
     EXPECT_EQ(GetAllSettingKeys("IxoTest", "DataBase"), QStringList({"DrawFileName"}));
     DeleteSetting("IxoTest", "DataBase");
     EXPECT_EQ(GetSetting("IxoTest", "DataBase", "DrawFileName", "gone"), "gone");
+}
+
+TEST(Messages, InputBoxIsWideEnoughForItsTitlePromptAndDefault)
+{
+    const QString title = "Check for  winning numbers";
+    std::unique_ptr<QDialog> d(NewInputDialog("Please enter up to 7 numbers", title, "01 02 03 04 05 06 07"));
+    const QFontMetrics fm(d->font());
+    EXPECT_GT(d->minimumWidth(), fm.horizontalAdvance(title) + 96);
+    EXPECT_GT(d->minimumWidth(), fm.horizontalAdvance("Please enter up to 7 numbers"));
+    d->show();
+    EXPECT_GE(d->width(), d->minimumWidth());
+    EXPECT_EQ(static_cast<QInputDialog*>(d.get())->textValue(), "01 02 03 04 05 06 07");
 }

@@ -18,7 +18,7 @@
 #include "database/position_due.h"
 #include "reports/report_routines.h"
 #include "database/sorted_columns.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
