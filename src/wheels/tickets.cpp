@@ -53,6 +53,9 @@ TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int
             g.duplicates << PadNumber2(int16_t(it.key()));
     }
 
+    // With every box empty there is nothing to warn about yet.
+    const bool anyNumber = std::any_of(boxes.begin(), boxes.begin() + std::min<qsizetype>(wheelPool, boxes.size()),
+                                       [](const QString& b) { return !b.trimmed().isEmpty(); });
     FillBinomialTable(wheelPool, wheelPick);
     if (variantValue.isEmpty())
         return g;
@@ -75,7 +78,7 @@ TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int
             if (!piece.trimmed().isEmpty())
                 filled << TwoDigits(piece);
         }
-        if (!positions.isEmpty() && filled.size() < wheelPick)
+        if (anyNumber && !positions.isEmpty() && filled.size() < wheelPick)
             g.shortTicket = true;
         if (!numbers.trimmed().isEmpty() && pieces.size() >= 2) {
             QStringList cells;

@@ -14,7 +14,8 @@ struct TicketGeneration {
     // One line per stored rank: the numbers two-digit, ascending, single blanks,
     // then one blank ("03 07 12 "); a ticket without numbers gives " ".
     QStringList lines;
-    // Some ticket holds fewer numbers than the wheel's pick (empty boxes).
+    // Some ticket holds fewer numbers than the wheel's pick (empty boxes); not
+    // set while every box of the wheel is empty.
     bool shortTicket = false;
     // Numbers typed into more than one of the wheel's boxes, two-digit, ascending.
     QStringList duplicates;

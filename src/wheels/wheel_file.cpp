@@ -8,6 +8,7 @@
 #include "core/core_state.h"
 #include "core/ini.h"
 #include "core/number_text.h"
+#include "core/rich_text.h"
 
 namespace ixo {
 
@@ -32,6 +33,12 @@ QString WheelRunsText(const QList<WheelRun>& runs)
     for (const WheelRun& r : runs)
         all += r.text;
     return all;
+}
+
+void WriteWheelRuns(QTextDocument* box, const QList<WheelRun>& runs)
+{
+    for (const WheelRun& r : runs)
+        AddText(box, GetTextLength(box), r.colourText(), r.bold, r.indent, r.text, r.size);
 }
 
 namespace {

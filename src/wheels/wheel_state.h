@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+class QTextDocument;
+
 namespace ixo {
 
 struct CurrentWheelRecord {
@@ -61,5 +63,8 @@ struct WheelRun {
 
 // The runs' texts joined.
 QString WheelRunsText(const QList<WheelRun>& runs);
+
+// Appends the runs at the end of a rich-text box, one AddText each.
+void WriteWheelRuns(QTextDocument* box, const QList<WheelRun>& runs);
 
 } // namespace ixo
