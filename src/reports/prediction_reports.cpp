@@ -335,7 +335,22 @@ void LowessSummary(const Runs& add, QTextDocument* box, const QImage& picture)
     }
 }
 
+std::array<int64_t, 13> TopCounts(const PlacementCountTable& counts)
+{
+    const int pick = std::clamp(int(CurrentGame.Pick), 0, 12);
+    std::array<int64_t, 13> top{};
+    for (int p = 1; p <= pick; ++p)
+        for (int n = 1; n <= CurrentGame.Pool && size_t(n) < counts[size_t(p)].size(); ++n)
+            top[size_t(p)] = std::max(top[size_t(p)], counts[size_t(p)][size_t(n)]);
+    return top;
+}
+
 } // namespace
+
+std::array<int64_t, 13> PlacementTopCounts()
+{
+    return TopCounts(PlacementCounts());
+}
 
 TrendRange ComputeTrendRange(double projected, double stdError, int pool)
 {
@@ -549,10 +564,7 @@ void LowessPredictions(QTextDocument* Box, const QImage& chartPicture)
                                              {Lang(217), Lang(216)}}};
     const PlacementCountTable counts = PlacementCounts();
     const int pick = std::clamp(int(CurrentGame.Pick), 0, 12);
-    std::array<int64_t, 13> top{};
-    for (int p = 1; p <= pick; ++p)
-        for (int n = 1; n <= CurrentGame.Pool && size_t(n) < counts[size_t(p)].size(); ++n)
-            top[size_t(p)] = std::max(top[size_t(p)], counts[size_t(p)][size_t(n)]);
+    const std::array<int64_t, 13> top = TopCounts(counts);
 
     const auto& g = CurrentGame;
     add(CRLF + Lang(202) + CRLF, 1, 0);

@@ -5,6 +5,8 @@
 // and the chart picture; nothing here touches a window.
 #include <QDateTime>
 #include <QImage>
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "charts/count_charts.h"
@@ -32,6 +34,10 @@ struct TrendRange {
     QString lowText, highText;
 };
 TrendRange ComputeTrendRange(double projected, double stdError, int pool);
+
+// The largest placement count of each position 1..12 over the numbers 1..Pool
+// of the current game (0 above Pick or when the game has no placement rows).
+std::array<int64_t, 13> PlacementTopCounts();
 
 // "Plus 1 Draw Prediction Trend Lines": draws the trend chart (900 by 280,
 // plot 760 by 175, the shared DrawsBack), writes the report with the chart's
