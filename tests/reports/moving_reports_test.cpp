@@ -246,16 +246,19 @@ TEST_F(MovingReports, PoolsAboveTheTablesGiveANotice)
 }
 
 // Every report of the menu, on the default game, saved the way the report
-// window saves it. IXO_REPORT_RTF_DIR keeps the files for a look.
+// window saves it. IXO_REPORT_RTF_DIR keeps the files for a look;
+// IXO_REPORT_DRAW_FILE runs them on another draw file.
 TEST_F(MovingReports, EveryMenuReportWritesAndSavesAsRtf)
 {
     QString dir = qEnvironmentVariable("IXO_REPORT_RTF_DIR");
     if (dir.isEmpty())
         dir = MakeTempDir(QStringLiteral("rtf"));
     QDir().mkpath(dir);
+    if (const QString other = qEnvironmentVariable("IXO_REPORT_DRAW_FILE"); !other.isEmpty())
+        LoadGameForCharts(other);
     LoadSortedDrawColumns();
-    BallFilters.AllNumbers = -1;
     for (const ReportCommandInfo& info : ReportCommands()) {
+        BallFilters.AllNumbers = -1;  // the Normal Distribution command clears it after itself
         QTextDocument doc;
         WriteCommandReport(info.id, &doc);
         const QString text = doc.toPlainText();
@@ -269,6 +272,22 @@ TEST_F(MovingReports, EveryMenuReportWritesAndSavesAsRtf)
         f.write(rtf);
         ASSERT_TRUE(f.commit());
     }
+}
+
+TEST_F(MovingReports, RealHistoryHitsTheRowCaps)
+{
+    LoadGameForCharts(TestDataFile("euromillions_2004_2023.ixodb"));
+    LoadSortedDrawColumns();
+    ASSERT_GT(DrawStats.DrawCount, 400);
+    DoLexicographicalOrder(&box);
+    EXPECT_TRUE(box.toPlainText().contains("Draws Used = 351 from 2,118,760 draws"));
+    QTextDocument hl;
+    DoHigherOrLower(&hl);
+    EXPECT_TRUE(hl.toPlainText().startsWith("\nHigher Or Lower Report For The Past 200 Draws\n"));
+    // The newest draw comes first in both.
+    const QString newest = SortedDrawColumns.SortedDrawDates[0];
+    EXPECT_TRUE(box.toPlainText().contains(GetDashLine(5) + "\n" + newest + " \t"));
+    EXPECT_TRUE(hl.toPlainText().contains(GetDashLine(5) + "\n" + newest + " \t"));
 }
 
 TEST(ReportsPanel, EveryPanelNameReachesItsReport)
