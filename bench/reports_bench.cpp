@@ -14,7 +14,7 @@
 #include "core/rich_text.h"
 #include "database/database.h"
 #include "frame/report_commands.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 

@@ -10,7 +10,7 @@
 #include "core/core_state.h"
 #include "core/number_text.h"
 #include "database/draw_stats.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 
 namespace ixo {
 

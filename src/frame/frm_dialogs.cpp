@@ -247,7 +247,9 @@ FrmEmail::FrmEmail(QWidget* parent) : QDialog(parent)
     wv->addWidget(status_);
     wv->addWidget(prompt1_);
     wv->addWidget(prompt2_);
-    wv->addWidget(new QLabel(QStringLiteral("I will replay as soon as possible. Thank you"), waitPanel_));
+    thanks_ = new QLabel(QStringLiteral("I will replay as soon as possible. Thank you"), waitPanel_);
+    thanks_->hide();  // only once a message was sent
+    wv->addWidget(thanks_);
     g->addWidget(waitPanel_, 3, 0, 1, 2);
     waitPanel_->hide();
     send_ = new QPushButton(QStringLiteral("Send"), mail);
@@ -321,6 +323,17 @@ void FrmEmail::SendMail()
 {
     if (!CheckItsGood())
         return;
+    thanks_->hide();
+    if (EndpointTable[EndpointTableRecord::SmtpServer].trimmed().isEmpty()) {
+        status_->setText(QStringLiteral("No mail server is set, so the message cannot be sent. Your text is kept; "
+                                        "set an SMTP server in the endpoint store (Settings/ixo.lud in the data "
+                                        "folder) and press Send again."));
+        prompt1_->hide();
+        prompt2_->hide();
+        waitPanel_->show();
+        emit sendFinished(false);
+        return;
+    }
     status_->setText(QStringLiteral("Ixo is sending your email............Please Wait"));
     prompt1_->show();
     prompt2_->show();
@@ -361,6 +374,7 @@ void FrmEmail::finishSend(bool ok, const QString& error)
         status_->setText(QStringLiteral("Your message has been sent............"));
         prompt1_->hide();
         prompt2_->hide();
+        thanks_->show();
         if (send_->text() == QLatin1String("Send"))
             send_->setText(QStringLiteral("Exit"));
     } else {
@@ -372,6 +386,8 @@ void FrmEmail::finishSend(bool ok, const QString& error)
     send_->setEnabled(true);
     emit sendFinished(ok);
 }
+
+bool FrmEmail::thanksShown() const { return thanks_ && !thanks_->isHidden(); }
 
 // ---------------------------------------------------------------- openers
 

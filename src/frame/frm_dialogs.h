@@ -58,6 +58,7 @@ public:
     bool CheckItsGood();
     void SendMail();
     bool isSending() const { return sending_; }
+    bool thanksShown() const;
 
 signals:
     void sendFinished(bool ok);
@@ -72,6 +73,7 @@ private:
     QLabel* status_ = nullptr;
     QLabel* prompt1_ = nullptr;
     QLabel* prompt2_ = nullptr;
+    QLabel* thanks_ = nullptr;
     QStackedWidget* panels_ = nullptr;
     bool sending_ = false;
 };

@@ -145,8 +145,7 @@ void FrmMain::buildMenus()
     QMenu* dbase = menu(draws, "MnuDatabaase", "Databaase");
     addEntry(dbase, "MnuDatabasewindow", "Database Window", QKeySequence("Ctrl+D"), [this, trace] {
         trace("MnuDatabasewindow_Click()");
-        UnloadWindow(FrameWindow::MainWindow);
-        ShowWindow(FrameWindow::DataBaseWindow);
+        OpenInPlaceOfMainWindow(FrameWindow::DataBaseWindow);
     });
     dbase->addSeparator();
     addEntry(dbase, "MnuIxoFOLDER", "Open Ixo Database Folder", {}, [trace] {
@@ -166,8 +165,7 @@ void FrmMain::buildMenus()
     draws->addSeparator();
     addEntry(draws, "MnuLiveUpdate", "Live Update", QKeySequence("Ctrl+L"), [this, trace] {
         trace("MnuLiveUpdate_Click()");
-        ShowWindow(FrameWindow::frmLiveUpdate);
-        UnloadWindow(FrameWindow::MainWindow);
+        OpenInPlaceOfMainWindow(FrameWindow::frmLiveUpdate);
     });
 
     // Windows
@@ -263,7 +261,7 @@ void FrmMain::buildMenus()
     help->addSeparator();
     addEntry(help, "mnusitr", "Visit Website", {}, [trace] {
         trace("mnusitr_Click()");
-        Run(EndpointTable[EndpointTableRecord::WebsiteAddress]);
+        OpenEndpointAddress(EndpointTable[EndpointTableRecord::WebsiteAddress]);
     });
     help->addSeparator();
     addEntry(help, "mnuHelpAbout", "&About ", QKeySequence("Ctrl+F3"), [trace] {
@@ -349,10 +347,12 @@ void FrmMain::updateCaption() { setWindowTitle(QStringLiteral("Ixoran ") + Curre
 void FrmMain::MakeRecntsMenus()
 {
     IXO_TRACE("MainWindow", "MakeRecntsMenus");
+    bool any = false;
     for (int i = 0; i < 6; ++i) {
         QAction* a = action(QStringLiteral("mnurecents%1").arg(i));
         if (!a)
             continue;
+        a->setEnabled(true);
         const QString slot = Recents[i];
         if (slot.trimmed().isEmpty()) {
             a->setVisible(false);
@@ -361,8 +361,19 @@ void FrmMain::MakeRecntsMenus()
         const QString value = platform::GetSetting(RegAppName, QStringLiteral("Recents"), QString::number(i + 1), slot);
         const QString caption = RecentCaption(value, &RecentFilePath);
         if (!caption.isEmpty()) {
-            a->setText(caption);
+            // Two files of one game differ by their file name.
+            a->setText(caption + QStringLiteral("  (") + slot.trimmed() + QLatin1Char(')'));
+            a->setProperty("gameName", caption);
             a->setData(slot);
+            a->setVisible(true);
+            any = true;
+        }
+    }
+    if (!any) {
+        if (QAction* a = action(QStringLiteral("mnurecents0"))) {
+            a->setText(QStringLiteral("(none)"));
+            a->setData(QString());
+            a->setEnabled(false);
             a->setVisible(true);
         }
     }
@@ -378,7 +389,7 @@ void FrmMain::ChooseRecent(int element)
     if (!IsSafeBaseName(tag.trimmed()))
         return;
     RecentFilePath = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
-    if (platform::MsgBox(QStringLiteral("This will change Ixo's database file to ") + a->text() +
+    if (platform::MsgBox(QStringLiteral("This will change Ixo's database file to ") + a->property("gameName").toString() +
                              QStringLiteral(", are you sure?."),
                          platform::MsgButtons::YesNo, platform::MsgIcon::None,
                          QStringLiteral("DataBase Change")) != platform::MsgResult::Yes)
@@ -412,6 +423,26 @@ QMdiSubWindow* FrmMain::AddChildWindow(QWidget* widget)
 }
 
 QWidget* FrmMain::loadedWindow(FrameWindow kind) const { return windows_[size_t(kind)]; }
+
+bool FrmMain::HasWindow(FrameWindow kind) const
+{
+    return kind == FrameWindow::MainWindow || factories()[size_t(kind)] != nullptr;
+}
+
+void FrmMain::OpenInPlaceOfMainWindow(FrameWindow kind)
+{
+    // A window not built in yet: say so and leave the main window where it is.
+    if (!HasWindow(kind)) {
+        platform::MsgBox(QStringLiteral("The ") + QString::fromLatin1(kindName(kind)) +
+                             QStringLiteral(" window is not available in this build."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        if (!windows_[size_t(FrameWindow::MainWindow)])
+            ShowWindow(FrameWindow::MainWindow);
+        return;
+    }
+    UnloadWindow(FrameWindow::MainWindow);
+    ShowWindow(kind);
+}
 
 QWidget* FrmMain::ShowWindow(FrameWindow kind)
 {
@@ -487,10 +518,25 @@ void FrmMain::closeEvent(QCloseEvent* event)
     DeleteWhenIdle(this);
 }
 
+QString CombinationsPluginPath()
+{
+    return DataFolderInfo::Root() + QStringLiteral("Plugins/combinations/combinations");
+}
+
+bool OpenEndpointAddress(const QString& address)
+{
+    if (address.trimmed().isEmpty()) {
+        platform::MsgBox(QStringLiteral("No web address is set. Add one to the endpoint store "
+                                        "(Settings/ixo.lud in the data folder)."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        return false;
+    }
+    return Run(address.trimmed()).isEmpty();
+}
+
 bool StartCombinationsPlugin()
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral("plugins/combinations/combinations"));
+    const QString path = CombinationsPluginPath();
     const QFileInfo fi(path);
     if (!fi.isFile() || !fi.isExecutable()) {
         platform::MsgBox(QStringLiteral("The combinations program is not installed. It is looked for at:\r\n") +

@@ -52,6 +52,11 @@ public:
     // Shows the window of kind (created when not loaded), placed at 0,0 and brought
     // to the front for the placed kinds. Returns the window (null when not built).
     QWidget* ShowWindow(FrameWindow kind);
+    // True when the window is built in (not the "not available" placeholder).
+    bool HasWindow(FrameWindow kind) const;
+    // Closes the main window and opens `kind`; a window not built in only gets a
+    // notice and the main window stays (or comes back).
+    void OpenInPlaceOfMainWindow(FrameWindow kind);
     // Closes the window of kind when loaded (its own close handling runs).
     void UnloadWindow(FrameWindow kind);
     QWidget* loadedWindow(FrameWindow kind) const;
@@ -85,8 +90,13 @@ FrmMain* frmMain();
 void ShowContactForm();
 void ShowAboutBox();
 void ShowOptionsDialog(QWidget* owner);
-// Starts the plug-in program combinations from the install folder; a message
+// Starts the plug-in program combinations from CombinationsPluginPath(); a message
 // when it is absent. Returns true when it started.
 bool StartCombinationsPlugin();
+// Where the combinations plug-in is looked for: Plugins/combinations/combinations
+// under the data folder.
+QString CombinationsPluginPath();
+// Opens a web address of the endpoint store; an empty one gets a notice instead.
+bool OpenEndpointAddress(const QString& address);
 
 } // namespace ixo

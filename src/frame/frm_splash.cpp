@@ -132,7 +132,7 @@ void FrmSplash::CmdEnter_Click()
 
 void FrmSplash::LabHelp_Click() { ShowContactForm(); }
 
-void FrmSplash::NoticeClick() { Run(EndpointTable[EndpointTableRecord::SplashLinkAddress]); }
+void FrmSplash::NoticeClick() { OpenEndpointAddress(EndpointTable[EndpointTableRecord::SplashLinkAddress]); }
 
 void FrmSplash::Picture2_DblClick()
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chartkit/arraymath.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "charts/prediction_table.h"
 #include "charts/trend_chart.h"
 #include "core/core_state.h"

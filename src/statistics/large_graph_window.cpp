@@ -12,7 +12,7 @@
 #include "core/core_state.h"
 #include "core/twips.h"
 #include "frame/frm_main.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "statistics/large_graph_hover.h"
 
 namespace ixo {

@@ -6,7 +6,7 @@
 
 #include "chartkit/chartviewer.h"
 #include "core/twips.h"
-#include "core/window_utils.h"
+#include "frame/window_utils.h"
 #include "frame/frm_main.h"
 #include "statistics/single_number.h"
 

@@ -122,6 +122,7 @@ TEST_F(ContactSend, MessageReachesTheSupportMailbox)
     EXPECT_FALSE(data.contains("\r\nBcc:"));
     EXPECT_TRUE(data.contains("From: player@example.org\r\n\r\nI won with the wheel!"));
     EXPECT_EQ(form->statusText(), "Your message has been sent............");
+    EXPECT_TRUE(form->thanksShown());
     EXPECT_EQ(form->sendButton()->text(), "Exit");
 }
 
@@ -136,6 +137,7 @@ TEST_F(ContactSend, FailureKeepsTheTextForARetry)
     EXPECT_FALSE(send());
     EXPECT_TRUE(form->statusText().startsWith("Your message could not be sent"));
     EXPECT_FALSE(form->statusText().contains("pw-never-shown"));
+    EXPECT_FALSE(form->thanksShown());
     EXPECT_EQ(form->sendButton()->text(), "Send");
     EXPECT_TRUE(form->sendButton()->isEnabled());
     EXPECT_EQ(form->messageBox()->toPlainText(), "Please add Lotto");
@@ -149,6 +151,27 @@ TEST_F(ContactSend, RefusedCheckSendsNothing)
     EXPECT_EQ(msgs.texts, QStringList{kText});
     EXPECT_FALSE(form->waitPanelVisible());
     EXPECT_EQ(form->sendButton()->text(), "Send");
+    EXPECT_TRUE(form->sendButton()->isEnabled());
+}
+
+} // namespace
+} // namespace ixo
+
+namespace ixo {
+namespace {
+
+TEST_F(ContactSend, NoMailServerSaysSoAndKeepsTheText)
+{
+    EndpointTable[EndpointTableRecord::SmtpServer] = "";
+    form->subjectBox()->setEditText("Report a Win");
+    form->messageBox()->setPlainText("Please add Lotto");
+    test::ScriptedMessages msgs;
+    EXPECT_FALSE(send());
+    EXPECT_FALSE(form->isSending());
+    EXPECT_TRUE(form->statusText().startsWith("No mail server is set")) << form->statusText().toStdString();
+    EXPECT_FALSE(form->statusText().contains("connection"));
+    EXPECT_FALSE(form->thanksShown());
+    EXPECT_EQ(form->messageBox()->toPlainText(), "Please add Lotto");
     EXPECT_TRUE(form->sendButton()->isEnabled());
 }
 

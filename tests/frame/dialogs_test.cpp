@@ -7,6 +7,7 @@
 #include "frame/frm_dialogs.h"
 #include "frame/frm_main.h"
 #include "platform/settings_store.h"
+#include "platform/shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,7 +90,33 @@ TEST(FrameCommands, PluginAbsentGivesAMessage)
     EXPECT_FALSE(StartCombinationsPlugin());
     ASSERT_EQ(msgs.texts.size(), 1);
     EXPECT_TRUE(msgs.texts[0].startsWith("The combinations program is not installed"));
-    EXPECT_TRUE(msgs.texts[0].contains(QCoreApplication::applicationDirPath()));
+    // Looked for under the data folder, without a Windows extension.
+    EXPECT_EQ(CombinationsPluginPath(), DataFolderInfo::Root() + "Plugins/combinations/combinations");
+    EXPECT_TRUE(msgs.texts[0].contains(CombinationsPluginPath()));
+    EXPECT_FALSE(msgs.texts[0].contains(QCoreApplication::applicationDirPath()));
+
+    // A plug-in put there starts.
+    QDir().mkpath(DataFolderInfo::Root() + "Plugins/combinations");
+    ASSERT_TRUE(test::WriteBytes(CombinationsPluginPath(), "#!/bin/sh\nexit 0\n"));
+    QFile::setPermissions(CombinationsPluginPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    msgs.texts.clear();
+    EXPECT_TRUE(StartCombinationsPlugin());
+    EXPECT_TRUE(msgs.texts.isEmpty());
+    QFile::remove(CombinationsPluginPath());
+}
+
+TEST(FrameCommands, EmptyWebAddressesGetANotice)
+{
+    test::ScriptedMessages msgs;
+    QStringList opened;
+    auto old = platform::SetUrlOpener([&](const QUrl& u) { opened << u.toString(); return true; });
+    EXPECT_FALSE(OpenEndpointAddress("  "));
+    ASSERT_EQ(msgs.texts.size(), 1);
+    EXPECT_TRUE(msgs.texts[0].startsWith("No web address is set"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(OpenEndpointAddress("https://example.org/"));
+    EXPECT_EQ(opened, QStringList{"https://example.org/"});
+    platform::SetUrlOpener(old);
 }
 
 TEST(WindowUtils, TransparencyRange)

@@ -89,8 +89,11 @@ TEST_F(StartupTest, FreshHomeEntersAtOnceWithTheFullFrame)
                              "MovingHWC", "MNumberFrequency", "MNumbersDueToAppear"})
         EXPECT_NE(f->action(name), nullptr) << name;
     EXPECT_EQ(f->action("MNumbersDueToAppear")->text(), "Numbers Due to Appear");
-    // Empty recents: every entry hidden.
-    for (int i = 0; i < 6; ++i)
+    // Empty recents: one disabled "(none)" entry.
+    EXPECT_TRUE(f->action("mnurecents0")->isVisible());
+    EXPECT_FALSE(f->action("mnurecents0")->isEnabled());
+    EXPECT_EQ(f->action("mnurecents0")->text(), "(none)");
+    for (int i = 1; i < 6; ++i)
         EXPECT_FALSE(f->action(QStringLiteral("mnurecents%1").arg(i))->isVisible());
 
     if (!qEnvironmentVariableIsEmpty("IXO_FRAME_SHOT")) {
@@ -253,7 +256,8 @@ TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
     WriteIni("Game Information", "Name", "Custom Game", db + "other.ixodbc");
     Recents = {DataPaths.DrawFileName, "other.ixodbc", "", "", "", ""};
     f->MakeRecntsMenus();
-    EXPECT_EQ(f->action("mnurecents1")->text(), "Custom Game");
+    EXPECT_EQ(f->action("mnurecents1")->text(), "Custom Game  (other.ixodbc)");
+    EXPECT_TRUE(f->action("mnurecents0")->isEnabled());
     EXPECT_TRUE(f->action("mnurecents1")->isVisible());
     EXPECT_FALSE(f->action("mnurecents2")->isVisible());
 
@@ -271,6 +275,28 @@ TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
     EXPECT_EQ(DataPaths.DrawFileName, "other.ixodbc");
     EXPECT_EQ(f->windowTitle(), "Ixoran Custom Game");
     EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
+}
+
+} // namespace
+} // namespace ixo
+
+namespace ixo {
+namespace {
+
+TEST_F(StartupTest, LiveUpdateNotBuiltKeepsTheMainWindow)
+{
+    ASSERT_TRUE(StartProgram());
+    settle();
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->HasWindow(FrameWindow::frmLiveUpdate));
+    msgs.texts.clear();
+    f->action("MnuLiveUpdate")->trigger();
+    settle();
+    ASSERT_EQ(msgs.texts.size(), 1);
+    EXPECT_TRUE(msgs.texts[0].contains("not available"));
+    EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
+    EXPECT_EQ(f->loadedWindow(FrameWindow::frmLiveUpdate), nullptr);
 }
 
 } // namespace
