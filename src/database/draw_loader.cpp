@@ -13,6 +13,7 @@
 #include "database/default_draw_file.h"
 #include "database/draw_file.h"
 #include "database/draw_stats.h"
+#include "database/position_due.h"
 #include "database/draws_back.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
@@ -136,22 +137,16 @@ void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
 bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
 {
     IXO_TRACE("ModDatabases", QStringLiteral("LoadDatabase(ListView1, ") + path + QStringLiteral(", List7)"));
-    CheckDatabaseFileExsists(path);
-    // A draw file that went away (or became a folder or a pipe) after start-up:
-    // say so and keep the tables of the last good load.
-    std::optional<QString> text;
-    if (!path.isEmpty()) {
-        text = ReadDrawFileText(path);
-        if (!text) {
-            platform::MsgBox(UnreadableDrawFileText(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                             QString::fromLatin1(kApplicationTitle));
-            return false;
-        }
-    }
+    // What the last good load left, put back when the draw file cannot be read.
+    const DrawStatsRecord lastStats = DrawStats;
+    const auto lastDue = PositionDue;
+    const CurrentGameRecordType lastGame = CurrentGame;
+    const int32_t lastBackCount = DrawsBackCount;
     DrawsClearAll();
     DrawsBackCount = 0;
     bool dateWarned = false;
     bool numberWarned = false;
+    CheckDatabaseFileExsists(path);
     if (path.isEmpty())
         return true;
     RefreshGameState();
@@ -159,18 +154,35 @@ bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
         MakeDatabaseFile();
         SetDefaultGame();
         ProcessEventsSafely();
-        text = ReadDrawFileText(path);
     }
     DataPaths.DrawFileName = FileNamePart(DataPaths.DataBasePath);
-    grid.clear();
-    infoList.clear();
     if (DataPaths.DataBasePath.isEmpty()) {
         RefreshGameState();
-        if (!FileExists(DataPaths.DataBasePath))
+        if (!FileExists(DataPaths.DataBasePath)) {
+            grid.clear();
+            infoList.clear();
             return true;
+        }
     }
-    if (!text)
-        return true;
+    const std::optional<QString> text = ReadDrawFileText(path);
+    if (!text) {
+        if (path.endsWith(u'/') || path.endsWith(u'\\')) {  // no draw file chosen yet
+            grid.clear();
+            infoList.clear();
+            return true;
+        }
+        // The draw file went away (or became a folder or a pipe) after a good
+        // load: say so and keep that load's tables.
+        DrawStats = lastStats;
+        PositionDue = lastDue;
+        CurrentGame = lastGame;
+        DrawsBackCount = lastBackCount;
+        platform::MsgBox(UnreadableDrawFileText(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         QString::fromLatin1(kApplicationTitle));
+        return false;
+    }
+    grid.clear();
+    infoList.clear();
 
     const int pick = CurrentGame.Pick;
     const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);

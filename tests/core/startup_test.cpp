@@ -127,7 +127,7 @@ TEST_F(Startup, FreshHomeGetsTreeStoresAndRegistry)
     EXPECT_EQ(DataPaths.DataBasePath, drawFile());
     EXPECT_FALSE(QFile::exists(drawFile()));
     EXPECT_EQ(CurrentGame.Pool, 55);
-    EXPECT_EQ(msgs.texts.size(), 1);  // the English file is not written again
+    EXPECT_EQ(msgs.texts, QStringList());  // the English file is not written again
 }
 
 TEST_F(Startup, EndpointStoreIsPrivateAndScrambled)

@@ -107,6 +107,7 @@ protected:
         ResetRunFlags();
         ResetDatabaseState();
         RefreshGameState();  // writes the default settings stores of a fresh home
+        DataFolderCreated = 0;  // the data folder counts as one an earlier run made
         messages.requests.clear();
     }
     void TearDown() override { ResetDatabaseState(); }

@@ -10,6 +10,8 @@
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

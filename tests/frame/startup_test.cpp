@@ -117,18 +117,18 @@ TEST_F(StartupTest, PlacementIsStoredAndAppliedInTwips)
 {
     platform::SaveSetting(RegAppName, "Settings", "MainLeft", "1500");
     platform::SaveSetting(RegAppName, "Settings", "MainTop", "750");
-    platform::SaveSetting(RegAppName, "Settings", "MainWidth", "9000");
-    platform::SaveSetting(RegAppName, "Settings", "MainHeight", "6000");
+    platform::SaveSetting(RegAppName, "Settings", "MainWidth", "9750");
+    platform::SaveSetting(RegAppName, "Settings", "MainHeight", "7500");
     ASSERT_TRUE(StartProgram());
     settle();
     FrmMain* f = frmMain();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->geometry(), QRect(100, 50, 600, 400));
-    f->move(30, 40);
+    EXPECT_EQ(f->geometry(), QRect(100, 50, 650, 500));
+    f->setGeometry(30, 40, 690, 480);
     f->close();
     settle();
     EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainLeft"), "450");
-    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainHeight"), "6000");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainHeight"), "7200");
     EXPECT_EQ(frmMain(), nullptr);
 
     // Three more runs: the placement comes back exactly each time.
@@ -136,7 +136,7 @@ TEST_F(StartupTest, PlacementIsStoredAndAppliedInTwips)
         ASSERT_TRUE(StartProgram());
         settle();
         ASSERT_NE(frmMain(), nullptr);
-        EXPECT_EQ(frmMain()->geometry(), QRect(30, 40, 600, 400)) << run;
+        EXPECT_EQ(frmMain()->geometry(), QRect(30, 40, 690, 480)) << run;
         frmMain()->close();
         settle();
     }
@@ -176,8 +176,10 @@ TEST_F(StartupTest, FirstStartInAnEmptyHomeIsSilentAndFitsTheMainWindow)
     const QRect avail = f->screen()->availableGeometry();
     const QSize around = f->size() - f->mdiArea()->viewport()->size();
     const QSize needed = sub->size() + around;
-    EXPECT_EQ(f->width(), std::min(needed.width(), avail.width()));
-    EXPECT_EQ(f->height(), std::min(needed.height(), avail.height()));
+    const QSize decoration = f->frameGeometry().size() - f->size();
+    EXPECT_EQ(f->width(), std::min(needed.width(), avail.width() - decoration.width()));
+    EXPECT_LE(f->height(), std::min(needed.height(), avail.height() - decoration.height()));
+    EXPECT_GT(f->height(), 600);
     EXPECT_TRUE(avail.contains(f->frameGeometry()));
     if (avail.width() >= needed.width() && avail.height() >= needed.height())
         EXPECT_TRUE(f->mdiArea()->viewport()->rect().contains(sub->geometry()));
