@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cmath>
 #include <cstdio>
 
 #include "core/core_state.h"
@@ -177,6 +178,77 @@ DownloadOutcome VerifiedDownload(platform::FtpSession& session, const QString& r
     temp.setAutoRemove(false);
     out.status = DownloadStatus::Ok;
     return out;
+}
+
+} // namespace ixo::manager
+
+namespace ixo::manager {
+
+QStringList RegionCodes()
+{
+    return {"AU", "BE", "BR", "CA", "CH", "DE", "ES", "FI", "FR", "GR", "HK", "IE", "IT", "JP", "MX", "NG",
+            "NZ", "PL", "PR", "PT", "RI", "RO", "SE", "SG", "TR", "TT", "TW", "UG", "UK", "USA", "ZA", "ZW"};
+}
+
+std::vector<CatalogueGame> GamesOfRegion(const QString& cataloguePath, const QString& code)
+{
+    std::vector<CatalogueGame> out;
+    if (cataloguePath.isEmpty() || code.isEmpty())
+        return out;
+    const IniSnapshot cat = IniSnapshot::Load(cataloguePath);
+    const double n = std::nearbyint(Val(cat.value(QStringLiteral("DrawSettings"), QStringLiteral("Regions"))));
+    const int regions = n >= 0 && n <= 32767 ? int(n) : 0;
+    for (int s = 0; s <= regions; ++s) {
+        const QString section = QString::number(s);
+        for (int k = 1; k <= 10; ++k) {
+            const QString key = QStringLiteral("D") + QString::number(k);
+            const QStringList f = cat.value(section, key).split(QLatin1Char('*'));
+            if (f.size() < 5 || f[1] != code || f.value(5) != QLatin1String("Y"))
+                continue;
+            out.push_back({section, key, f, cat.value(section, QStringLiteral("DateFormat"))});
+        }
+    }
+    return out;
+}
+
+namespace {
+const QString kNotFound1 = QStringLiteral("Failed to get the list of latest updates from the server");
+const QString kNotFound2 = QStringLiteral("Sorry..... please try again later!");
+
+QString failureText(const DownloadOutcome& out)
+{
+    if (out.ftp == platform::FtpStatus::NotFound)
+        return kNotFound1 + QStringLiteral(". ") + kNotFound2;
+    return out.message;
+}
+} // namespace
+
+ManagerResult GetLatestList(platform::FtpSession& session, const QString& cataloguePath,
+                            const platform::FtpProgress& progress, const std::atomic<bool>* cancel)
+{
+    const DownloadOutcome out = VerifiedDownload(session, RemoteCataloguePath(), cataloguePath, CheckCatalogue,
+                                                 progress, cancel);
+    if (out.ok())
+        return {true, QStringLiteral("Update Added... Latest Draw Data is avalible from the list below")};
+    return {false, failureText(out)};
+}
+
+ManagerResult DownloadGame(platform::FtpSession& session, const CatalogueGame& game, const QString& drawFilesFolder,
+                           const QString& databasesFolder, const platform::FtpProgress& progress,
+                           const std::atomic<bool>* cancel)
+{
+    const QString id = game.field(0).trimmed();
+    const QString remote = RemoteDrawFilePath(drawFilesFolder, id);
+    if (remote.isEmpty() || game.fields.isEmpty())
+        return {false, QStringLiteral("Please choose a game from the list first.")};
+    const int pick = int(Val(game.field(6))), pool = int(Val(game.field(7)));
+    const DownloadOutcome out = VerifiedDownload(
+        session, remote, databasesFolder + QLatin1Char('/') + id + QStringLiteral(".ixodb"),
+        [&](const QByteArray& b) { return CheckDrawFile(b, id, pick, pool); }, progress, cancel);
+    if (out.ok())
+        return {true, QStringLiteral("The ") + game.field(1) + QLatin1Char(' ') + game.field(4) +
+                          QStringLiteral(" Draw has been downloaded...")};
+    return {false, failureText(out)};
 }
 
 } // namespace ixo::manager

@@ -6,6 +6,8 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <vector>
+#include <QStringList>
 
 #include "platform/ftp.h"
 
@@ -49,5 +51,34 @@ DownloadOutcome VerifiedDownload(platform::FtpSession& session, const QString& r
 // Replaces target by bytes through a temporary file and a rename (keeps target's
 // permissions when it exists). False, and target untouched, on failure.
 bool ReplaceFile(const QString& target, const QByteArray& bytes);
+
+} // namespace ixo::manager
+
+namespace ixo::manager {
+
+// ---- Download manager: games of the catalogue by region code.
+QStringList RegionCodes();
+
+struct CatalogueGame {
+    QString section, key;   // where the record lies
+    QStringList fields;     // the record split at "*"
+    QString dateFormat;     // the section's DateFormat
+    QString field(int i) const { return i >= 0 && i < fields.size() ? fields[i] : QString(); }
+    QString label() const { return field(3) + QLatin1Char(' ') + field(4); }
+};
+// Available ("Y") records of at least five fields whose country code is code (exact).
+std::vector<CatalogueGame> GamesOfRegion(const QString& cataloguePath, const QString& code);
+
+struct ManagerResult {
+    bool ok = false;
+    QString status;   // the status line
+};
+// Replaces the local catalogue by the server's, checked.
+ManagerResult GetLatestList(platform::FtpSession& session, const QString& cataloguePath,
+                            const platform::FtpProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
+// Downloads the game's draw file into databasesFolder/<ID>.ixodb, checked against the record.
+ManagerResult DownloadGame(platform::FtpSession& session, const CatalogueGame& game, const QString& drawFilesFolder,
+                           const QString& databasesFolder, const platform::FtpProgress& progress = {},
+                           const std::atomic<bool>* cancel = nullptr);
 
 } // namespace ixo::manager

@@ -10,6 +10,7 @@
 #include "common/test_support.h"
 #include "core/core_state.h"
 #include "core/game_catalogue.h"
+#include "core/ini.h"
 #include "core/ini_details.h"
 #include "frame/frame_state.h"
 #include "platform/settings_store.h"
@@ -51,6 +52,13 @@ protected:
         GetINIDetails();
         root = DataPaths.Draws_WorkingPath;
         db = root + QStringLiteral("Databases/");
+    }
+
+    // Writes one entry (1..12) of the endpoint store, as the user configures it.
+    static void setEndpoint(int entry, const QString& value)
+    {
+        WriteIni(QStringLiteral("Ixo"), QString(QChar('A' + entry - 1)), ScrambleEndpoint(value), EndpointStorePath());
+        LoadEndpointTable();
     }
 
     void writeDraw(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteBytes(db + name, bytes)); }

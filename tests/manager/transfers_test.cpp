@@ -4,6 +4,12 @@
 #include <QDir>
 
 #include "manager/downloads.h"
+#include "manager/download_window.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QThread>
 
 namespace ixo::manager {
 namespace {
@@ -35,6 +41,7 @@ protected:
         test::WriteBytes(s + "/httpdocs/LotFiles/511.ixodb", test::DrawFileBytes(
             test::GameHeader("511", "Euro Millions", "United Kingdom"),
             {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri", "11 12 13 14 15 05 06 16/01/09 Fri"}));
+        test::WriteBytes(s + "/httpdocs/settings/drawsettings.ini", "<html>404</html>");
         test::WriteBytes(s + "/httpdocs/LotFiles/512.ixodb",
                          test::DrawFileBytes(test::GameHeader("999", "Other", "Elsewhere"), {"01 02 03 04 05"}));
         plain = new FtpTestServer;
@@ -148,6 +155,52 @@ TEST_F(Transfers, NoHostChangesNothingAndASecondFetchIsRefused)
     EXPECT_EQ(inner.status, FtpStatus::Busy);
     // The connection serves the next command.
     EXPECT_EQ(session.Lookup("/complete.bin").size, 10000);
+}
+
+// Runs the window's transfer to its end.
+bool finish(FrmGetDatabases& w)
+{
+    for (int i = 0; i < 600 && w.Busy(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    QCoreApplication::processEvents();
+    return !w.Busy();
+}
+
+TEST_F(Transfers, DownloadManagerFetchesAGameAndRefusesABadCatalogue)
+{
+    FrmGetDatabases w;
+    // No host: said plainly, nothing started.
+    EXPECT_FALSE(w.GetLatestList());
+    EXPECT_EQ(w.StatusText(), "No update server is set in the endpoint store.");
+
+    setEndpoint(EndpointTableRecord::UpdateServerHost, plain->host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::DrawFilesFolder, "");
+    ASSERT_TRUE(QFile::remove(target));
+    w.ChooseRegion("UK");
+    int row = -1;
+    for (int i = 0; i < w.games()->count(); ++i)
+        if (w.games()->item(i)->text() == "United Kingdom Euro Millions")
+            row = i;
+    ASSERT_GE(row, 0);
+    w.ChooseGame(row);
+    EXPECT_EQ(w.detail("Game ID")->text(), "511");
+    ASSERT_TRUE(w.DownloadDraw());
+    EXPECT_FALSE(w.DownloadDraw());   // one transfer at a time
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.StatusText(), "The UK Euro Millions Draw has been downloaded...");
+    EXPECT_EQ(test::ReadBytes(target), test::ReadBytes(*served + "/httpdocs/LotFiles/511.ixodb"));
+
+    // The server's catalogue is no catalogue: the local one stays.
+    const QByteArray catalogue = test::ReadBytes(DataPaths.DrawSettingsPath);
+    ASSERT_TRUE(w.GetLatestList());
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.StatusText(), "The downloaded game catalogue has no [DrawSettings] section.");
+    EXPECT_EQ(test::ReadBytes(DataPaths.DrawSettingsPath), catalogue);
+    EXPECT_EQ(QDir(root + "Settings").entryList({"*.part"}, QDir::Files), QStringList());
 }
 
 TEST(RemotePaths, OneRuleForBothDownloaders)
