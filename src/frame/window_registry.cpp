@@ -3,6 +3,7 @@
 // placeholder for it. Tests may replace entries through SetWindowFactory.
 #include "frame/frm_main.h"
 #include "manager/database_window.h"
+#include "manager/live_update_window.h"
 
 namespace ixo {
 
@@ -10,6 +11,7 @@ void InstallBuiltInWindows()
 {
     // SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
     SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
+    SetWindowFactory(FrameWindow::frmLiveUpdate, [] { return new manager::FrmLiveUpdate; });
 }
 
 } // namespace ixo

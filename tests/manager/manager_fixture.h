@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "common/test_support.h"
 #include "core/core_state.h"
@@ -14,6 +15,11 @@
 #include "core/ini_details.h"
 #include "frame/frame_state.h"
 #include "platform/settings_store.h"
+
+// Readable QString values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace ixo::test {
 

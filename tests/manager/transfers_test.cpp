@@ -5,10 +5,14 @@
 
 #include "manager/downloads.h"
 #include "manager/download_window.h"
+#include "manager/live_update.h"
+#include "manager/live_update_window.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include "core/ini_details.h"
+#include "platform/settings_store.h"
 #include <QThread>
 
 namespace ixo::manager {
@@ -42,6 +46,10 @@ protected:
             test::GameHeader("511", "Euro Millions", "United Kingdom"),
             {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri", "11 12 13 14 15 05 06 16/01/09 Fri"}));
         test::WriteBytes(s + "/httpdocs/settings/drawsettings.ini", "<html>404</html>");
+        test::WriteBytes(s + "/Updates.ini", "[App]\r\nVersionMajor=6\r\nVersionMinor=0\r\nVersionRevis=100\r\n"
+                                             "WhatsNew=Faster\r\n[Wheels3]\r\nVersion=2\r\nTitle=Pick 3\r\n"
+                                             "WhatsNew=More wheels\r\n");
+        test::WriteBytes(s + "/httpdocs/settings/wheels3.ixow", "[Version]\r\nV=2\r\n[Wheels]\r\n");
         test::WriteBytes(s + "/httpdocs/LotFiles/512.ixodb",
                          test::DrawFileBytes(test::GameHeader("999", "Other", "Elsewhere"), {"01 02 03 04 05"}));
         plain = new FtpTestServer;
@@ -201,6 +209,84 @@ TEST_F(Transfers, DownloadManagerFetchesAGameAndRefusesABadCatalogue)
     EXPECT_EQ(w.StatusText(), "The downloaded game catalogue has no [DrawSettings] section.");
     EXPECT_EQ(test::ReadBytes(DataPaths.DrawSettingsPath), catalogue);
     EXPECT_EQ(QDir(root + "Settings").entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+bool finish(FrmLiveUpdate& w)
+{
+    for (int i = 0; i < 600 && w.Busy(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    QCoreApplication::processEvents();
+    return !w.Busy();
+}
+
+TEST_F(Transfers, LiveUpdateChecksThenReplacesOnlyWithANewerVerifiedFile)
+{
+    setEndpoint(EndpointTableRecord::UpdateServerHost, plain->host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::DrawFilesFolder, "//httpdocs/LotFiles");
+    const QByteArray local = test::DrawFileBytes(test::GameHeader("511", "Euro Millions", "United Kingdom"),
+                                                 {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri"});
+    ASSERT_TRUE(test::WriteBytes(target, local));
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "511.ixodb");
+    GetINIDetails();
+
+    // The list is not found: nothing listed, the local list unchanged.
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "/missing.ini");
+    const QByteArray updates = test::ReadBytes(UpdatesListPath());
+    FrmLiveUpdate w;
+    ASSERT_TRUE(w.Check());
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.InfoText(), "Failed to get the list of latest updates from the server");
+    EXPECT_EQ(w.ErrorText(), "Sorry..... please try again later!");
+    EXPECT_EQ(w.list()->count(), 0);
+    EXPECT_EQ(test::ReadBytes(UpdatesListPath()), updates);
+
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "/Updates.ini");
+    ASSERT_TRUE(w.Check());
+    ASSERT_TRUE(finish(w));
+    QStringList texts;
+    for (int i = 0; i < w.list()->count(); ++i)
+        texts << w.list()->item(i)->text();
+    EXPECT_EQ(texts, QStringList({"Draw Update available: Euro Millions",
+                                  "Pick 3 Wheel File Update available: Pick 3 More wheels",
+                                  "Ixo Program Update available: Faster"}));
+    w.Update();
+    EXPECT_EQ(w.StatusText(), "Please tick any updates you wish to download");
+    w.list()->item(0)->setCheckState(Qt::Checked);
+    w.list()->item(1)->setCheckState(Qt::Checked);
+    w.Update();
+    ASSERT_TRUE(finish(w));
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(test::ReadBytes(target), test::ReadBytes(*served + "/httpdocs/LotFiles/511.ixodb"));
+    EXPECT_EQ(test::ReadBytes(WheelFilePath(3)), test::ReadBytes(*served + "/httpdocs/settings/wheels3.ixow"));
+    EXPECT_EQ(w.StatusText(), "Pick 3 wheels and MNA's have been updated.");
+    EXPECT_EQ(w.list()->count(), 1);   // the program item stays
+    EXPECT_EQ(w.UpdateCaption(), "Exit");
+    EXPECT_EQ(leftovers(), QStringList());
+
+    // The same server file again: the draw file is kept.
+    platform::FtpSession session(UpdateServerFromEndpoints());
+    ItemOutcome again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, true);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.status, "The Euro Millions draw has not been updated, you have the latest file.");
+    // A failed write test skips the draw item instead of writing straight over it.
+    again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, false);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.status.contains("skipped"));
+    // The server's file of the active game names another game: refused, file kept.
+    ASSERT_TRUE(test::WriteBytes(db + "512.ixodb", test::DrawFileBytes(test::GameHeader("512", "Thunderball", "UK", 5, 39),
+                                                                      {"01 02 03 04 05 01 02 02/01/09 Sat"})));
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "512.ixodb");
+    GetINIDetails();
+    const QByteArray thunder = test::ReadBytes(db + "512.ixodb");
+    again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, true);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.status.contains("another game")) << again.status.toStdString();
+    EXPECT_EQ(test::ReadBytes(db + "512.ixodb"), thunder);
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST(RemotePaths, OneRuleForBothDownloaders)
