@@ -1,6 +1,7 @@
 #include "manager/live_update.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 #include "core/about_info.h"
@@ -267,6 +268,34 @@ QString ProgramArchiveAddress()
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
     return site + QStringLiteral("/ixo.zip");
+}
+
+std::vector<OlderRouteFile> OlderRouteFiles()
+{
+    const QString root = DataPaths.Draws_WorkingPath;
+    return {{QStringLiteral("Files/") + DataPaths.DrawFileName, root + QStringLiteral("Databases/") + DataPaths.DrawFileName, true},
+            {QStringLiteral("Files/wheels.jdp"), root + QStringLiteral("Settings/wheels.ini"), false},
+            {QStringLiteral("Files/dist.jdp"), root + QStringLiteral("Settings/Dist.ini"), false}};
+}
+
+qint64 LocalFileSize(const QString& path)
+{
+    const QFileInfo fi(path);
+    return fi.isFile() ? fi.size() : 0;
+}
+
+OlderChoice OlderRouteChoice(const OlderRouteFile& file, qint64 localSize, qint64 serverSize)
+{
+    if (localSize < serverSize)
+        return OlderChoice::Download;
+    return file.drawFile ? OlderChoice::Ask : OlderChoice::Skip;
+}
+
+QString CheckOlderRouteFile(const OlderRouteFile& file, const QByteArray& bytes)
+{
+    if (file.drawFile)
+        return CheckDrawFile(bytes, CurrentGame.DrawID.trimmed(), CurrentGame.Pick, CurrentGame.Pool);
+    return bytes.isEmpty() ? QStringLiteral("The downloaded file is empty.") : QString();
 }
 
 QString TransferSizeText(qint64 done, qint64 total)

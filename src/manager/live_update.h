@@ -71,6 +71,20 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateItem& item,
 // The program archive's address on the maker's web site ("" when no http(s) site is set).
 QString ProgramArchiveAddress();
 
+// ---- The older route: three files compared by size with copies in "Files/".
+struct OlderRouteFile {
+    QString remote;   // relative to the login folder
+    QString local;
+    bool drawFile = false;   // the active draw file: asked about when not larger
+};
+std::vector<OlderRouteFile> OlderRouteFiles();
+// The size of a local file; 0 when it is missing.
+qint64 LocalFileSize(const QString& path);
+enum class OlderChoice { Download, Ask, Skip };
+OlderChoice OlderRouteChoice(const OlderRouteFile& file, qint64 localSize, qint64 serverSize);
+// The check a downloaded older-route file must pass.
+QString CheckOlderRouteFile(const OlderRouteFile& file, const QByteArray& bytes);
+
 // Progress texts: "4.1Kb / 52.1 Kb"; the percentage (0 when the size is unknown or 0).
 QString TransferSizeText(qint64 done, qint64 total);
 int TransferPercent(qint64 done, qint64 total);

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -157,7 +158,138 @@ FrmLiveUpdate::FrmLiveUpdate(QWidget* parent) : QWidget(parent)
             then();
         emit workEnded();
     });
+    auto* next = new QShortcut(QKeySequence(QStringLiteral("Alt+N")), this, [this] { WizardNext(); });
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    auto* back = new QShortcut(QKeySequence(QStringLiteral("Alt+B")), this, [this] { WizardBack(); });
+    back->setContext(Qt::WidgetWithChildrenShortcut);
     resize(519, 287);
+}
+
+void FrmLiveUpdate::wizardText(const QString& caption, const QString& info)
+{
+    pages_->setCurrentWidget(message_);
+    info_->setText(caption);
+    error_->setText(info);
+    error_->setVisible(!info.isEmpty());
+}
+
+void FrmLiveUpdate::WizardBack()
+{
+    if (Busy() || wizardFinished_ || wizardStep_ != 2)
+        return;
+    wizardStep_ = 1;
+    wizardText(QStringLiteral("Welcome to the LiveUpdate of Ixo"), QStringLiteral("Click Next to continue LiveUpdate"));
+}
+
+void FrmLiveUpdate::WizardNext()
+{
+    if (Busy() || running_)
+        return;
+    if (wizardFinished_) {
+        close();
+        return;
+    }
+    if (wizardStep_ == 1) {
+        GetINIDetails();
+        server_ = UpdateServerFromEndpoints();
+        if (server_.host.isEmpty()) {
+            wizardFinished_ = true;
+            wizardText(QStringLiteral("Connection error!"), platform::FtpStatusText(platform::FtpStatus::NoHost));
+            return;
+        }
+        wizardText(QStringLiteral("Establishing a connection with the update server"), {});
+        const QString probe = OlderRouteFiles().front().remote;
+        startJob([this, probe](platform::FtpSession& s, const platform::FtpProgress&,
+                               const std::atomic<bool>*) { connectStatus_ = s.Lookup(probe).status; },
+                 [this] {
+                     using platform::FtpStatus;
+                     if (connectStatus_ == FtpStatus::ConnectFailed || connectStatus_ == FtpStatus::LoginFailed ||
+                         connectStatus_ == FtpStatus::NoHost) {
+                         wizardFinished_ = true;
+                         wizardText(QStringLiteral("Connection error!"),
+                                    QStringLiteral("Server not responding, please try again later"));
+                         return;
+                     }
+                     wizardStep_ = 2;
+                     wizardText(QStringLiteral("You are conected to the Server"),
+                                QStringLiteral("LiveUpdate will now verify your database file is the most recent available."));
+                 });
+        return;
+    }
+    // Step 3: the server's sizes first, then the downloads chosen from them.
+    wizardStep_ = 3;
+    wizardText(QStringLiteral("Check update...."), {});
+    GetINIDetails();
+    const std::vector<OlderRouteFile> files = OlderRouteFiles();
+    startJob(
+        [this, files](platform::FtpSession& s, const platform::FtpProgress&, const std::atomic<bool>* cancel) {
+            serverSizes_.clear();
+            for (const OlderRouteFile& f : files) {
+                if (cancel && cancel->load())
+                    break;
+                const platform::FtpResult r = s.Lookup(f.remote);
+                if (!r.ok())
+                    break;   // the remaining files are not compared
+                serverSizes_.push_back(r.size);
+            }
+        },
+        [this, files] {
+            std::vector<OlderRouteFile> chosen;
+            for (size_t k = 0; k < serverSizes_.size(); ++k) {
+                const OlderChoice c = OlderRouteChoice(files[k], LocalFileSize(files[k].local), serverSizes_[k]);
+                if (c == OlderChoice::Ask &&
+                    platform::MsgBox(QStringLiteral(
+                                         "There are no updates available!\r\n\r\n"
+                                         "You can still download the file if your database is currupt\r\n"
+                                         "Sometimes the server may not respond correctly, reporting there are no "
+                                         "update's available when in fact there is.\r\n\r\n"
+                                         "Caution if the file is in fact out of date you could lose some draw "
+                                         "information!\r\n\r\n"
+                                         "Do you wish to continue and update to the servers database file?"),
+                                     platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
+                    continue;
+                if (c != OlderChoice::Skip)
+                    chosen.push_back(files[k]);
+            }
+            olderRouteDownloads(chosen);
+        });
+}
+
+void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files)
+{
+    auto finish = [this] {
+        wizardFinished_ = true;
+        if (olderCount_ > 0 && olderLastOk_) {
+            wizardText(QStringLiteral("LiveUpdate successfully !"),
+                       QStringLiteral("Update finish %1 file(s) updated !").arg(olderCount_));
+            if (FrmMain* frame = frmMain())
+                frame->setWindowTitle(QStringLiteral("Ixoran ") + CurrentGame.DrawName);
+        } else {
+            wizardText(QStringLiteral("Sorry there are no updates available"),
+                       QStringLiteral("Please check again in a few days or alternativly email us and request an update."));
+        }
+    };
+    olderCount_ = 0;
+    olderLastOk_ = false;
+    if (files.empty()) {
+        finish();
+        return;
+    }
+    info_->setText(QStringLiteral("Getting information from the database file on the server."));
+    startJob(
+        [this, files](platform::FtpSession& s, const platform::FtpProgress& p, const std::atomic<bool>* cancel) {
+            for (const OlderRouteFile& f : files) {
+                if (cancel && cancel->load())
+                    break;
+                ++olderCount_;
+                const DownloadOutcome d = VerifiedDownload(
+                    s, f.remote, f.local, [f](const QByteArray& b) { return CheckOlderRouteFile(f, b); }, p, cancel);
+                olderLastOk_ = d.ok();
+                if (d.status == DownloadStatus::Cancelled)
+                    break;
+            }
+        },
+        finish);
 }
 
 FrmLiveUpdate::~FrmLiveUpdate() = default;

@@ -29,6 +29,11 @@ public:
     void Update();    // the Update / Exit button
     void CancelCommand();
     bool Busy() const;
+    // The keyboard wizard (Alt+N, Alt+B): connect, then the older size-compare route.
+    void WizardNext();
+    void WizardBack();
+    int WizardStep() const { return wizardStep_; }
+    bool WizardFinished() const { return wizardFinished_; }
 
     QStackedWidget* pages() const { return pages_; }
     QListWidget* list() const { return list_; }
@@ -50,6 +55,8 @@ private:
                                            const std::atomic<bool>*)>& work,
                   const std::function<void()>& then);
     void resetProgress();
+    void wizardText(const QString& caption, const QString& info);
+    void olderRouteDownloads(const std::vector<OlderRouteFile>& files);
 
     QStackedWidget* pages_ = nullptr;
     QWidget *welcome_ = nullptr, *message_ = nullptr, *listPage_ = nullptr;
@@ -68,6 +75,12 @@ private:
     bool running_ = false;
     bool closeWhenDone_ = false;
     bool cancelled_ = false;
+    int wizardStep_ = 1;
+    bool wizardFinished_ = false;
+    platform::FtpStatus connectStatus_ = platform::FtpStatus::Ok;
+    std::vector<qint64> serverSizes_;
+    int olderCount_ = 0;
+    bool olderLastOk_ = false;
     CheckOutcome check_outcome_;
     ItemOutcome item_outcome_;
 };

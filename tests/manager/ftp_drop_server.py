@@ -1,9 +1,11 @@
 """FTP server for tests that misbehaves: files whose names start with "drop"
 announce their full size but the data connection closes after 4,096 bytes.
+With a fifth argument "slow", every file trickles out 1,024 bytes at a time.
 
-usage: ftp_drop_server.py FOLDER PORT USER PASSWORD
+usage: ftp_drop_server.py FOLDER PORT USER PASSWORD [slow]
 """
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -31,9 +33,31 @@ class Cut:
         return getattr(self._f, name)
 
 
+class Slow:
+    def __init__(self, f):
+        self._f = f
+        self.name, self.closed = f.name, False
+
+    def read(self, n=-1):
+        time.sleep(0.25)
+        return self._f.read(1024)
+
+    def close(self):
+        self.closed = True
+        self._f.close()
+
+    def __getattr__(self, name):
+        return getattr(self._f, name)
+
+
+SLOW = len(sys.argv) > 5 and sys.argv[5] == "slow"
+
+
 class DroppingFS(AbstractedFS):
     def open(self, filename, mode):
         f = super().open(filename, mode)
+        if "r" in mode and SLOW:
+            return Slow(f)
         if "r" in mode and self.ftp2fs(filename).split("/")[-1].startswith("drop"):
             return Cut(f, 4096)
         return f

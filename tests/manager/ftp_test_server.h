@@ -18,7 +18,9 @@ public:
     static constexpr const char* kPassword = "s3cret-pw";
 
     // Serves folder; false when python3 or pyftpdlib is missing or it did not start.
-    bool start(const QString& folder, bool dropping = false)
+    enum Kind { Plain, Dropping, Slow };
+    bool start(const QString& folder, bool dropping = false) { return start(folder, dropping ? Dropping : Plain); }
+    bool start(const QString& folder, Kind kind)
     {
         if (!QFile::exists("/usr/bin/python3"))
             return false;
@@ -26,9 +28,9 @@ public:
         if (port_ == 0)
             return false;
         QStringList args;
-        if (dropping)
+        if (kind != Plain)
             args << QStringLiteral(IXO_SOURCE_DIR "/tests/manager/ftp_drop_server.py") << folder
-                 << QString::number(port_) << kUser << kPassword;
+                 << QString::number(port_) << kUser << kPassword << (kind == Slow ? "slow" : "");
         else
             args << "-m" << "pyftpdlib" << "-i" << "127.0.0.1" << "-p" << QString::number(port_) << "-d" << folder
                  << "-u" << kUser << "-P" << kPassword;

@@ -289,6 +289,78 @@ TEST_F(Transfers, LiveUpdateChecksThenReplacesOnlyWithANewerVerifiedFile)
     EXPECT_EQ(leftovers(), QStringList());
 }
 
+TEST_F(Transfers, ClosingTheWindowDuringATransferCancelsItAndKeepsTheFile)
+{
+    const QString folder = test::MakeTempDir("slow");
+    QDir().mkpath(folder + "/httpdocs/settings");
+    test::WriteBytes(folder + "/Updates.ini", "[App]\r\nVersionMajor=6\r\n[Wheels3]\r\nVersion=9\r\n");
+    test::WriteBytes(folder + "/httpdocs/settings/wheels3.ixow", "[Version]\r\nV=9\r\n" + pattern(40000));
+    FtpTestServer slow;
+    ASSERT_TRUE(slow.start(folder, FtpTestServer::Slow));
+    setEndpoint(EndpointTableRecord::UpdateServerHost, slow.host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "Updates.ini");
+    ASSERT_TRUE(test::WriteBytes(WheelFilePath(3), "[Version]\r\nV=1\r\n"));
+
+    FrmLiveUpdate w;
+    w.show();
+    ASSERT_TRUE(w.Check());
+    ASSERT_TRUE(finish(w));
+    ASSERT_EQ(w.list()->count(), 2);
+    w.list()->item(1)->setCheckState(Qt::Checked);
+    w.Update();
+    ASSERT_TRUE(w.Busy());
+    for (int i = 0; i < 300 && !QDir(root + "Settings").entryList({"*.part"}, QDir::Files).size(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    w.close();                  // during the transfer: cancelled, the window waits for it
+    EXPECT_TRUE(w.isHidden());
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(test::ReadBytes(WheelFilePath(3)), "[Version]\r\nV=1\r\n");
+    EXPECT_EQ(QDir(root + "Settings").entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+TEST_F(Transfers, OlderRouteComparesSizesAndCountsAMissingLocalFileAsEmpty)
+{
+    const QString folder = test::MakeTempDir("older");
+    QDir().mkpath(folder + "/Files");
+    test::WriteBytes(folder + "/Files/511.ixodb", test::DrawFileBytes(
+        test::GameHeader("511", "Euro Millions", "United Kingdom"),
+        {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri"}));
+    test::WriteBytes(folder + "/Files/wheels.jdp", "[Wheels]\r\nW=1\r\n");
+    FtpTestServer older;
+    ASSERT_TRUE(older.start(folder));
+    setEndpoint(EndpointTableRecord::UpdateServerHost, older.host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "511.ixodb");
+    ASSERT_TRUE(test::WriteBytes(target, test::DrawFileBytes(test::GameHeader("511", "Euro Millions", "United Kingdom"),
+                                                             {"01 02 03 04 05 01 02 02/01/09 Fri"})));
+    QFile::remove(root + "Settings/wheels.ini");
+    GetINIDetails();
+
+    FrmLiveUpdate w;
+    w.WizardNext();             // connect
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.WizardStep(), 2);
+    EXPECT_EQ(w.InfoText(), "You are conected to the Server");
+    w.WizardNext();             // compare and download
+    ASSERT_TRUE(finish(w));
+    ASSERT_TRUE(finish(w));
+    EXPECT_TRUE(w.WizardFinished());
+    EXPECT_EQ(w.InfoText(), "LiveUpdate successfully !");
+    EXPECT_EQ(w.ErrorText(), "Update finish 2 file(s) updated !");
+    EXPECT_EQ(test::ReadBytes(target), test::ReadBytes(folder + "/Files/511.ixodb"));
+    EXPECT_EQ(test::ReadBytes(root + "Settings/wheels.ini"), "[Wheels]\r\nW=1\r\n");
+
+    // Now the draw file is as large as the server's: asked, and "No" keeps it.
+    EXPECT_EQ(OlderRouteChoice(OlderRouteFiles()[0], 10, 10), OlderChoice::Ask);
+    EXPECT_EQ(OlderRouteChoice(OlderRouteFiles()[1], 10, 10), OlderChoice::Skip);
+    EXPECT_EQ(OlderRouteChoice(OlderRouteFiles()[2], LocalFileSize(root + "Settings/none.ini"), 1), OlderChoice::Download);
+}
+
 TEST(RemotePaths, OneRuleForBothDownloaders)
 {
     EXPECT_EQ(RemoteCataloguePath(), "/httpdocs/settings/drawsettings.ini");
