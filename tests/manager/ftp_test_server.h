@@ -38,7 +38,7 @@ public:
         process_.start("/usr/bin/python3", args);
         if (!process_.waitForStarted(5000))
             return false;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 600; ++i) {   // a loaded machine starts python slowly
             if (accepts(port_))
                 return true;
             if (process_.state() != QProcess::Running)
@@ -46,6 +46,15 @@ public:
             QThread::msleep(50);
         }
         return false;
+    }
+    // True when python3 can import pyftpdlib (else the transfer tests skip).
+    static bool Available()
+    {
+        if (!QFile::exists("/usr/bin/python3"))
+            return false;
+        QProcess p;
+        p.start("/usr/bin/python3", {"-c", "import pyftpdlib"});
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
     QByteArray output() { return process_.readAll(); }

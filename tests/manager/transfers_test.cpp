@@ -54,7 +54,8 @@ protected:
                          test::DrawFileBytes(test::GameHeader("999", "Other", "Elsewhere"), {"01 02 03 04 05"}));
         plain = new FtpTestServer;
         dropping = new FtpTestServer;
-        up = plain->start(s) && dropping->start(s, true);
+        available = FtpTestServer::Available();
+        up = available && plain->start(s) && dropping->start(s, true);
     }
     static void TearDownTestSuite()
     {
@@ -65,8 +66,9 @@ protected:
     void SetUp() override
     {
         ManagerFixture::SetUp();
-        if (!up)
+        if (!available)
             GTEST_SKIP() << "python3 with pyftpdlib is not available";
+        ASSERT_TRUE(up) << "the test FTP servers did not start";
         target = db + "511.ixodb";
         ASSERT_TRUE(test::WriteBytes(target, "OLD"));
     }
@@ -79,13 +81,14 @@ protected:
     static QString* served;
     static FtpTestServer* plain;
     static FtpTestServer* dropping;
-    static bool up;
+    static bool up, available;
     QString target;
 };
 QString* Transfers::served = nullptr;
 FtpTestServer* Transfers::plain = nullptr;
 FtpTestServer* Transfers::dropping = nullptr;
 bool Transfers::up = false;
+bool Transfers::available = false;
 
 TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
 {
