@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <QChar>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +204,14 @@ QString CutToChars(const QString& text, int n)
 QString CutNumberText(double value, int n)
 {
     return CutToChars(GeneralNumberText(value), n);
+}
+
+QString CutKeepingWhole(const QString& text, int n)
+{
+    qsizetype whole = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+    while (whole < text.size() && text[whole].isDigit())
+        ++whole;
+    return text.left(std::max<qsizetype>(n, whole));
 }
 
 double Val(QStringView text)

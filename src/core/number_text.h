@@ -29,6 +29,9 @@ double RoundHalfEven(double value, int decimals = 0);
 QString CutToChars(const QString& text, int n);
 // GeneralNumberText(value) cut to n characters.
 QString CutNumberText(double value, int n);
+// Cut to n characters, but never inside the whole part, sign included:
+// "12.5714" -> "12.5", "12345.6" -> "12345", "-1151" -> "-1151" (n = 4).
+QString CutKeepingWhole(const QString& text, int n);
 
 // Lenient leading-number reader (like Val): blanks, tabs and line feeds anywhere
 // are skipped; then an optional sign, digits, at most one ".", an optional

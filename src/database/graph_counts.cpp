@@ -58,13 +58,7 @@ QString NextDueValue(double appearances, double drawsSinceSeen)
         return QStringLiteral("0");
     const double q = QString::number(DrawStats.DrawCount / appearances, 'g', 15).toDouble();
     const double v = q - (drawsSinceSeen + 1);
-    const QString text = GeneralNumberText(v);
-    const int limit = v < 0 ? 5 : 4;
-    // Never cut inside the whole part (sign included).
-    qsizetype whole = 0;
-    while (whole < text.size() && text[whole] != u'.' && text[whole] != u'E' && text[whole] != u'e')
-        ++whole;
-    return text.left(std::max<qsizetype>(limit, whole));
+    return CutKeepingWhole(GeneralNumberText(v), v < 0 ? 5 : 4);
 }
 
 void MakeAllBallFiltersFalse()

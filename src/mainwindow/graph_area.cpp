@@ -486,8 +486,8 @@ void GraphArea::DoTheGraph()
         } else {
             if (row->predictionChart && *row->predictionChart)
                 TrapStep([&] {
-                    (*row->predictionChart)(ChartViewer1, row->width, row->height, row->plotWidth, row->plotHeight,
-                                            GraphOptions.DrawsBack);
+                    ShowCountChart((*row->predictionChart)(row->width, row->height, row->plotWidth,
+                                                           row->plotHeight, GraphOptions.DrawsBack));
                 });
             if (host_.makeReports) host_.makeReports();
             if (row->yieldAfterReport) ProcessEventsSafely();

@@ -8,16 +8,15 @@
 
 namespace ixo {
 
-namespace chartkit { class ChartViewer; }
 struct ChartResult;
 
 enum class AllNumbersBefore { Untouched, Set, Clear };
 
-// Count charts return their picture; prediction charts draw into the viewer
-// themselves (and into the enlarged window while it is open).
+// Every chart returns its pictures (the viewer's and, while the enlarged window
+// is open, its copy); the graph area puts them into the viewers.
 using CountChartProcedure = std::function<ChartResult(int Width, int Height, int PlotWidth, int PlotHeight)>;
-using PredictionChartProcedure = std::function<void(chartkit::ChartViewer* Viewer, int Width, int Height,
-                                                    int PlotWidth, int PlotHeight, int DrawsBack)>;
+using PredictionChartProcedure =
+    std::function<ChartResult(int Width, int Height, int PlotWidth, int PlotHeight, int DrawsBack)>;
 
 struct GraphDispatchRow {
     QString key;
@@ -31,8 +30,8 @@ struct GraphDispatchRow {
 };
 
 // The prediction chart procedures of the LOWESS, LOWESS-against-distribution and
-// trend charts. Their owners set them at start-up; an unset hook draws nothing
-// and the row still runs its report.
+// trend charts. The LOWESS rows start with the charts' own procedures; tests may
+// replace any hook; an unset hook draws nothing and the row still runs its report.
 struct PredictionChartHooks {
     PredictionChartProcedure Trends;     // MakeChart_Bar_Graph_Regression
     PredictionChartProcedure Lowess;     // MakeChart_Lowess_Past_50_Draws

@@ -6,6 +6,7 @@
 #include "core/ini.h"
 #include "core/language.h"
 #include "core/number_text.h"
+#include "reports/band_percent.h"
 
 namespace ixo {
 
@@ -268,10 +269,7 @@ QStringList LowessBasisItems()
 
 QStringList BandItems()
 {
-    QStringList l;
-    for (int p = 10; p <= 100; p += 5)
-        l << QString::number(p) + u'%';
-    return l;
+    return BandPercentTexts();
 }
 
 QStringList RegressionTypeItems()
@@ -332,10 +330,7 @@ QString ApplyLowessBasis(const QString& item, GraphOptionsValues& o)
 
 double BandPercentValue(const QString& percent)
 {
-    for (int p = 10; p <= 100; p += 5)
-        if (percent == QString::number(p) + u'%')
-            return p / 100.0;
-    return 0;
+    return PercentToValue(percent);
 }
 
 QStringList HotLimitItems(double limitCold)

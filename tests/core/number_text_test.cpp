@@ -81,6 +81,11 @@ TEST(NumberText, CutNeverRounds)
     EXPECT_EQ(CutNumberText(-3.7142857142857144, 5), QStringLiteral("-3.71"));
     EXPECT_EQ(CutNumberText(7.0, 4), QStringLiteral("7"));
     EXPECT_EQ(CutToChars(QStringLiteral("1714.28"), 5), QStringLiteral("1714."));
+    // The whole part is never cut.
+    EXPECT_EQ(CutKeepingWhole(QStringLiteral("12.5714285714286"), 4), QStringLiteral("12.5"));
+    EXPECT_EQ(CutKeepingWhole(QStringLiteral("12345.6"), 4), QStringLiteral("12345"));
+    EXPECT_EQ(CutKeepingWhole(QStringLiteral("-1151"), 4), QStringLiteral("-1151"));
+    EXPECT_EQ(CutKeepingWhole(QStringLiteral("1723"), 4), QStringLiteral("1723"));
 }
 
 TEST(NumberText, ValReadsTheLeadingNumber)

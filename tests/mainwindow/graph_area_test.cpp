@@ -205,9 +205,13 @@ TEST_F(GraphAreaTest, DispatchTableIsComplete)
 
     // A prediction row calls its procedure with its sizes, then runs the report.
     QList<int> call;
-    PredictionCharts.Lowess = [&](chartkit::ChartViewer* v, int w, int h, int pw, int ph, int back) {
-        EXPECT_EQ(v, area->ChartViewer1);
+    PredictionCharts.Lowess = [&](int w, int h, int pw, int ph, int back) {
         call = {w, h, pw, ph, back};
+        ChartResult r;
+        r.drawn = true;
+        r.main.image = QImage(20, 10, QImage::Format_ARGB32);
+        r.main.image.fill(Qt::red);
+        return r;
     };
     test::ScriptedMessages answers;
     GraphOptions.DrawsBack = 200;
@@ -216,6 +220,7 @@ TEST_F(GraphAreaTest, DispatchTableIsComplete)
     log.reportName = "Lowess Predictions";
     area->DoTheGraph();
     EXPECT_EQ(call, (QList<int>{900, 280, 760, 175, 89}));
+    EXPECT_EQ(area->ChartViewer1->picture().size(), QSize(20, 10));
     EXPECT_EQ(log.made, QStringList{"Lowess Predictions"});
 
     // A key outside the table: no chart, no report, the report box shown empty.
