@@ -17,8 +17,4 @@ QString CustomDrawFileName(const QString& stem, int n);
 // The smallest n from 1 up for which folder holds no "<stem>_<n>.ixodbc".
 int NextCustomDrawNumber(const QString& folder, const QString& stem);
 
-// Base names of the custom draw files in folder (extension in any case),
-// sorted by name with numbers compared as numbers ("511_2" before "511_10").
-QStringList ListCustomDrawFiles(const QString& folder);
-
 } // namespace ixo

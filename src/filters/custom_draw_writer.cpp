@@ -25,9 +25,13 @@ CustomDrawHeader ActiveGameCustomHeader(const QString& activePath, const QString
     h.bb2 = CurrentGame.BB2;
     h.bb2Pool = CurrentGame.BB2Pool;
     h.dateFormat = dateFormat;
-    if (!activePath.isEmpty())
-        h.officialWebsite = ReadIni(QLatin1String(kGameInfoSection), QStringLiteral("OfficialWebsite"), QString(),
-                                    activePath);
+    if (!activePath.isEmpty()) {
+        const QString section = QLatin1String(kGameInfoSection);
+        h.officialWebsite = ReadIni(section, QStringLiteral("OfficialWebsite"), QString(), activePath);
+        // A custom file's name already carries the region.
+        if (!ReadIni(section, QStringLiteral("Custom"), QString(), activePath).trimmed().isEmpty())
+            h.region.clear();
+    }
     return h;
 }
 
@@ -54,8 +58,6 @@ QStringList CustomDrawFileLines(const CustomDrawHeader& h, int n, const QStringL
         name = region + u' ' + name;
     QStringList lines{QStringLiteral("[Game Information]"),
                       QStringLiteral("ID=") + clean(h.id),
-                      // The region keeps the game's date order when the file is loaded.
-                      QStringLiteral("Region=") + region,
                       QStringLiteral("Name=") + name,
                       QStringLiteral("Pick=%1").arg(h.pick),
                       QStringLiteral("Pool=%1").arg(h.pool),

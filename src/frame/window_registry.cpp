@@ -3,6 +3,7 @@
 // placeholder for it. Tests may replace entries through SetWindowFactory.
 #include "filters/sorted_window.h"
 #include "frame/frm_main.h"
+#include "manager/database_window.h"
 
 namespace ixo {
 
@@ -10,6 +11,7 @@ void InstallBuiltInWindows()
 {
     // SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
     SetWindowFactory(FrameWindow::SortedWindow, [] { return new SortedWindow; });
+    SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
 }
 
 } // namespace ixo

@@ -5,6 +5,7 @@
 
 #include "filter_fixture.h"
 #include "filters/custom_draw_writer.h"
+#include "manager/draw_files.h"
 
 namespace ixo::test {
 namespace {
@@ -33,16 +34,21 @@ TEST_F(CustomDrawTest, SavedFilterReloadsAsTheActiveDrawFileWithTheSameTables)
     ASSERT_TRUE(saved.ok);
     EXPECT_EQ(saved.fileName, "511_1.ixodbc");
     EXPECT_EQ(saved.number, 1);
+    // The draw file window lists it among the custom draws by its name and number.
+    const auto listed = manager::ListDrawFiles(manager::DatabasesFolder(), manager::DrawFileKind::Custom);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].fileName, "511_1.ixodbc");
+    EXPECT_EQ(listed[0].label(), "United Kingdom Euro Millions 1");
 
     const QByteArray bytes = ReadBytes(saved.path);
     const QStringList expectedHead = {
-        "[Game Information]", "ID=511", "Region=United Kingdom", "Name=United Kingdom Euro Millions", "Pick=5", "Pool=50", "BB1=1",
+        "[Game Information]", "ID=511", "Name=United Kingdom Euro Millions", "Pick=5", "Pool=50", "BB1=1",
         "BB1Pool=0", "BB2=1", "BB2Pool=0", "DateFormat=DD/MM/YY",
         "OfficialWebsite=https://www.national-lottery.co.uk/results/euromillions/draw-history", "Custom=1",
         "[Draw Start]", "09 22 24 27 36 05 07 01/01/10 Fri"};
     EXPECT_TRUE(bytes.startsWith(CrLfBytes(expectedHead))) << bytes.left(400).toStdString();
     EXPECT_TRUE(bytes.endsWith("17 21 35 41 45 01 05 10/09/10 Fri\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), 14 + 37);
+    EXPECT_EQ(bytes.count("\r\n"), 13 + 37);
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
 
     // Opened as the active draw file, the full loader sees what the filter showed.
@@ -77,18 +83,12 @@ TEST_F(CustomDrawTest, NumbersRunOnAndNoFileIsReplaced)
     }
     EXPECT_EQ(made, QStringList({"511_1.ixodbc", "511_3.ixodbc", "511_4.ixodbc"}));
     EXPECT_EQ(ReadBytes(folder + "/511_2.ixodbc"), foreign);
-    ASSERT_TRUE(WriteBytes(folder + "/511_10.ixodbc", "x"));
-    ASSERT_TRUE(WriteBytes(folder + "/511.ixodb", "x"));
-    ASSERT_TRUE(WriteBytes(folder + "/OTHER_1.IXODBC", "x"));
-    EXPECT_EQ(ListCustomDrawFiles(folder),
-              QStringList({"511_1.ixodbc", "511_2.ixodbc", "511_3.ixodbc", "511_4.ixodbc", "511_10.ixodbc",
-                           "OTHER_1.IXODBC"}));
     EXPECT_EQ(NextCustomDrawNumber(folder, "511"), 5);
 
     // Nothing is written for an unsafe stem or a missing folder, and nothing is left behind.
     EXPECT_FALSE(SaveCustomDrawFile(folder, "../x", h, {}).ok);
     EXPECT_FALSE(SaveCustomDrawFile(folder + "/none", "511", h, {}).ok);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 7);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
     EXPECT_EQ(CustomDrawStem("511"), "511");
     EXPECT_EQ(CustomDrawStem("../5"), "Custom");
 }
