@@ -8,6 +8,7 @@
 #include "tools/finder_window.h"
 #include "tools/lex_window.h"
 #include "tools/syndicate_window.h"
+#include "wheels/frm_wheels.h"
 
 namespace ixo {
 
@@ -20,6 +21,7 @@ void InstallBuiltInWindows()
     SetWindowFactory(FrameWindow::FrmCalculator, [] { return new FrmCalculator; });
     SetWindowFactory(FrameWindow::FrmLexicographical, [] { return new FrmLexicographical; });
     SetWindowFactory(FrameWindow::FrmSyndicate, [] { return new FrmSyndicate; });
+    InstallWheelsWindow();
 }
 
 } // namespace ixo
