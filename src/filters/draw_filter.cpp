@@ -175,6 +175,14 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
 {
     IXO_TRACE("SortedWindow", "LoadDatabasex()");
     FilteredReload result;
+    // A file that cannot be read changes nothing: the last tables stay. (Header
+    // reads write missing defaults back, so they never run on such a path.)
+    std::optional<QString> text;
+    if (!path.isEmpty()) {
+        text = ReadRegularDrawFile(path);
+        if (!text)
+            return result;
+    }
 
     // The placement due tables describe the full load; the filter keeps them.
     const PositionDueRecord keptDue = PositionDue;
@@ -183,8 +191,7 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
 
     const QString section = QLatin1String(kGameInfoSection);
     CurrentGame.DrawName = ReadIni(section, QStringLiteral("Name"), QString(), path);
-    // Header reads write missing defaults back: never into a path that is no draw file.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return result;
     auto whole = [&](const char* key, const char* def, int16_t& field) {
         if (auto v = WholeNumber(ReadIni(section, QLatin1String(key), QLatin1String(def), path)))
@@ -204,9 +211,6 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
     DoDistrubution();
 
     result.dateFormat = DrawFileDateOrder(path);
-    const std::optional<QString> text = ReadRegularDrawFile(path);
-    if (!text)
-        return result;
     result.fileRead = true;
 
     const int pick = CurrentGame.Pick;

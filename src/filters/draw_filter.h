@@ -58,6 +58,7 @@ bool PassesNumberFilter(const QList<int>& numbers, const DrawFilterSettings& fil
 // Pool, BB1Pool, BB2Pool and Pick from the header (missing BB keys are written
 // back as "0"), sets SumMin/SumMax, and counts every passing draw the way the
 // full loader does. PositionDue, DrawID and DateFormat are left as they were.
+// A file that cannot be read changes nothing (fileRead false).
 // Trace "SortedWindow", "LoadDatabasex()".
 FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filter);
 

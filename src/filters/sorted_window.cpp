@@ -279,7 +279,16 @@ void SortedWindow::LoadDatabasex()
         return;
     reloading_ = true;
     generateiT_->setEnabled(false);
-    reload_ = ixo::LoadDatabasex(DataPaths.DataBasePath, Settings());
+    FilteredReload reload = ixo::LoadDatabasex(DataPaths.DataBasePath, Settings());
+    if (!reload.fileRead && !DataPaths.DataBasePath.isEmpty()) {
+        platform::MsgBox(QStringLiteral("The active draw file could not be read:\r\n") + DataPaths.DataBasePath +
+                             QStringLiteral("\r\nThe draws shown are still those of the last filter."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        generateiT_->setEnabled(true);
+        reloading_ = false;
+        return;
+    }
+    reload_ = std::move(reload);
     list5_->setUpdatesEnabled(false);
     list5_->clear();
     QStringList lines;
@@ -288,11 +297,7 @@ void SortedWindow::LoadDatabasex()
         lines << d.listLine;
     list5_->addItems(lines);
     list5_->setUpdatesEnabled(true);
-    if (reload_.fileRead || DataPaths.DataBasePath.isEmpty())
-        BallFreqs();
-    else
-        txtResultsBox_->setPlainText(QStringLiteral("The active draw file could not be read:\n") +
-                                     DataPaths.DataBasePath);
+    BallFreqs();
     generateiT_->setEnabled(true);
     reloading_ = false;
 }

@@ -199,15 +199,18 @@ TEST_F(DrawFilterTest, HeaderGainsMissingBonusKeysAsZeroAndAnUnreadableFileGives
     EXPECT_EQ(ReadIni("Game Information", "BB1", "", path), "0");
     EXPECT_EQ(ReadIni("Game Information", "BB2Pool", "", path), "0");
 
+    // A file that cannot be read leaves the last tables and game, and creates nothing.
     const QString missing = DatabasesDir() + "missing.ixodb";
-    DrawStats.DrawCount = 7;
     const FilteredReload none = LoadDatabasex(missing, {});
     EXPECT_FALSE(none.fileRead);
     EXPECT_TRUE(none.draws.isEmpty());
-    EXPECT_EQ(DrawCount, 0);
-    EXPECT_FALSE(QFile::exists(missing));  // the header read created nothing
+    EXPECT_EQ(DrawCount, 1);
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][2], 1);
+    EXPECT_EQ(CurrentGame.Pick, 3);
+    EXPECT_FALSE(QFile::exists(missing));
     const FilteredReload folder = LoadDatabasex(DatabasesDir(), {});
     EXPECT_FALSE(folder.fileRead);
+    EXPECT_EQ(DrawCount, 1);
 }
 
 TEST_F(DrawFilterTest, YearListHoldsEachYearOnceOldestFirst)

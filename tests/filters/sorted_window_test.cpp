@@ -108,6 +108,18 @@ TEST_F(SortedWindowTest, SelectorsFollowPickAndSavedDrawsBecomeACustomFile)
     EXPECT_EQ(w.List5()->count(), 0);
     EXPECT_EQ(w.Picture_Save_Database_Click(), "");
     EXPECT_FALSE(QFile::exists(DatabasesDir() + "900_2.ixodbc"));
+
+    // The draw file gone: a message, and the last filter's draws stay.
+    w.CmbBF(0)->setCurrentText("5");
+    w.GenerateiT_Click();
+    ASSERT_EQ(w.List5()->count(), 1);
+    ASSERT_TRUE(QFile::remove(DatabasesDir() + "three.ixodb"));
+    const qsizetype shown = messages.texts.size();
+    w.GenerateiT_Click();
+    ASSERT_EQ(messages.texts.size(), shown + 1);
+    EXPECT_TRUE(messages.texts.last().startsWith("The active draw file could not be read"));
+    EXPECT_EQ(w.List5()->count(), 1);
+    EXPECT_EQ(DrawCount, 1);
 }
 
 TEST_F(SortedWindowTest, FrameCommandOpensTheWindowAndASavedFileCanBeMadeActive)
