@@ -4,6 +4,7 @@
 #include "filters/sorted_window.h"
 #include "frame/frm_main.h"
 #include "manager/database_window.h"
+#include "statistics/statistic_window.h"
 #include "tools/calculator_window.h"
 #include "tools/finder_window.h"
 #include "tools/lex_window.h"
@@ -14,7 +15,7 @@ namespace ixo {
 
 void InstallBuiltInWindows()
 {
-    // SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
+    SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
     SetWindowFactory(FrameWindow::SortedWindow, [] { return new SortedWindow; });
     SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
     SetWindowFactory(FrameWindow::Form_Combination_Finder, [] { return new FormCombinationFinder; });
