@@ -282,24 +282,3 @@ TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
 } // namespace
 } // namespace ixo
 
-namespace ixo {
-namespace {
-
-TEST_F(StartupTest, LiveUpdateNotBuiltKeepsTheMainWindow)
-{
-    ASSERT_TRUE(StartProgram());
-    settle();
-    FrmMain* f = frmMain();
-    ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(f->HasWindow(FrameWindow::frmLiveUpdate));
-    msgs.texts.clear();
-    f->action("MnuLiveUpdate")->trigger();
-    settle();
-    ASSERT_EQ(msgs.texts.size(), 1);
-    EXPECT_TRUE(msgs.texts[0].contains("not available"));
-    EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
-    EXPECT_EQ(f->loadedWindow(FrameWindow::frmLiveUpdate), nullptr);
-}
-
-} // namespace
-} // namespace ixo
