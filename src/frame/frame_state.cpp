@@ -61,19 +61,14 @@ void SaveRecents()
 
 RecentSlots ReorderRecents(const RecentSlots& current, const QString& chosen)
 {
-    RecentSlots s = current;
-    for (int k = 5; k >= 1; --k)
-        s[k] = s[k - 1];
+    // The choice goes to the front; the others keep their order, empty slots
+    // close up, and only a new name pushes the oldest entry out.
+    RecentSlots s;
     s[0] = chosen;
-    for (int k = 1; k < 6; ++k)
-        if (s[k] == s[0])
-            s[k].clear();
-    for (int pass = 0; pass < 5; ++pass)
-        for (int k = 0; k < 5; ++k)
-            if (s[k].isEmpty() && !s[k + 1].isEmpty()) {
-                s[k] = s[k + 1];
-                s[k + 1].clear();
-            }
+    size_t n = 1;
+    for (const QString& entry : current)
+        if (n < s.size() && !entry.isEmpty() && entry != chosen)
+            s[n++] = entry;
     return s;
 }
 

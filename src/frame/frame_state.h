@@ -32,8 +32,9 @@ void ResetFrameState();
 void PopulateRecents();
 // Writes Recents to the per-user section Recents.
 void SaveRecents();
-// The list after choosing `chosen`: shift down, chosen on top, exact duplicates
-// emptied, gaps closed. Pure.
+// The list after choosing `chosen`: chosen on top, the other entries in their
+// order behind it (exact comparison), empty slots last; only a name not yet in
+// the list pushes the sixth entry out. Pure.
 RecentSlots ReorderRecents(const RecentSlots& current, const QString& chosen);
 // Caption of a recent entry: the trimmed Name of the file's [Game Information]
 // (empty when the file or the name is missing). Refuses names with separators.

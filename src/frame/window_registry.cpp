@@ -2,12 +2,14 @@
 // added here when its subsystem is built in; until then the frame shows a
 // placeholder for it. Tests may replace entries through SetWindowFactory.
 #include "frame/frm_main.h"
+#include "manager/database_window.h"
 
 namespace ixo {
 
 void InstallBuiltInWindows()
 {
     // SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
+    SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
 }
 
 } // namespace ixo

@@ -22,9 +22,13 @@ TEST(Recents, ReorderFollowsTheListRules)
 {
     struct Case { RecentSlots before; const char* chosen; RecentSlots after; };
     const Case cases[] = {
-        // D from a full list: F is dropped, the copy of D emptied, the gap closed.
-        {slots6({"A", "B", "C", "D", "E", "F"}), "D", slots6({"D", "A", "B", "C", "E", ""})},
-        {slots6({"A", "B", "C", "D", "E", "F"}), "A", slots6({"A", "B", "C", "D", "E", ""})},
+        // A name already listed moves to the front and nothing is lost.
+        {slots6({"A", "B", "C", "D", "E", "F"}), "D", slots6({"D", "A", "B", "C", "E", "F"})},
+        {slots6({"A", "B", "C", "D", "E", "F"}), "A", slots6({"A", "B", "C", "D", "E", "F"})},
+        {slots6({"A", "B", "C", "D", "E", "F"}), "F", slots6({"F", "A", "B", "C", "D", "E"})},
+        // A new name pushes the oldest out.
+        {slots6({"A", "B", "C", "D", "E", "F"}), "G", slots6({"G", "A", "B", "C", "D", "E"})},
+        {slots6({"A", "", "C"}), "D", slots6({"D", "A", "C"})},
         {slots6({"A", "B", "C"}), "C", slots6({"C", "A", "B"})},
         {slots6({}), "X", slots6({"X"})},
         // Case counts: a.ixodb and A.ixodb are different files.

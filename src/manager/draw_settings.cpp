@@ -1,0 +1,382 @@
+#include "manager/draw_settings.h"
+
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+
+#include "core/file_access.h"
+#include "core/ini.h"
+#include "core/number_text.h"
+#include "database/draw_file.h"
+
+namespace ixo::manager {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Game Information");
+
+// A number read the lenient way, in plain decimal ("05" -> "5", "" -> "0").
+QString numberText(const QString& text)
+{
+    const double v = Val(text);
+    if (!std::isfinite(v) || std::fabs(v) > 2e9)
+        return QStringLiteral("0");
+    return QString::number(static_cast<long long>(v));
+}
+
+bool isWhole(const QString& text, int low, int high, int* out = nullptr)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 4)
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    const int v = t.toInt();
+    if (out)
+        *out = v;
+    return v >= low && v <= high;
+}
+
+bool isDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+int regionCount(const QString& text)
+{
+    const double v = std::nearbyint(Val(text));
+    return v >= 0 && v <= 32767 ? int(v) : 0;
+}
+
+} // namespace
+
+DrawLineCount CountDrawLines(const QString& path)
+{
+    DrawLineCount out;
+    const std::optional<QString> text = ReadDrawFileText(path);
+    if (!text)
+        return out;
+    out.readable = true;
+    bool inside = false;
+    ForEachDrawField(QStringView(*text), [&](QStringView item) {
+        if (item == QLatin1String(kDrawEndMarker))
+            inside = false;
+        if (inside) {
+            ++out.count;
+            out.lastLine = item.toString();
+        }
+        if (!inside && item.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0)
+            inside = true;
+        return true;
+    });
+    return out;
+}
+
+std::optional<FoundRecord> FindGameRecord(const QString& cataloguePath, const QString& drawId)
+{
+    if (drawId.isEmpty() || drawId == QLatin1String("0") || cataloguePath.isEmpty())
+        return std::nullopt;
+    const IniSnapshot cat = IniSnapshot::Load(cataloguePath);
+    if (!cat.isOpen())
+        return std::nullopt;
+    const int regions = regionCount(cat.value(QStringLiteral("DrawSettings"), QStringLiteral("Regions")));
+    for (int s = 0; s <= regions; ++s) {
+        const QString section = QString::number(s);
+        if (!cat.hasSection(section))
+            continue;
+        for (int n = 1; n <= 10; ++n) {
+            const QString key = QStringLiteral("D") + QString::number(n);
+            const QStringList f = SplitGameRecord(cat.value(section, key));
+            if (f.size() < 6 || f[5] != QLatin1String("Y") || f[0] != drawId)
+                continue;
+            FoundRecord found;
+            found.fields = f;
+            found.record.GameID = f[0];
+            found.record.Section = section;
+            found.record.KeyName = key;
+            ApplyGameRecordFields(f, found.record);
+            found.record.DateFormat = cat.value(section, QStringLiteral("DateFormat"));
+            found.record.LatestResults = cat.value(section, QStringLiteral("LatestResults"));
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& cataloguePath)
+{
+    DrawSettingsForm form;
+    form.path = drawFilePath;
+    const IniSnapshot head = IniSnapshot::Load(drawFilePath);
+    auto h = [&](const char* key) { return head.value(kInfo, QLatin1String(key)); };
+
+    const QString bb1 = h("BB1"), bb2 = h("BB2");
+    if (bb1.trimmed().isEmpty() || bb2.trimmed().isEmpty())
+        form.corrections << QStringLiteral("The bonus ball keys BB1 and BB2 were missing and read as 0.");
+    form.bonusBalls = Val(bb1) == 0 ? QStringLiteral("0") : QStringLiteral("1");
+    if (Val(bb2) == 1)
+        form.bonusBalls = QStringLiteral("2");
+
+    form.drawId = numberText(h("ID"));
+    form.pool = numberText(h("Pool"));
+    form.pick = numberText(h("Pick"));
+    form.website = h("OfficialWebsite");
+    form.dateFormat = h("DateFormat");
+    form.name = h("Name");
+    if (form.dateFormat == QLatin1String("MM/DD/YYYY") || form.dateFormat == QLatin1String("DD/MM/YYYY")) {
+        form.dateFormat.chop(2);
+        form.corrections << QStringLiteral("The date format was shortened to ") + form.dateFormat + '.';
+    }
+
+    const DrawLineCount count = CountDrawLines(drawFilePath);
+    form.totalDraws = count.readable ? QString::number(count.count) : QString();
+    form.lastDraw = count.lastLine;
+
+    const std::optional<FoundRecord> found = FindGameRecord(cataloguePath, form.drawId);
+    if (!found)
+        return form;
+    const GameRecordBuffer& r = found->record;
+    form.recordSection = r.Section;
+    form.recordKey = r.KeyName;
+    form.countryCode = r.CountryCode;
+    form.regionCode = r.RegionCode;
+    form.regionName = r.RegionName;
+    form.compatible = r.Available;
+    form.recordPick = r.GamePick;
+    form.bb1Name = r.BB1Name;
+    form.bb1Pool = r.BB1PoolText;
+    form.bb2Name = r.BB2Name;
+    form.bb2Pool = r.BB2PoolText;
+    form.odds = r.Odds;
+    form.separatePool = Val(r.SeparatePool.isEmpty() ? QStringLiteral("0") : r.SeparatePool) == 1;
+    auto flag = [](const QString& f) { return f == QLatin1String("C") || f == QLatin1String("F"); };
+    for (size_t k = 0; k < 13; ++k) {
+        form.prizeMB[k] = flag(r.PrizeMB[k]);
+        form.prizeBB1[k] = flag(r.PrizeBB1[k]);
+        form.prizeBB2[k] = flag(r.PrizeBB2[k]);
+    }
+
+    // The bonus pool: as large as the main pool, separate, or what the main draw leaves.
+    if (!form.bb1Name.isEmpty()) {
+        const QString left = QString::number(qint64(Val(form.pool)) - qint64(Val(form.pick)));
+        const bool consistent = form.bb1Pool == form.pool || form.separatePool || form.bb1Pool == left;
+        if (!consistent) {
+            if (form.bb1Pool.isEmpty()) {
+                form.bb1Pool = left;
+                form.separatePool = false;
+                form.corrections << QStringLiteral("The BB1 pool was empty and is set to ") + left + '.';
+            } else {
+                form.separatePool = true;
+                form.corrections << QStringLiteral("The bonus ball is marked as drawn from a separate pool.");
+            }
+        }
+    }
+    return form;
+}
+
+QString ValidateDrawSettings(const DrawSettingsForm& f)
+{
+    const std::pair<const char*, const QString*> texts[] = {
+        {"Name", &f.name},         {"Pick", &f.pick},           {"Pool", &f.pool},
+        {"Date Format", &f.dateFormat}, {"Official Website", &f.website}, {"Country", &f.countryCode},
+        {"Region", &f.regionName}, {"BB1 Name", &f.bb1Name},    {"BB1 Pool", &f.bb1Pool},
+        {"BB2 Name", &f.bb2Name},  {"BB2 Pool", &f.bb2Pool},    {"Odds of Prize", &f.odds},
+        {"Ixo Compatible", &f.compatible}, {"Bonus Balls", &f.bonusBalls}};
+    for (const auto& [caption, value] : texts)
+        if (value->contains(QLatin1Char('*')) || value->contains(QLatin1Char('\r')) ||
+            value->contains(QLatin1Char('\n')))
+            return QStringLiteral("The %1 field may not hold \"*\" or a line break.").arg(QLatin1String(caption));
+    if (f.path.isEmpty())
+        return QStringLiteral("Please select a draw to edit first");
+    int pick = 0, pool = 0;
+    if (!isWhole(f.pick, 1, 12, &pick))
+        return QStringLiteral("Pick must be a whole number from 1 to 12.");
+    if (!isWhole(f.pool, 1, 99, &pool))
+        return QStringLiteral("Pool must be a whole number from 1 to 99.");
+    if (pool < pick)
+        return QStringLiteral("Pool must be at least as large as Pick.");
+    for (const QString* bonusPool : {&f.bb1Pool, &f.bb2Pool})
+        if (!bonusPool->trimmed().isEmpty() && !isWhole(*bonusPool, 1, 99))
+            return QStringLiteral("A bonus ball pool must be a whole number from 1 to 99.");
+    if (f.dateFormat != QLatin1String("MM/DD/YY") && f.dateFormat != QLatin1String("DD/MM/YY"))
+        return QStringLiteral("Date Format must be MM/DD/YY or DD/MM/YY.");
+    if (f.recordFound()) {
+        if (!isDigits(f.drawId))
+            return QStringLiteral("The draw file has no numeric ID; its catalogue record cannot be saved.");
+        if (JoinGameRecord(FormRecord(f)).size() > 254)
+            return QStringLiteral("The settings are too long to store; please shorten the website or the odds.");
+    }
+    return {};
+}
+
+GameRecordBuffer FormRecord(const DrawSettingsForm& f)
+{
+    GameRecordBuffer r;
+    r.GameID = f.drawId.trimmed();
+    r.CountryCode = f.countryCode.trimmed();
+    r.RegionName = f.regionName.trimmed();
+    r.RegionCode = f.regionCode.trimmed().isEmpty() ? r.RegionName : f.regionCode.trimmed();
+    r.GameName = f.name.trimmed();
+    r.Available = f.compatible.trimmed();
+    r.GamePick = f.pick.trimmed();
+    r.GamePool = f.pool.trimmed();
+    r.BB1Name = f.bb1Name.trimmed();
+    r.BB1PoolText = f.bb1Pool.trimmed();
+    r.BB2Name = f.bb2Name.trimmed();
+    r.BB2PoolText = f.bb2Pool.trimmed();
+    auto flag = [](bool on) { return on ? QStringLiteral("C") : QStringLiteral("."); };
+    for (size_t k = 0; k < 13; ++k) {
+        r.PrizeMB[k] = flag(f.prizeMB[k]);
+        r.PrizeBB1[k] = flag(f.prizeBB1[k]);
+        r.PrizeBB2[k] = flag(f.prizeBB2[k]);
+    }
+    r.Odds = f.odds.trimmed();
+    r.OfficialWebsite = f.website.trimmed();
+    r.SeparatePool = f.separatePool ? QStringLiteral("1") : QStringLiteral("0");
+    return r;
+}
+
+SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& cataloguePath)
+{
+    SaveOutcome out;
+    const QString invalid = ValidateDrawSettings(f);
+    if (!invalid.isEmpty()) {
+        out.message = invalid;
+        return out;
+    }
+    if (!FileExists(f.path)) {
+        out.message = QStringLiteral("The draw file no longer exists: ") + f.path;
+        return out;
+    }
+    bool ok = true;
+    auto put = [&](const char* key, const QString& value) {
+        ok = WriteIni(kInfo, QLatin1String(key), value, f.path) && ok;
+    };
+    if (f.bonusBalls == QLatin1String("0") || f.bonusBalls == QLatin1String("1") ||
+        f.bonusBalls == QLatin1String("2")) {
+        put("BB1", f.bonusBalls == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
+        put("BB2", f.bonusBalls == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    put("Pool", f.pool);
+    put("Pick", f.pick);
+    put("Region", f.regionName);
+    put("OfficialWebsite", f.website);
+    put("DateFormat", f.dateFormat);
+    put("Name", f.name);
+    if (!ok) {
+        out.message = QStringLiteral("The settings could not be saved: the draw file could not be written.\r\n") + f.path;
+        return out;
+    }
+    if (f.recordFound()) {
+        if (!WriteIni(f.recordSection, f.recordKey, JoinGameRecord(FormRecord(f)), cataloguePath)) {
+            out.message = QStringLiteral("The draw file was saved, but the game catalogue could not be written.\r\n") +
+                          cataloguePath;
+            return out;
+        }
+        out.recordWritten = true;
+        out.message = QStringLiteral("Save Completed");
+    } else {
+        out.message = QStringLiteral("Save Completed\r\nThe game catalogue has no record for this draw ID, "
+                                     "so only the draw file was saved.");
+    }
+    out.ok = true;
+    return out;
+}
+
+ImageList PrizePictures()
+{
+    ImageList list;
+    for (int h = 0; h <= 7; ++h)
+        for (int b = 0; b <= 2; ++b) {
+            QImage img(167, 17, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            auto ball = [&](int x, QColor c) {
+                QRadialGradient g(QPointF(x + 5.5, 5.5), 9);
+                g.setColorAt(0, c.lighter(170));
+                g.setColorAt(1, c);
+                p.setBrush(g);
+                p.setPen(c.darker(140));
+                p.drawEllipse(QRectF(x + 1, 1, 14, 14));
+            };
+            int x = 0;
+            for (int i = 0; i < h; ++i, x += 17)
+                ball(x, QColor(150, 150, 150));
+            if (b > 0 || h == 0) {
+                p.setPen(QPen(QColor(0, 0, 100), 2));
+                p.drawLine(x + 3, 8, x + 11, 8);
+                p.drawLine(x + 7, 4, x + 7, 12);
+                x += 14;
+            }
+            for (int i = 0; i < b; ++i, x += 17)
+                ball(x, QColor(200, 30, 30));
+            p.end();
+            list.add(img);
+        }
+    return list;
+}
+
+void WriteDrawSummary(const DrawSettingsForm& f, QTextDocument* box)
+{
+    if (!box)
+        return;
+    ClearBox(box);
+    const QString darkBlue = QString::number(100 * 65536);
+    const QString blue = QString::number(255 * 65536);
+    const QString black = QStringLiteral("0");
+    const QString crlf = QStringLiteral("\r\n");
+    auto run = [&](const QString& colour, int bold, const QString& text, int size = 0) {
+        AddText(box, GetTextLength(box), colour, bold, 300, text, size);
+    };
+    auto line = [&](const QString& label, const QString& value, int tabs, bool first = false,
+                    bool boldValue = false, const QString& colour = QString()) {
+        run(darkBlue, 1, (first ? crlf : QString()) + label + QString(tabs, QLatin1Char('\t')), first ? 8 : 0);
+        run(colour.isEmpty() ? black : colour, boldValue ? 1 : 0, value + crlf);
+    };
+    line(QStringLiteral("Draw Name "), f.name, 2, true, true);
+    line(QStringLiteral("Draw Pick "), f.pick + QLatin1Char('/') + f.pool, 2);
+    line(QStringLiteral("Date Format "), f.dateFormat, 2);
+    const QString site = f.website.size() > 50 ? f.website.left(50) + QStringLiteral(".....") : f.website;
+    line(QStringLiteral("Official Website "), site, 1, false, false, blue);
+    line(QStringLiteral("Region "), f.countryCode + QLatin1Char(' ') + f.regionName, 2);
+    if (!f.bb1Name.trimmed().isEmpty()) {
+        line(QStringLiteral("BB1 Name "), f.bb1Name, 2);
+        line(QStringLiteral("BB1 Pool "), f.bb1Pool, 2);
+    }
+    if (!f.bb2Name.trimmed().isEmpty()) {
+        line(QStringLiteral("BB2 Name "), f.bb2Name, 2);
+        line(QStringLiteral("BB2 Pool "), f.bb2Pool, 2);
+    }
+    line(QStringLiteral("Odds of Prize "), f.odds, 1);
+    line(QStringLiteral("Ixo Draw ID "), f.drawId, 2);
+    line(QStringLiteral("Total Draws "), f.totalDraws, 2);
+    line(QStringLiteral("Last Update "), f.lastDraw, 2);
+    run(black, 0, crlf);
+
+    static const ImageList pictures = PrizePictures();
+    for (int h = 7; h >= 0; --h) {
+        const size_t k = size_t(h);
+        const struct { bool on; int picture; QString label; } prizes[] = {
+            {f.prizeBB2[k], 3 * h + 3, QStringLiteral("%1 + 2").arg(h)},
+            {f.prizeBB1[k], 3 * h + 2, QStringLiteral("%1 + 1").arg(h)},
+            {f.prizeMB[k], 3 * h + 1, h == 0 ? QStringLiteral("0 + 0") : QString::number(h)},
+        };
+        for (const auto& prize : prizes) {
+            if (!prize.on)
+                continue;
+            PasteImageListPicture(pictures, prize.picture, box);
+            run(darkBlue, 1, prize.label, 10);
+            run(black, 0, crlf);
+        }
+    }
+}
+
+} // namespace ixo::manager

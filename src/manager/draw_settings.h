@@ -1,0 +1,82 @@
+#pragma once
+// The draw settings of one draw file: its "[Game Information]" header and its
+// game's record in the catalogue, as the settings panel shows and edits them.
+// Reading never writes; irregular stored values are normalised in memory and
+// reach the files only through SaveDrawSettings.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "core/game_catalogue.h"
+#include "core/rich_text.h"
+
+class QTextDocument;
+
+namespace ixo::manager {
+
+// Draw lines between "[Draw Start]" (any case) and "[Draw End]" (exact case).
+struct DrawLineCount {
+    bool readable = false;
+    int count = 0;
+    QString lastLine;
+};
+DrawLineCount CountDrawLines(const QString& path);
+
+// A catalogue record found by game ID (first available "Y" record), with its place.
+struct FoundRecord {
+    GameRecordBuffer record;  // GameID, Section, KeyName and every field filled
+    QStringList fields;       // the stored fields as split
+};
+std::optional<FoundRecord> FindGameRecord(const QString& cataloguePath, const QString& drawId);
+
+struct DrawSettingsForm {
+    QString path;  // the draw file
+    // Header values.
+    QString name, pick, pool, dateFormat, website, drawId, bonusBalls;
+    // Record values (field number in brackets).
+    QString countryCode;  // [1] "Country"
+    QString regionCode;   // [2] kept as loaded
+    QString regionName;   // [3] "Region"
+    QString compatible;   // [5]
+    QString bb1Name, bb1Pool, bb2Name, bb2Pool;  // [8]..[11]
+    QString odds;         // [36]
+    bool separatePool = false;  // [38]
+    std::array<bool, 13> prizeMB{}, prizeBB1{}, prizeBB2{};
+    QString recordPick;   // [6] as stored: the prize grid shows rows 0..recordPick
+    // Counted from the file.
+    QString totalDraws, lastDraw;
+    // Where the record lies; empty when the catalogue has none for this ID.
+    QString recordSection, recordKey;
+    bool recordFound() const { return !recordSection.isEmpty() && !recordKey.isEmpty(); }
+    // What reading changed in memory against the stored values (a save writes it).
+    QStringList corrections;
+};
+
+// Fills the form from the draw file's header and its record; writes nothing.
+// The date format "MM/DD/YYYY"/"DD/MM/YYYY" reads as "MM/DD/YY"/"DD/MM/YY";
+// missing BB1/BB2 read as 0; an inconsistent bonus pool is repaired (see corrections).
+DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& cataloguePath);
+
+// "" when the form may be saved, else the reason shown to the user.
+QString ValidateDrawSettings(const DrawSettingsForm& form);
+
+// The 54-field record the form describes (GameID from drawId).
+GameRecordBuffer FormRecord(const DrawSettingsForm& form);
+
+struct SaveOutcome {
+    bool ok = false;
+    bool recordWritten = false;
+    QString message;  // "Save Completed", or why not
+};
+// Validates, then writes the header keys and (when the record was found) the
+// record in its place. Nothing is written when validation fails.
+SaveOutcome SaveDrawSettings(const DrawSettingsForm& form, const QString& cataloguePath);
+
+// The 24 prize pictures (167 x 17): picture 3h + b + 1 shows h main balls and b bonus balls.
+ImageList PrizePictures();
+
+// Writes the summary of the form into box (emptied first).
+void WriteDrawSummary(const DrawSettingsForm& form, QTextDocument* box);
+
+} // namespace ixo::manager

@@ -1,0 +1,172 @@
+#include "manager_fixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "core/ini.h"
+#include "frame/frm_main.h"
+#include "mainwindow/main_window.h"
+#include "manager/database_window.h"
+#include "manager/draw_files.h"
+
+namespace ixo::manager {
+namespace {
+
+using test::DrawFileBytes;
+using test::GameHeader;
+
+class DrawFiles : public test::ManagerFixture {
+protected:
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        writeDraw("511.ixodb", DrawFileBytes(GameHeader("511", "Euro Millions", "United Kingdom"),
+                                             {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri"}));
+        // Lotto: irregular stored values that a selection must not write back.
+        writeDraw("510.ixodb", DrawFileBytes({"ID=510", "Name=Lotto", "Region=United Kingdom", "Pick=6", "Pool=49",
+                                              "DateFormat=DD/MM/YYYY"},
+                                             {"01 02 03 04 05 06 07 01/01/20 Wed"}));
+        QStringList thunder;
+        for (int d = 1; d <= 28; ++d)
+            thunder << QStringLiteral("%1 %2 %3 %4 %5 01 02 %6/02/20 Sat")
+                           .arg(d % 9 + 1, 2, 10, QChar('0')).arg(d % 9 + 11).arg(d % 9 + 21).arg(d % 9 + 30)
+                           .arg(39).arg(d, 2, 10, QChar('0'));
+        writeDraw("512.ixodb", DrawFileBytes(GameHeader("512", "Thunderball", "United Kingdom", 5, 39), thunder));
+        writeDraw("noheader.ixodb", QByteArray("[Draw Start]\r\n01 02 03\r\n"));
+        writeDraw("900_1.ixodbc", DrawFileBytes(GameHeader("511", "Euro Millions", "United Kingdom") << "Custom=1",
+                                                {"01 02 03 04 05 01 02 02/01/09 Fri"}));
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "511.ixodb");
+        GetINIDetails();
+    }
+};
+
+TEST_F(DrawFiles, ListingReadsHeadersInFileOrderAndFindsTheActiveFile)
+{
+    const auto entries = ListDrawFiles(db, DrawFileKind::Default);
+    QStringList names, labels;
+    for (const auto& e : entries) {
+        names << e.fileName;
+        labels << e.label();
+    }
+    EXPECT_EQ(names, QStringList({"510.ixodb", "511.ixodb", "512.ixodb", "noheader.ixodb"}));
+    EXPECT_EQ(labels, QStringList({"United Kingdom Lotto", "United Kingdom Euro Millions",
+                                   "United Kingdom Thunderball", ""}));
+    EXPECT_EQ(ActiveEntryIndex(entries, "511.ixodb", "511"), 1);
+    // Not listed by name: the ID decides, in any case and with blanks.
+    EXPECT_EQ(ActiveEntryIndex(entries, "gone.ixodb", " 512 "), 2);
+    EXPECT_EQ(ActiveEntryIndex(entries, "gone.ixodb", "999"), -1);
+    // An empty label shows the file name; equal labels show their file names.
+    const auto custom = ListDrawFiles(db, DrawFileKind::Custom);
+    ASSERT_EQ(custom.size(), 1u);
+    EXPECT_EQ(custom[0].label(), "United Kingdom Euro Millions 1");
+    std::vector<DrawFileEntry> twins = {entries[1], entries[1], entries[3]};
+    twins[1].fileName = "other.ixodb";
+    EXPECT_EQ(DisplayLines(twins), QStringList({"United Kingdom Euro Millions (511.ixodb)",
+                                                "United Kingdom Euro Millions (other.ixodb)", "noheader.ixodb"}));
+}
+
+TEST_F(DrawFiles, OpeningAndSelectingEveryLineWritesNothing)
+{
+    const auto before = snapshot();
+    {
+        DataBaseWindow w;
+        w.show();
+        EXPECT_EQ(w.SelectedFileName(), "511.ixodb");
+        for (int i = 0; i < w.list()->count(); ++i)
+            w.list()->setCurrentRow(i);
+        w.ShowCustomDraws(true);
+        EXPECT_EQ(w.list()->count(), 1);
+        w.list()->setCurrentRow(0);
+        w.close();
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(DrawFiles, DeleteRefusesTheDefaultActiveUnsafeAndEmptyNames)
+{
+    EXPECT_TRUE(DeleteRefusal("511.ixodb", "512.ixodb").contains("You can delete any file but the Euro Millions"));
+    EXPECT_TRUE(DeleteRefusal("512.ixodb", "512.ixodb").startsWith("This is the active database"));
+    EXPECT_EQ(DeleteRefusal("", "511.ixodb"), "Please select a database from the list to delete.");
+    EXPECT_FALSE(DeleteRefusal("../Settings/DrawSettings.ini", "511.ixodb").isEmpty());
+    EXPECT_EQ(DeleteRefusal("512.ixodb", "511.ixodb"), "");
+    EXPECT_FALSE(DeleteDrawFile(db, "../Settings/DrawSettings.ini"));
+    EXPECT_TRUE(QFile::exists(root + "Settings/DrawSettings.ini"));
+
+    test::ScriptedMessages answers(platform::MsgResult::Yes);
+    DataBaseWindow w;
+    ASSERT_TRUE(w.SelectFile("512.ixodb"));
+    w.DeleteDraw();
+    EXPECT_FALSE(QFile::exists(db + "512.ixodb"));
+    EXPECT_FALSE(w.SelectFile("512.ixodb"));
+    ASSERT_TRUE(w.SelectFile("511.ixodb"));   // the active file stays
+    w.DeleteDraw();
+    EXPECT_TRUE(QFile::exists(db + "511.ixodb"));
+}
+
+TEST_F(DrawFiles, SiteAddressOpensOnlyWebAddresses)
+{
+    EXPECT_EQ(SiteAddress("https://example.org/x"), "https://example.org/x");
+    EXPECT_EQ(SiteAddress(" http://a.b "), "http://a.b");
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x", "http:/", "short"})
+        EXPECT_EQ(SiteAddress(bad), "") << bad;
+}
+
+TEST_F(DrawFiles, LoadDrawSwitchesTheGameAndTheMainWindowReloads)
+{
+    Recents = {"A.ixodb", "512.ixodb", "B.ixodb", "C.ixodb", "D.ixodb", "E.ixodb"};
+    FrmMain frame;
+    frame.show();
+    frame.ShowWindow(FrameWindow::MainWindow);
+    frame.action("MnuDatabasewindow")->trigger();   // closes the main window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame.loadedWindow(FrameWindow::MainWindow), nullptr);
+    auto* w = qobject_cast<DataBaseWindow*>(frame.ShowWindow(FrameWindow::DataBaseWindow));
+    ASSERT_NE(w, nullptr);
+    // Click 1: the line; click 2: Load Draw (a double-click does both).
+    ASSERT_TRUE(w->SelectFile("512.ixodb"));
+    ASSERT_TRUE(w->LoadDraw(false));
+    EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "512.ixodb");
+    EXPECT_EQ(DataPaths.DrawFileName, "512.ixodb");
+    EXPECT_EQ(CurrentGame.DrawName, "Thunderball");
+    EXPECT_EQ(CurrentGame.Pool, 39);
+    EXPECT_EQ(CurrentGameRecord.GameName, "Thunderball");
+    // The choice moves to the front and no entry is lost.
+    EXPECT_EQ(Recents, (RecentSlots{"512.ixodb", "A.ixodb", "B.ixodb", "C.ixodb", "D.ixodb", "E.ixodb"}));
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Recents", "6"), "E.ixodb");
+    EXPECT_EQ(frame.windowTitle(), "Ixoran United Kingdom Thunderball");
+    EXPECT_FALSE(w->isVisible());
+    auto* main = qobject_cast<MainWindow*>(frame.loadedWindow(FrameWindow::MainWindow));
+    ASSERT_NE(main, nullptr);
+    for (int i = 0; i < 20 && main->DrawRowCount() == 0; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(main->DrawRowCount(), 28) << messages.texts.join("|").toStdString();
+    // The window comes back with the new active line.
+    frame.ShowWindow(FrameWindow::DataBaseWindow);
+    EXPECT_EQ(w->SelectedFileName(), "512.ixodb");
+}
+
+TEST_F(DrawFiles, LoadDrawAsksAndRefuses)
+{
+    test::ScriptedMessages answers(platform::MsgResult::No);
+    DataBaseWindow w;
+    w.list()->setCurrentRow(-1);
+    w.list()->clearSelection();
+    EXPECT_FALSE(w.LoadDraw());
+    ASSERT_TRUE(w.SelectFile("510.ixodb"));
+    EXPECT_FALSE(w.LoadDraw());   // "No" at the question
+    ASSERT_TRUE(w.SelectFile("511.ixodb"));
+    EXPECT_FALSE(w.LoadDraw());   // the active file: asks to re-load, "No"
+    EXPECT_EQ(answers.texts, QStringList({
+        "Please select a database from the database list.",
+        "This will change Ixo's database file to United Kingdom Lotto, are you sure?.",
+        "This is the active database, it is already loaded, do you want Ixo to re-load it?"}));
+    EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb");
+    EXPECT_EQ(Recents, RecentSlots{});
+}
+
+} // namespace
+} // namespace ixo::manager
