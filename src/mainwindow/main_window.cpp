@@ -1262,33 +1262,15 @@ void MainWindow::runPanelReport(PanelReport report)
         if (ReportProcedure p = GetReportProcedure(id))
             TrapStep([&] { p(box); });
     };
-    switch (report) {
-    case PanelReport::HotWarmCold:
-        if (graph_ && graph_->FrameSetHotWarmColdLimits)
-            graph_->FrameSetHotWarmColdLimits->show();
-        runCommand(ReportCommand::MovingHotWarmCold);
-        break;
-    case PanelReport::NumberFrequency:
-        runCommand(ReportCommand::NumberFrequency);
-        break;
-    case PanelReport::NormalDistribution:
-    case PanelReport::NormalLayered:
-        runCommand(ReportCommand::NormalDistributionStandard);
-        break;
-    case PanelReport::NumbersDue:
-        runCommand(ReportCommand::NumbersDueToAppear);
-        break;
-    case PanelReport::Trends:
-    case PanelReport::Lowess:
-    case PanelReport::LowessND: {
-        auto it = PanelProcedures().find(report);
-        if (it != PanelProcedures().end() && it->second)
-            TrapStep([&] { it->second(*this); });
-        break;
+    if (report == PanelReport::HotWarmCold && graph_ && graph_->FrameSetHotWarmColdLimits)
+        graph_->FrameSetHotWarmColdLimits->show();
+    if (const std::optional<ReportCommand> id = PanelReportCommand(report)) {
+        runCommand(*id);
+        return;
     }
-    case PanelReport::None:
-        break;
-    }
+    auto it = PanelProcedures().find(report);
+    if (it != PanelProcedures().end() && it->second)
+        TrapStep([&] { it->second(*this); });
 }
 
 QTextEdit* MainWindow::ReportsBox() const

@@ -5,26 +5,42 @@
 
 namespace ixo {
 
+const std::vector<PanelReportEntry>& PanelReportTable()
+{
+    static const std::vector<PanelReportEntry> table{
+        {"Hot Warm Cold", PanelReport::HotWarmCold, ReportCommand::MovingHotWarmCold},
+        {"Number Frequency", PanelReport::NumberFrequency, ReportCommand::NumberFrequency},
+        {"Normal Distribution", PanelReport::NormalDistribution, ReportCommand::NormalDistributionStandard},
+        {"Normal Layered Distribution", PanelReport::NormalLayered, ReportCommand::NormalDistributionStandard},
+        {"Numbers Due to Appear", PanelReport::NumbersDue, ReportCommand::NumbersDueToAppear},
+        {"Numerical Placement Odds", PanelReport::NumericalPlacementOdds, ReportCommand::NumericalPlacementOdds},
+        {"Per Ball Appearance - Ball", PanelReport::PerBallAppearanceBall, ReportCommand::PerBallAppearanceByNumber},
+        {"Per Ball Appearance - Count", PanelReport::PerBallAppearanceCount, ReportCommand::PerBallAppearanceByCount},
+        {"True Hot Warm Cold", PanelReport::TrueHotWarmCold, ReportCommand::TrueHotWarmCold},
+        {"Appearance Averages", PanelReport::AppearanceAverages, ReportCommand::AppearanceAverages},
+        {"Higher or Lower", PanelReport::HigherOrLower, ReportCommand::HigherOrLower},
+        {"Trends Report", PanelReport::Trends, std::nullopt},
+        {"Lowess Predictions", PanelReport::Lowess, std::nullopt},
+        {"Lowess ND Predictions", PanelReport::LowessND, std::nullopt},
+    };
+    return table;
+}
+
 PanelReport PanelReportOf(const QString& name)
 {
     const QString n = name.trimmed();
-    if (n == QLatin1String("Hot Warm Cold"))
-        return PanelReport::HotWarmCold;
-    if (n == QLatin1String("Number Frequency"))
-        return PanelReport::NumberFrequency;
-    if (n == QLatin1String("Normal Distribution"))
-        return PanelReport::NormalDistribution;
-    if (n == QLatin1String("Normal Layered Distribution"))
-        return PanelReport::NormalLayered;
-    if (n == QLatin1String("Numbers Due to Appear"))
-        return PanelReport::NumbersDue;
-    if (n == QLatin1String("Trends Report"))
-        return PanelReport::Trends;
-    if (n == QLatin1String("Lowess Predictions"))
-        return PanelReport::Lowess;
-    if (n == QLatin1String("Lowess ND Predictions"))
-        return PanelReport::LowessND;
+    for (const PanelReportEntry& e : PanelReportTable())
+        if (n == QLatin1String(e.name))
+            return e.report;
     return PanelReport::None;
+}
+
+std::optional<ReportCommand> PanelReportCommand(PanelReport report)
+{
+    for (const PanelReportEntry& e : PanelReportTable())
+        if (e.report == report)
+            return e.command;
+    return std::nullopt;
 }
 
 bool RunMakeReports(const QString& name, const MakeReportsSteps& steps)

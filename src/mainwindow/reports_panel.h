@@ -3,6 +3,10 @@
 // the window supplies what each step does to its controls.
 #include <QString>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "frame/report_commands.h"
 
 namespace ixo {
 
@@ -16,10 +20,28 @@ enum class PanelReport {
     Trends,               // "Trends Report": TrendsReport
     Lowess,               // "Lowess Predictions": LowessPredictions
     LowessND,             // "Lowess ND Predictions": LowessNDPredictions
+    NumericalPlacementOdds,   // "Numerical Placement Odds": DoOddsWillAppear
+    PerBallAppearanceBall,    // "Per Ball Appearance - Ball": Statistics(true)
+    PerBallAppearanceCount,   // "Per Ball Appearance - Count": Statistics(false)
+    TrueHotWarmCold,          // "True Hot Warm Cold": DoTrueHotWarmCold
+    AppearanceAverages,       // "Appearance Averages": AppearanceAverages
+    HigherOrLower,            // "Higher or Lower": DoHigherOrLower
 };
+
+// One row of the panel's dispatch table: the name the graph area writes into
+// the report selector, and the frame's report command that writes it (none for
+// the reports that need the main window's chart).
+struct PanelReportEntry {
+    const char* name;
+    PanelReport report;
+    std::optional<ReportCommand> command;
+};
+const std::vector<PanelReportEntry>& PanelReportTable();
 
 // The report of a name: compared trimmed, exactly and with case.
 PanelReport PanelReportOf(const QString& name);
+// The frame's report command behind a panel report, if it has one.
+std::optional<ReportCommand> PanelReportCommand(PanelReport report);
 
 struct MakeReportsSteps {
     std::function<void()> processEvents;           // let the event loop run once

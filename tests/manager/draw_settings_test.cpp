@@ -1,0 +1,245 @@
+#include "manager_fixture.h"
+
+#include <QFile>
+#include <QTextDocument>
+
+#include "core/ini.h"
+#include "core/rich_text.h"
+#include "manager/draw_settings.h"
+
+namespace ixo::manager {
+namespace {
+
+using test::DrawFileBytes;
+
+class DrawSettings : public test::ManagerFixture {
+protected:
+    QString file(const QString& name, const QStringList& header, const QStringList& draws = {"01 02 03 04 05 06 07 01/01/20 Wed"},
+                 bool end = true)
+    {
+        writeDraw(name, DrawFileBytes(header, draws, end));
+        return db + name;
+    }
+    QString cat() const { return DataPaths.DrawSettingsPath; }
+};
+
+TEST_F(DrawSettings, ReadingNormalisesInMemoryAndWritesNothing)
+{
+    struct Case { QStringList header; const char* balls; const char* date; const char* pick; bool corrected; };
+    const Case cases[] = {
+        {{"ID=510", "BB1=1", "BB2=1", "DateFormat=MM/DD/YYYY", "Pick=06", "Pool=49"}, "2", "MM/DD/YY", "6", true},
+        {{"ID=510", "BB1=0", "BB2=1", "DateFormat=DD/MM/YYYY", "Pick=6", "Pool=49"}, "2", "DD/MM/YY", "6", true},
+        {{"ID=510", "BB1=5", "BB2=0", "DateFormat=dd/mm/yyyy", "Pick=6.0", "Pool=49"}, "1", "dd/mm/yyyy", "6", false},
+        {{"ID=510", "DateFormat=DD/MM/YY", "Pick=6", "Pool=49"}, "0", "DD/MM/YY", "6", true},   // no BB1, BB2
+        {{"ID=510", "BB1=0", "BB2=0", "DateFormat=DD/MM/YY", "Pool=49"}, "0", "DD/MM/YY", "0", true},  // no Pick: bonus pool
+    };
+    const QByteArray catalogue = test::ReadBytes(cat());
+    for (const Case& c : cases) {
+        const QString path = file("t.ixodb", c.header);
+        const QByteArray bytes = test::ReadBytes(path);
+        const DrawSettingsForm f = ReadDrawSettings(path, cat());
+        EXPECT_EQ(f.bonusBalls, c.balls) << c.header.join(' ').toStdString();
+        EXPECT_EQ(f.dateFormat, c.date);
+        EXPECT_EQ(f.pick, c.pick);
+        EXPECT_EQ(!f.corrections.isEmpty(), c.corrected) << c.header.join(' ').toStdString();
+        EXPECT_EQ(test::ReadBytes(path), bytes);
+    }
+    EXPECT_EQ(test::ReadBytes(cat()), catalogue);
+}
+
+TEST_F(DrawSettings, DrawLinesCountFromAnyCaseStartToExactEnd)
+{
+    struct Case { QByteArray text; bool readable; int count; const char* last; };
+    const Case cases[] = {
+        {"[Game Information]\r\n[DRAW START]\r\n01 02\r\n03 04\r\n[Draw End]\r\n", true, 2, "03 04"},
+        {"[draw start]\r\n01 02\r\n[draw end]\r\n05 06\r\n", true, 3, "05 06"},   // small end does not close
+        {"[Draw Start]\r\n01\r\n[Draw End]\r\n[Draw Start]\r\n02\r\n", true, 2, "02"},
+        {"[Game Information]\r\nID=1\r\n01 02\r\n", true, 0, ""},
+        {"[Draw Start]\r\n[Draw End]\r\n", true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::WriteBytes(db + "c.ixodb", c.text));
+        const DrawLineCount n = CountDrawLines(db + "c.ixodb");
+        EXPECT_EQ(n.readable, c.readable);
+        EXPECT_EQ(n.count, c.count) << c.text.constData();
+        EXPECT_EQ(n.lastLine, c.last);
+    }
+    EXPECT_FALSE(CountDrawLines(db + "missing.ixodb").readable);
+}
+
+TEST_F(DrawSettings, BonusPoolRepairStaysInMemory)
+{
+    // Lotto 6/49 with bonus pool 43 and no separate pool: consistent.
+    const QString path = file("510.ixodb", {"ID=510", "Name=Lotto", "Pick=6", "Pool=49", "BB1=1", "BB2=0", "DateFormat=DD/MM/YY"});
+    DrawSettingsForm f = ReadDrawSettings(path, cat());
+    ASSERT_TRUE(f.recordFound());
+    EXPECT_EQ(f.bb1Pool, "43");
+    EXPECT_FALSE(f.separatePool);
+    EXPECT_TRUE(f.corrections.isEmpty());
+
+    const QString rec = ReadIni(f.recordSection, f.recordKey, {}, cat());
+    for (const auto& [pool, expectPool, expectSeparate] :
+         {std::tuple{"10", "10", true}, std::tuple{"", "43", false}}) {
+        QStringList fields = rec.split('*');
+        fields[9] = pool;
+        ASSERT_TRUE(WriteIni(f.recordSection, f.recordKey, fields.join('*'), cat()));
+        const QByteArray before = test::ReadBytes(cat());
+        f = ReadDrawSettings(path, cat());
+        EXPECT_EQ(f.bb1Pool, expectPool);
+        EXPECT_EQ(f.separatePool, expectSeparate);
+        EXPECT_FALSE(f.corrections.isEmpty());
+        EXPECT_EQ(test::ReadBytes(cat()), before);
+    }
+}
+
+TEST_F(DrawSettings, InvalidInputIsRefusedAndNothingWritten)
+{
+    const QString path = file("511.ixodb", test::GameHeader("511", "Euro Millions", "United Kingdom"));
+    const DrawSettingsForm good = ReadDrawSettings(path, cat());
+    ASSERT_TRUE(good.recordFound());
+    EXPECT_EQ(ValidateDrawSettings(good), "");
+    struct Case { std::function<void(DrawSettingsForm&)> change; const char* says; };
+    const Case cases[] = {
+        {[](DrawSettingsForm& f) { f.name = "Euro*Millions"; }, "Name"},
+        {[](DrawSettingsForm& f) { f.odds = "24\r"; }, "Odds"},
+        {[](DrawSettingsForm& f) { f.website = "http://a\nb"; }, "Website"},
+        {[](DrawSettingsForm& f) { f.bb2Name = "Star*"; }, "BB2 Name"},
+        {[](DrawSettingsForm& f) { f.pick = "0"; }, "Pick"},
+        {[](DrawSettingsForm& f) { f.pick = "13"; }, "Pick"},
+        {[](DrawSettingsForm& f) { f.pick = "five"; }, "Pick"},
+        {[](DrawSettingsForm& f) { f.pool = "100"; }, "Pool"},
+        {[](DrawSettingsForm& f) { f.pool = "4"; }, "Pool"},
+        {[](DrawSettingsForm& f) { f.bb1Pool = "x"; }, "bonus ball pool"},
+        {[](DrawSettingsForm& f) { f.dateFormat = "YY/MM/DD"; }, "Date Format"},
+        {[](DrawSettingsForm& f) { f.odds = QString(200, 'x'); }, "too long"},
+    };
+    const auto before = snapshot();
+    for (const Case& c : cases) {
+        DrawSettingsForm f = good;
+        c.change(f);
+        const SaveOutcome out = SaveDrawSettings(f, cat());
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(out.message.contains(QLatin1String(c.says))) << out.message.toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(DrawSettings, SaveWritesHeaderAndRecordAndReadsEveryFieldBack)
+{
+    const QString path = file("511.ixodb", test::GameHeader("511", "Euro Millions", "United Kingdom") << "Custom=7");
+    DrawSettingsForm f = ReadDrawSettings(path, cat());
+    ASSERT_TRUE(f.recordFound());
+    const QString otherKey = f.recordKey == "D1" ? "D2" : "D1";
+    const QString other = ReadIni(f.recordSection, otherKey, {}, cat());
+    f.name = " Euro Max ";
+    f.pick = "6";
+    f.pool = "59";
+    f.dateFormat = "MM/DD/YY";
+    f.website = "https://example.org/em";
+    f.countryCode = "EU";
+    f.regionName = "Europe";
+    f.bonusBalls = "1";
+    f.bb1Name = "Star";
+    f.bb1Pool = "12";
+    f.bb2Name = "";
+    f.bb2Pool = "";
+    f.odds = "13";
+    f.separatePool = true;
+    f.prizeMB.fill(false);
+    f.prizeMB[0] = true;     // field 19
+    f.prizeBB2[12] = true;   // field 53
+    f.prizeMB[9] = true;     // a hidden row keeps its flag
+    const SaveOutcome out = SaveDrawSettings(f, cat());
+    ASSERT_TRUE(out.ok) << out.message.toStdString();
+    EXPECT_EQ(out.message, "Save Completed");
+
+    const QStringList rec = ReadIni(f.recordSection, f.recordKey, {}, cat()).split('*');
+    ASSERT_EQ(rec.size(), 54);
+    EXPECT_EQ(rec[4], "Euro Max");
+    EXPECT_EQ(rec[19], "C");
+    EXPECT_EQ(rec[18], ".");
+    EXPECT_EQ(rec[53], "C");
+    EXPECT_EQ(rec[40], "C");
+    EXPECT_EQ(ReadIni(f.recordSection, otherKey, {}, cat()), other);
+    const IniSnapshot head = IniSnapshot::Load(path);
+    EXPECT_EQ(head.value("Game Information", "BB1"), "1");
+    EXPECT_EQ(head.value("Game Information", "BB2"), "0");
+    EXPECT_EQ(head.value("Game Information", "Custom"), "7");
+    EXPECT_EQ(head.value("Game Information", "ID"), "511");
+    EXPECT_TRUE(test::ReadBytes(path).contains("Name= Euro Max \r\n"));
+
+    const DrawSettingsForm back = ReadDrawSettings(path, cat());
+    for (const auto& [a, b] : {std::pair{back.pick, f.pick}, {back.pool, f.pool}, {back.dateFormat, f.dateFormat},
+                              {back.website, f.website}, {back.countryCode, f.countryCode},
+                              {back.regionName, f.regionName}, {back.bonusBalls, f.bonusBalls},
+                              {back.bb1Name, f.bb1Name}, {back.bb1Pool, f.bb1Pool}, {back.odds, f.odds}})
+        EXPECT_EQ(a, b);
+    EXPECT_EQ(back.name, "Euro Max");   // the reader trims
+    EXPECT_EQ(back.separatePool, true);
+    EXPECT_EQ(back.prizeMB, f.prizeMB);
+    EXPECT_EQ(back.prizeBB2, f.prizeBB2);
+}
+
+TEST_F(DrawSettings, NoRecordMeansHeaderOnlyAndAFailedWriteIsReported)
+{
+    const QString path = file("900.ixodb", test::GameHeader("900", "Nowhere", "Atlantis"));
+    DrawSettingsForm f = ReadDrawSettings(path, cat());
+    EXPECT_FALSE(f.recordFound());
+    f.name = "Somewhere";
+    const QByteArray catalogue = test::ReadBytes(cat());
+    SaveOutcome out = SaveDrawSettings(f, cat());
+    EXPECT_TRUE(out.ok);
+    EXPECT_FALSE(out.recordWritten);
+    EXPECT_EQ(test::ReadBytes(cat()), catalogue);
+    EXPECT_EQ(ReadIni("Game Information", "Name", {}, path), "Somewhere");
+
+
+    // A catalogue that cannot be written: the failure is reported, not "Save Completed".
+    const QString lotto = file("510.ixodb", {"ID=510", "Name=Lotto", "Pick=6", "Pool=49", "BB1=1", "BB2=0",
+                                             "DateFormat=DD/MM/YY"});
+    f = ReadDrawSettings(lotto, cat());
+    ASSERT_TRUE(f.recordFound());
+    out = SaveDrawSettings(f, root + "Settings");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.message.contains("could not be written")) << out.message.toStdString();
+    EXPECT_EQ(test::ReadBytes(cat()), catalogue);
+}
+
+TEST_F(DrawSettings, SummaryListsTheValuesAndThePrizesInOrder)
+{
+    DrawSettingsForm f;
+    f.name = "Lotto";
+    f.pick = "6";
+    f.pool = "49";
+    f.countryCode = "UK";
+    f.regionName = "United Kingdom";
+    f.website = QString(51, 'w');
+    f.bb1Name = "   ";
+    f.bb2Name = "0";
+    f.bb2Pool = "9";
+    for (int h : {5, 4, 3})
+        f.prizeMB[size_t(h)] = true;
+    for (int h = 0; h <= 5; ++h)
+        f.prizeBB1[size_t(h)] = true;
+    f.prizeMB[9] = true;   // eight hits or more are not listed
+    QTextDocument doc;
+    WriteDrawSummary(f, &doc);
+    WriteDrawSummary(f, &doc);   // a second call replaces the first
+    const QString text = BoxPlainText(&doc);
+    EXPECT_EQ(text.count("Draw Name"), 1);
+    EXPECT_TRUE(text.contains("Draw Pick \t\t6/49"));
+    EXPECT_TRUE(text.contains("Region \t\tUK United Kingdom"));
+    EXPECT_TRUE(text.contains(QString(50, 'w') + ".....\r\n"));
+    EXPECT_FALSE(text.contains("BB1 Name"));
+    EXPECT_TRUE(text.contains("BB2 Pool \t\t9"));
+    const qsizetype start = text.indexOf("Last Update");
+    QStringList prizes = text.mid(start).split("\r\n", Qt::SkipEmptyParts).mid(1);
+    for (QString& p : prizes)
+        p = p.trimmed();
+    EXPECT_EQ(prizes, QStringList({"5 + 1", "5", "4 + 1", "4", "3 + 1", "3", "2 + 1", "1 + 1", "0 + 1"}));
+    EXPECT_EQ(PrizePictures().count(), 24);
+    EXPECT_EQ(PrizePictures().picture(1).size(), QSize(167, 17));
+}
+
+} // namespace
+} // namespace ixo::manager
