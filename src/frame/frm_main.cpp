@@ -43,7 +43,7 @@ const char* kindName(FrameWindow k)
 {
     static const char* names[kFrameWindowCount] = {
         "MainWindow", "StatisticWindow", "SortedWindow", "Frm_Wheels", "DataBaseWindow",
-        "frmLiveUpdate", "Form_Combination_Finder", "FrmCalculator", "FrmLexicographical"};
+        "frmLiveUpdate", "Form_Combination_Finder", "FrmCalculator", "FrmLexicographical", "FrmSyndicate"};
     return names[int(k)];
 }
 
@@ -231,6 +231,10 @@ void FrmMain::buildMenus()
     addEntry(tools, "Mnulexicographical", "Lexicographical Order", {}, [this, trace] {
         trace("Mnulexicographical_Click");
         ShowWindow(FrameWindow::FrmLexicographical);
+    });
+    addEntry(tools, "MnuSyndicateManager", "Ixo Syndicate Manager", {}, [this, trace] {
+        trace("MnuSyndicateManager_Click()");
+        ShowWindow(FrameWindow::FrmSyndicate);
     });
 
     // Settings

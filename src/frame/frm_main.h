@@ -18,9 +18,9 @@ namespace ixo {
 // SortedWindow, Frm_Wheels, DataBaseWindow, frmLiveUpdate. Own windows: the tools.
 enum class FrameWindow {
     MainWindow, StatisticWindow, SortedWindow, Frm_Wheels, DataBaseWindow, frmLiveUpdate,
-    Form_Combination_Finder, FrmCalculator, FrmLexicographical,
+    Form_Combination_Finder, FrmCalculator, FrmLexicographical, FrmSyndicate,
 };
-inline constexpr int kFrameWindowCount = 9;
+inline constexpr int kFrameWindowCount = 10;
 
 // Creates one window of the kind; the frame owns and shows it. A child window
 // kind (first six) is put into the MDI area. Subsystems register their windows;

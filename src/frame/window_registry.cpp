@@ -3,6 +3,10 @@
 // placeholder for it. Tests may replace entries through SetWindowFactory.
 #include "frame/frm_main.h"
 #include "manager/database_window.h"
+#include "tools/calculator_window.h"
+#include "tools/finder_window.h"
+#include "tools/lex_window.h"
+#include "tools/syndicate_window.h"
 
 namespace ixo {
 
@@ -10,6 +14,10 @@ void InstallBuiltInWindows()
 {
     // SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
     SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
+    SetWindowFactory(FrameWindow::Form_Combination_Finder, [] { return new FormCombinationFinder; });
+    SetWindowFactory(FrameWindow::FrmCalculator, [] { return new FrmCalculator; });
+    SetWindowFactory(FrameWindow::FrmLexicographical, [] { return new FrmLexicographical; });
+    SetWindowFactory(FrameWindow::FrmSyndicate, [] { return new FrmSyndicate; });
 }
 
 } // namespace ixo

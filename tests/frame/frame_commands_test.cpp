@@ -82,7 +82,7 @@ TEST(FrameCommands, MenuTreeHoldsEveryEntryInOrderWithItsShortcut)
         "Reports>Moving Reports>Lexicographical Order", "Reports>Moving Reports>Moving Hot Warm and Cold",
         "Reports>Moving Reports>Number Frequency", "Reports>Moving Reports>Numbers Due to Appear",
         "Tools", "Tools>Zive Redavarezov Iravuvari", "Tools>Combination Finder", "Tools>Lottery Calculator",
-        "Tools>Lexicographical Order",
+        "Tools>Lexicographical Order", "Tools>Ixo Syndicate Manager",
         "Settings", "Settings>Options [Ctrl+F12]",
         "&Help", "&Help>&Contact Us [F1]", "&Help>&Help On...", "&Help>&Help On...>Main Window",
         "&Help>&Help On...>Wheels", "&Help>&Help On...>-", "&Help>&Help On...>Get Adobe Reader", "&Help>-",

@@ -246,16 +246,19 @@ TEST_F(MovingReports, PoolsAboveTheTablesGiveANotice)
 }
 
 // Every report of the menu, on the default game, saved the way the report
-// window saves it. IXO_REPORT_RTF_DIR keeps the files for a look.
+// window saves it. IXO_REPORT_RTF_DIR keeps the files for a look;
+// IXO_REPORT_DRAW_FILE runs them on another draw file.
 TEST_F(MovingReports, EveryMenuReportWritesAndSavesAsRtf)
 {
     QString dir = qEnvironmentVariable("IXO_REPORT_RTF_DIR");
     if (dir.isEmpty())
         dir = MakeTempDir(QStringLiteral("rtf"));
     QDir().mkpath(dir);
+    if (const QString other = qEnvironmentVariable("IXO_REPORT_DRAW_FILE"); !other.isEmpty())
+        LoadGameForCharts(other);
     LoadSortedDrawColumns();
-    BallFilters.AllNumbers = -1;
     for (const ReportCommandInfo& info : ReportCommands()) {
+        BallFilters.AllNumbers = -1;  // the Normal Distribution command clears it after itself
         QTextDocument doc;
         WriteCommandReport(info.id, &doc);
         const QString text = doc.toPlainText();

@@ -1,0 +1,101 @@
+// Every global and moving report on a generated 100,000-draw 6/49 history,
+// written into a fresh document each time, as the report windows run them.
+#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+#include "core/core_state.h"
+#include "core/ini_details.h"
+#include "core/rich_text.h"
+#include "database/database.h"
+#include "frame/report_commands.h"
+#include "mainwindow/graph_options.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+constexpr int kDraws = 100000;
+
+QByteArray HistoryBytes(int draws)
+{
+    QByteArray out = "[Game Information]\r\nID=901\r\nRegion=United Kingdom\r\nName=Bench 6/49\r\n"
+                     "Pick=6\r\nPool=49\r\nBB1=1\r\nBB2=0\r\nBB1Pool=0\r\nBB2Pool=0\r\nDateFormat=DD/MM/YY\r\n[Draw Start]\r\n";
+    QRandomGenerator rng(49);
+    QDate date(1930, 1, 4);
+    for (int i = 0; i < draws; ++i) {
+        std::array<int, 49> pool;
+        for (int n = 0; n < 49; ++n)
+            pool[n] = n + 1;
+        for (int k = 0; k < 7; ++k)
+            std::swap(pool[k], pool[k + rng.bounded(49 - k)]);
+        std::sort(pool.begin(), pool.begin() + 6);
+        for (int k = 0; k < 7; ++k)
+            out += QByteArray::number(pool[k]).rightJustified(2, '0') + ' ';
+        out += date.toString("dd/MM/yy").toLatin1() + " Sat\r\n";
+        date = date.addDays(1);
+    }
+    return out;
+}
+
+void LoadHistory()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    const QString root = ixo::DataFolderInfo::Root();
+    QDir().mkpath(root + "Databases");
+    QFile f(root + "Databases/bench.ixodb");
+    f.open(QIODevice::WriteOnly);
+    f.write(HistoryBytes(kDraws));
+    f.close();
+    ixo::platform::SaveSetting(ixo::RegAppName, "DataBase", "DrawFileName", "bench.ixodb");
+    ixo::platform::SetMessageHandler([](const ixo::platform::MessageRequest&) { return ixo::platform::MessageReply{}; });
+    ixo::GetINIDetails();
+    ixo::DrawFileChecked = -1;
+    ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
+    ixo::BuildBallPositionStats();
+    ixo::LoadSortedDrawColumns();
+    ixo::BallFilters.AllNumbers = -1;
+}
+
+void BM_Report(benchmark::State& state)
+{
+    LoadHistory();
+    const auto id = static_cast<ixo::ReportCommand>(state.range(0));
+    state.SetLabel(ixo::ReportCommandOf(id).title);
+    int64_t length = 0;
+    for (auto _ : state) {
+        ixo::BallFilters.AllNumbers = -1;  // Normal Distribution clears it after itself
+        QTextDocument box;
+        ixo::WriteCommandReport(id, &box);
+        length = ixo::GetTextLength(&box);
+        benchmark::DoNotOptimize(length);
+    }
+    state.counters["chars"] = static_cast<double>(length);
+    state.counters["draws"] = static_cast<double>(ixo::DrawCount);
+}
+BENCHMARK(BM_Report)->DenseRange(0, ixo::kReportCommandCount - 1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

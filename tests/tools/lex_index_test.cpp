@@ -1,0 +1,133 @@
+#include "common/test_support.h"
+#include "core/combinatorics.h"
+#include "core/rich_text.h"
+#include "tools/lex_index.h"
+
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace ixo {
+namespace {
+
+// The result lines of the output box ("Lex Index = ..." lines only).
+QStringList ResultLines(const QTextDocument& box)
+{
+    QStringList out;
+    for (const QString& line : BoxPlainText(&box).split("\r\n"))
+        if (line.startsWith("Lex Index = "))
+            out << line;
+    return out;
+}
+
+QString Line(const QString& index, const QString& numbers, int gap = 2)
+{
+    return "Lex Index = " + index + QString(gap, ' ') + "\tNumbers = " + numbers;
+}
+
+TEST(LexIndex, CombinationsRankInEveryGameAndSeparator)
+{
+    struct Case { int pick, pool; const char* line; const char* index; const char* numbers; };
+    const Case cases[] = {
+        {6, 49, "1 2 3 4 5 6", "1", "1 2 3 4 5 6"},
+        {6, 49, "44,45,46,47,48,49", "13983816", "44 45 46 47 48 49"},
+        {6, 49, "01 02 03 04 05 07", "2", "1 2 3 4 5 7"},
+        {3, 9, "7;8;9", "84", "7 8 9"},
+        {3, 9, "1-3-4", "8", "1 3 4"},
+        {3, 9, "1\t2\t9", "7", "1 2 9"},
+        {6, 49, "6 5 4 3 2 1", "0", ""},           // not ascending
+        {6, 49, "1 2 3 4 5 50", "0", ""},          // outside the pool
+        {6, 49, "1 2 3 4 5", "", ""},              // wrong count
+        {6, 49, "1 2 3 4 5 6 ", "", ""},           // a closing blank is a seventh, empty piece
+        {2, 10, "9 10", "45", "9 10"},             // small games convert too
+        {1, 5, "4", "4", "4"},
+        {7, 100, "94 95 96 97 98 99 100", "16007560800", "94 95 96 97 98 99 100"},
+    };
+    for (const Case& c : cases) {
+        test::ScriptedMessages msgs;
+        QTextDocument out;
+        EXPECT_TRUE(CombinationsToIndices({c.pick, c.pool}, c.line, &out)) << c.line;
+        EXPECT_EQ(ResultLines(out), QStringList{Line(c.index, c.numbers)}) << c.line;
+        EXPECT_TRUE(msgs.texts.isEmpty()) << c.line;
+        EXPECT_EQ(BinomialTable.pool(), c.pool);
+    }
+}
+
+TEST(LexIndex, PastedListConvertsEveryLineAndSkipsLineEnds)
+{
+    test::ScriptedMessages msgs;
+    QTextDocument out;
+    ASSERT_TRUE(CombinationsToIndices({6, 49}, "1 2 3 4 5 6\r\n\n44 45 46 47 48 49\r\n", &out));
+    EXPECT_EQ(ResultLines(out), (QStringList{Line("1", "1 2 3 4 5 6"), Line("13983816", "44 45 46 47 48 49")}));
+    EXPECT_TRUE(msgs.texts.isEmpty());
+    EXPECT_TRUE(BoxPlainText(&out).startsWith("\r\nLottery Lexicographical index to lotto Numbers\r\n"));
+
+    // A line without separators stops the run; the lines before it stay converted.
+    ASSERT_FALSE(CombinationsToIndices({6, 49}, "1 2 3 4 5 6\nabc\n1 2 3 4 5 7", &out));
+    EXPECT_EQ(ResultLines(out), QStringList{Line("1", "1 2 3 4 5 6")});
+    EXPECT_TRUE(msgs.texts.last().endsWith("please seperate each ball with a space"));
+
+    QString many;
+    for (int i = 0; i < 202; ++i)
+        many += "1 2 3 4 5 6\n";
+    ASSERT_FALSE(CombinationsToIndices({6, 49}, many, &out));
+    EXPECT_EQ(msgs.texts.last(), "You can only enter upto 200 lines, please reduce the line count from 202");
+    EXPECT_TRUE(ResultLines(out).isEmpty());
+
+    ASSERT_FALSE(CombinationsToIndices({6, 49}, "  \r\n", &out));
+    EXPECT_EQ(msgs.texts.last(), "Ixo requires some numbers to calculate the LEX ID");
+}
+
+TEST(LexIndex, IndicesUnrankAfterCleaning)
+{
+    struct Case { const char* typed; const char* boxAfter; QStringList lines; };
+    const Case cases[] = {
+        {"Lex Index = 13,983,816", "13983816", {Line("13983816", "44 45 46 47 48 49", 3)}},
+        {"0 1 13983817", "0 1 13983817", {Line("1", "1 2 3 4 5 6", 3)}},
+        {"0012", "0012", {Line("12", "1 2 3 4 5 17", 3)}},
+        {"12-34", "34", {Line("34", "1 2 3 4 5 39", 3)}},
+        {"12-34-56", "12-34-56", {Line("12", "1 2 3 4 5 17", 3), Line("34", "1 2 3 4 5 39", 3),
+                                  Line("56", "1 2 3 4 6 18", 3)}},
+        {"123-", "", {}},
+    };
+    for (const Case& c : cases) {
+        test::ScriptedMessages msgs;
+        QTextDocument out;
+        QString text = c.typed;
+        EXPECT_TRUE(IndicesToCombinations({6, 49}, text, &out)) << c.typed;
+        EXPECT_EQ(text, c.boxAfter) << c.typed;
+        EXPECT_EQ(ResultLines(out), c.lines) << c.typed;
+    }
+    // Indices past a Double's exact range are read exactly.
+    QTextDocument out;
+    QString big = "16007560800 16007560799";
+    ASSERT_TRUE(IndicesToCombinations({7, 100}, big, &out));
+    EXPECT_EQ(ResultLines(out), (QStringList{Line("16007560800", "94 95 96 97 98 99 100", 3),
+                                             Line("16007560799", "93 95 96 97 98 99 100", 3)}));
+
+    test::ScriptedMessages msgs;
+    QString letters = "abc ;:, xyz";
+    EXPECT_FALSE(IndicesToCombinations({6, 49}, letters, &out));
+    EXPECT_EQ(msgs.texts, QStringList{"Ixo requires a LEX ID to calculate the numbers"});
+}
+
+TEST(LexIndex, CleanUpRemovesEveryListedCharacter)
+{
+    QString text = QString(40, ',') + QString(35, 'a') + QString(33, 'Z') + "1-2 3\t4" + QString::fromUtf8("£¬|");
+    EXPECT_EQ(CleanUP(text), "1-2 34");
+    EXPECT_EQ(text, "1-2 34");
+}
+
+TEST(LexIndex, GameIsCheckedBeforeUse)
+{
+    struct Case { const char* pick; const char* pool; bool ok; };
+    const Case cases[] = {{"6", "49", true}, {"1", "1", true}, {"7", "100", true}, {"0", "49", false},
+                          {"50", "49", false}, {"6", "101", false}, {"x", "49", false}, {"6", "", false},
+                          {"6.5", "49", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadLexGame(c.pick, c.pool).has_value(), c.ok) << c.pick << "/" << c.pool;
+    EXPECT_EQ(LexRangeLine({6, 49}), "Possible Lex Range = 1 to 13,983,816");
+    EXPECT_EQ(LexRangeLine({7, 35}), "Possible Lex Range = 1 to 6,724,520");
+}
+
+} // namespace
+} // namespace ixo
