@@ -7,6 +7,7 @@
 #include "tools/finder_window.h"
 #include "tools/lex_window.h"
 #include "tools/syndicate_window.h"
+#include "wheels/frm_wheels.h"
 
 namespace ixo {
 
@@ -18,6 +19,7 @@ void InstallBuiltInWindows()
     SetWindowFactory(FrameWindow::FrmCalculator, [] { return new FrmCalculator; });
     SetWindowFactory(FrameWindow::FrmLexicographical, [] { return new FrmLexicographical; });
     SetWindowFactory(FrameWindow::FrmSyndicate, [] { return new FrmSyndicate; });
+    InstallWheelsWindow();
 }
 
 } // namespace ixo

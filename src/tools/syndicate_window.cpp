@@ -125,7 +125,10 @@ QWidget* TitleStrip(QWidget* form, int left, int top, int width, const QString& 
 } // namespace
 
 FrmSyndicate::FrmSyndicate(QWidget* parent, const QString& membersPath)
-    : QWidget(parent), store_(membersPath.isEmpty() ? DataPaths.MembersPath : membersPath),
+    : QWidget(parent),
+      store_(!membersPath.isEmpty() ? membersPath
+             : !DataPaths.MembersPath.isEmpty() ? DataPaths.MembersPath
+                                                : DataFolderInfo::Root() + QStringLiteral("Settings/Syndicates/Members.ini")),
       tools_(SyndicateToolPictures())
 {
     setObjectName(QStringLiteral("FrmSyndicate"));

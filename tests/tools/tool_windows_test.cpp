@@ -84,8 +84,12 @@ TEST(ToolWindows, FinderListsTheGameAndCopiesAList)
     w.Generate();
     EXPECT_EQ(w.list(6)->count(), 1);
     Shot(w, "finder");
+    w.numbersBox()->setText("05 11 23 42");
+    w.Generate();
     w.CopyList(4);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("05 11 23 42\r\n05 11 23 60\r\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "05 11 23 42\r\n");
+    w.CopyList(7);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
 }
 
 TEST(ToolWindows, CalculatorFollowsItsChoicesAndKeepsTheRounding)

@@ -1,0 +1,859 @@
+#include "wheels/frm_wheels.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "core/combinatorics.h"
+#include "core/core_state.h"
+#include "core/default_settings.h"
+#include "core/event_yield.h"
+#include "core/language.h"
+#include "core/number_text.h"
+#include "core/rich_text.h"
+#include "core/run_flags.h"
+#include "core/twips.h"
+#include "database/draw_stats.h"
+#include "frame/frame_state.h"
+#include "frame/frm_main.h"
+#include "frame/frm_wheel.h"
+#include "frame/wheel_report.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "wheels/coverage.h"
+#include "wheels/frm_step_by_step.h"
+#include "wheels/tickets.h"
+#include "wheels/wheel_cache.h"
+#include "wheels/wheel_win_check.h"
+
+namespace ixo {
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+QFont Font(const QString& family, double points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+int RoundedNumber(const QString& text)
+{
+    const double v = std::round(Val(text));
+    return v > 32767 ? 32767 : v < -32768 ? -32768 : int(v);
+}
+
+const QColor kWindowColour(244, 246, 254);
+
+// A panel in the window colour with a one-pixel border.
+QWidget* Band(QWidget* parent, const QRect& r, const QColor& border)
+{
+    auto* band = new QLabel(parent);
+    band->setGeometry(r);
+    band->setStyleSheet(QStringLiteral("QLabel { background: rgb(244,246,254); border: 1px solid %1; }")
+                            .arg(border.name()));
+    band->lower();
+    return band;
+}
+
+QLabel* StepLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(Font(QStringLiteral("Verdana"), 8.25));
+    l->move(TwipsToPixels(left), TwipsToPixels(top));
+    l->adjustSize();
+    return l;
+}
+
+QToolButton* Button(QWidget* parent, const QString& name, const QString& text, const QString& tip, const QRect& r)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- number box
+
+QString DroppedBoxText(const QString& dropped)
+{
+    QString out;
+    for (QChar c : dropped.mid(4, 2)) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    }
+    return out;
+}
+
+NumberBoxEdit::NumberBoxEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(2);
+    setAlignment(Qt::AlignCenter);
+    setAcceptDrops(true);
+    setFont(Font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& t) { setToolTip(QStringLiteral("Ball Number ") + t); });
+    setToolTip(QStringLiteral("Ball Number "));
+}
+
+void NumberBoxEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        focusNextChild();
+        return;
+    }
+    const QString t = event->text();
+    const bool digit = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
+    const bool editing = key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left ||
+                         key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Tab ||
+                         key == Qt::Key_Backtab || event->matches(QKeySequence::SelectAll) ||
+                         event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut);
+    if (digit || editing || t.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QApplication::beep();
+}
+
+void NumberBoxEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit focused();
+}
+
+void NumberBoxEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (text().size() == 1)
+        setText(QStringLiteral("0") + text());
+    QLineEdit::focusOutEvent(event);
+}
+
+void NumberBoxEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void NumberBoxEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void NumberBoxEdit::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    setText(DroppedBoxText(data && data->hasText() ? data->text() : QString()));
+    event->acceptProposedAction();
+}
+
+// ---------------------------------------------------------------- window
+
+Frm_Wheels::Frm_Wheels(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frm_Wheels"));
+    setWindowTitle(QStringLiteral("Wheels"));
+    setFixedSize(TwipsToPixels(12585), TwipsToPixels(9225));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowColour);
+    setPalette(pal);
+    build();
+    QTimer::singleShot(0, this, &Frm_Wheels::Load);
+}
+
+Frm_Wheels::~Frm_Wheels() = default;
+
+QTextDocument* Frm_Wheels::rtb1() const { return rtb1_->document(); }
+QTextDocument* Frm_Wheels::rtb2() const { return rtb2_->document(); }
+
+void Frm_Wheels::hint(QWidget* w, const QString& text)
+{
+    hints_.insert(w, text);
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+}
+
+void Frm_Wheels::build()
+{
+    const QColor white(255, 255, 255);
+    const QColor menu = palette().color(QPalette::Button);
+
+    // Status line.
+    picture7_ = new QWidget(this);
+    picture7_->setGeometry(0, 0, width(), TwipsToPixels(345));
+    labelInfo_ = new QLabel(QStringLiteral("ixo"), picture7_);
+    labelInfo_->setObjectName(QStringLiteral("Label_Info"));
+    labelInfo_->setGeometry(Twips(90, 30, 12405, 270));
+    labelInfo_->setAlignment(Qt::AlignCenter);
+    labelInfo_->setFont(Font(QStringLiteral("Arial"), 9.75, true));
+    labelInfo_->setStyleSheet(QStringLiteral("color: rgb(64,64,64)"));
+    hint(picture7_, QString());
+    hint(this, QString());
+
+    // Row 1: guarantee and pick.
+    Band(this, Twips(30, 360, 12525, 465), white);
+    StepLabel(this, QStringLiteral("1."), 90, 480);
+    auto* guarantee = new QLabel(QStringLiteral("Guarantee"), this);
+    guarantee->setFont(Font(QStringLiteral("Arial"), 8.25, true));
+    guarantee->move(TwipsToPixels(840), TwipsToPixels(480));
+    guarantee->adjustSize();
+    cboMatch_ = new QComboBox(this);
+    cboMatch_->setObjectName(QStringLiteral("CboMatch"));
+    cboMatch_->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    cboMatch_->setToolTip(QStringLiteral("Guarantee winning numbers list"));
+    cboMatch_->setGeometry(Twips(1950, 420, 600, 345));
+    labelMatchInAny_ = new QLabel(this);
+    labelMatchInAny_->setFont(Font(QStringLiteral("Arial"), 8.25, true));
+    labelMatchInAny_->move(TwipsToPixels(2640), TwipsToPixels(480));
+    cmbWheelPick_ = new QComboBox(this);
+    cmbWheelPick_->setObjectName(QStringLiteral("CmbWheelPick"));
+    cmbWheelPick_->setEditable(true);
+    cmbWheelPick_->addItems({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
+    cmbWheelPick_->setEditText(QStringLiteral("6"));
+    cmbWheelPick_->setToolTip(QStringLiteral("Select the number of balls drawn in your lottery"));
+    cmbWheelPick_->setGeometry(Twips(4860, 420, 600, 345));
+    labelPickGame_ = new QLabel(this);
+    labelPickGame_->setFont(Font(QStringLiteral("Arial"), 8.25, true));
+    labelPickGame_->move(TwipsToPixels(5550), TwipsToPixels(480));
+    picture6_[6] = Button(this, QStringLiteral("Picture6(6)"), GetLanguage(2704, QStringLiteral("Sort Per Line")),
+                          QStringLiteral("Sorts the wheel numbers low to high"), Twips(10200, 420, 1575, 345));
+    guide_ = Button(this, QStringLiteral("Guide"), QStringLiteral("?"), QString(), Twips(12030, 420, 435, 345));
+
+    // Row 2: wheel type.
+    Band(this, Twips(30, 810, 8355, 495), menu);
+    StepLabel(this, QStringLiteral("2."), 90, 960);
+    cmbType_ = new QComboBox(this);
+    cmbType_->setObjectName(QStringLiteral("CmbType"));
+    cmbType_->addItems({kTypeCommon, kTypeMixed, kTypeReduced});
+    cmbType_->setCurrentText(kTypeReduced);
+    cmbType_->setFont(Font(QStringLiteral("Arial"), 8.25));
+    cmbType_->setGeometry(Twips(360, 885, 6675, 360));
+
+    // Wheel and variant lists.
+    Band(this, Twips(30, 1290, 8355, 2685), white);
+    StepLabel(this, QStringLiteral("3."), 90, 1410);
+    list2_ = new QListWidget(this);
+    list2_->setObjectName(QStringLiteral("List2"));
+    list2_->setSortingEnabled(true);
+    list2_->setFont(Font(QStringLiteral("Arial"), 8.25));
+    list2_->setToolTip(QStringLiteral("Wheels"));
+    list2_->setGeometry(Twips(360, 1440, 6645, 2340));
+    list3_ = new QListWidget(this);
+    list3_->setObjectName(QStringLiteral("List3"));
+    list3_->setSortingEnabled(true);
+    list3_->setFont(Font(QStringLiteral("Arial"), 8.25));
+    list3_->setToolTip(QStringLiteral("Varients with the same properties"));
+    list3_->setGeometry(Twips(7080, 1440, 1215, 2340));
+    picWait_ = new QLabel(QStringLiteral("Please Wait While Ixo Calculates the Data"), this);
+    picWait_->setAlignment(Qt::AlignCenter);
+    picWait_->setFont(Font(QStringLiteral("Arial"), 9.75));
+    picWait_->setAutoFillBackground(true);
+    picWait_->setGeometry(list2_->geometry());
+    picWait_->hide();
+
+    // Ticket list.
+    lstWheel_ = new QTreeWidget(this);
+    lstWheel_->setObjectName(QStringLiteral("LstWheel"));
+    lstWheel_->setColumnCount(7);
+    lstWheel_->setHeaderLabels({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
+    lstWheel_->setRootIsDecorated(false);
+    lstWheel_->setUniformRowHeights(true);
+    lstWheel_->header()->setSectionsClickable(true);
+    lstWheel_->header()->setMinimumSectionSize(10);
+    lstWheel_->header()->setStretchLastSection(false);
+    lstWheel_->header()->setDefaultSectionSize((TwipsToPixels(4125) - 6) / 7);
+    lstWheel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstWheel_->setGeometry(Twips(8370, 1440, 4125, 3915));
+    connect(lstWheel_->header(), &QHeaderView::sectionClicked, this, &Frm_Wheels::LstWheel_ColumnClick);
+
+    // Number sets.
+    picture1_ = new QWidget(this);
+    picture1_->setGeometry(Twips(30, 3930, 8355, 1515));
+    StepLabel(picture1_, QStringLiteral("4."), 60, 30);
+    auto* label13 = new QLabel(QStringLiteral("Number Sets"), picture1_);
+    label13->setFont(Font(QStringLiteral("Arial"), 9.75, true));
+    label13->move(TwipsToPixels(360), TwipsToPixels(120));
+    label13->adjustSize();
+    cmbFilters_ = new QComboBox(picture1_);
+    cmbFilters_->setObjectName(QStringLiteral("CmbFilters"));
+    cmbFilters_->addItems(FilterCategories());
+    cmbFilters_->setCurrentText(kDefaultCategory);
+    cmbFilters_->setFont(Font(QStringLiteral("Arial"), 8.25));
+    cmbFilters_->setGeometry(Twips(1710, 75, 6555, 360));
+    list1_ = new QListWidget(picture1_);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setFont(Font(QStringLiteral("Arial"), 9));
+    list1_->setToolTip(QStringLiteral("Number Sets"));
+    list1_->setGeometry(Twips(300, 480, 7935, 930));
+    list1_->setEnabled(false);
+    hint(picture1_, QString());
+
+    // Number boxes.
+    picture4_ = new QWidget(this);
+    picture4_->setObjectName(QStringLiteral("Picture4"));
+    picture4_->setGeometry(Twips(30, 5430, 12525, 1305));
+    picture4_->setAutoFillBackground(true);
+    QPalette p4 = picture4_->palette();
+    p4.setColor(QPalette::Window, QColor(226, 232, 250));
+    picture4_->setPalette(p4);
+    StepLabel(picture4_, QStringLiteral("5."), 90, 60);
+    for (int i = 0; i < kVisibleNumberBoxes; ++i) {
+        const int col = i % 36;
+        const int top = i < 36 ? 330 : 820;
+        auto* box = new NumberBoxEdit(picture4_);
+        box->setObjectName(QStringLiteral("TXTActiveNumbers(%1)").arg(i));
+        box->setGeometry(Twips(390 + col * 300, top, 300, 300));
+        box->hide();
+        connect(box, &NumberBoxEdit::focused, this, [this] { recolour(); });
+        boxEdits_[size_t(i)] = box;
+        auto* label = new QLabel(QString::number(i + 1), picture4_);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(Font(QStringLiteral("Arial"), 7));
+        label->setGeometry(Twips(390 + col * 300, i < 36 ? 100 : 600, 300, 225));
+        boxLabels_[size_t(i)] = label;
+    }
+    picture6_[0] = Button(picture4_, QStringLiteral("Picture6(0)"), QStringLiteral("1-9"),
+                          QStringLiteral("Sorts the input numbers on the left"), Twips(11340, 780, 480, 345));
+    picture6_[4] = Button(picture4_, QStringLiteral("Picture6(4)"), QStringLiteral("9-1"),
+                          QStringLiteral("Sorts the input numbers on the left"), Twips(11880, 780, 480, 345));
+    auto* sortCaption = new QLabel(GetLanguage(2703, QStringLiteral("Sort Input")), picture4_);
+    sortCaption->setGeometry(Twips(11340, 420, 1020, 300));
+    sortCaption->setAlignment(Qt::AlignCenter);
+    hint(picture4_, QString());
+
+    // Results.
+    picture5_ = new QWidget(this);
+    picture5_->setGeometry(Twips(30, 6720, 12525, 2475));
+    rtb1_ = new QTextEdit(picture5_);
+    rtb1_->setObjectName(QStringLiteral("RTB1"));
+    rtb1_->setReadOnly(true);
+    rtb1_->setGeometry(Twips(60, 60, 5505, 2325));
+    rtb2_ = new QTextEdit(picture5_);
+    rtb2_->setObjectName(QStringLiteral("RTB2"));
+    rtb2_->setReadOnly(true);
+    rtb2_->setGeometry(Twips(5610, 60, 5535, 2325));
+    picture6_[3] = Button(picture5_, QStringLiteral("Picture6(3)"), GetLanguage(2705, QStringLiteral("Check Wins")),
+                          QStringLiteral("Check For Wins"), Twips(11250, 210, 1200, 390));
+    cmdPrint_ = Button(picture5_, QStringLiteral("CmdPrint"), GetLanguage(2706, QStringLiteral("Print Wheel")),
+                       QStringLiteral("View Report"), Twips(11250, 690, 1200, 390));
+    pictureReportBalls_ = Button(picture5_, QStringLiteral("Picture_Report_Balls"), QStringLiteral("Ball Report"),
+                                 QStringLiteral("View Report"), Twips(11250, 1200, 1200, 390));
+    generateIt_ = Button(picture5_, QStringLiteral("GenerateiT"), GetLanguage(2707, QStringLiteral("Generate")),
+                         QStringLiteral("Generate The Wheel"), Twips(11250, 1950, 1200, 390));
+    QFont gf = generateIt_->font();
+    gf.setBold(true);
+    generateIt_->setFont(gf);
+
+    hint(cmdPrint_, QStringLiteral("View Detailed Report"));
+    hint(generateIt_, QStringLiteral("Generate the Wheel"));
+    hint(guide_, QStringLiteral("View step by step guide to building a wheel"));
+    hint(list1_, QStringLiteral("Select number to use, double click to create wheel"));
+    hint(list2_, QStringLiteral("Select a wheel to use"));
+    hint(list3_, QStringLiteral("Select a varient of the selected wheel"));
+    hint(lstWheel_, QStringLiteral("Generated Wheel"));
+    hint(picture6_[0], QStringLiteral("Sort Input Numbers Low to High"));
+    hint(picture6_[3], QStringLiteral("Check For Wins"));
+    hint(picture6_[4], QStringLiteral("Sort Input Numbers High to Low"));
+
+    // Wiring.
+    connect(cboMatch_, &QComboBox::textActivated, this, &Frm_Wheels::CboMatch_Click);
+    connect(cmbWheelPick_, &QComboBox::textActivated, this, &Frm_Wheels::CmbWheelPick_Click);
+    connect(cmbType_, &QComboBox::textActivated, this, &Frm_Wheels::CmbType_Click);
+    connect(cmbFilters_, &QComboBox::textActivated, this, [this] { CmbFilters_Click(); });
+    connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List2_Click(list2_->row(it)); });
+    connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List3_Click(list3_->row(it)); });
+    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List1_Click(list1_->row(it)); });
+    connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { GenerateiT_Click(); });
+    connect(generateIt_, &QToolButton::clicked, this, &Frm_Wheels::GenerateiT_Click);
+    for (int index : {0, 3, 4, 6}) {
+        connect(picture6_[size_t(index)], &QToolButton::clicked, this, [this, index] {
+            DoWheelCommand(index);
+            if (index == 0 || index == 4)
+                GenerateiT_Click();
+        });
+    }
+    connect(cmdPrint_, &QToolButton::clicked, this, [this] { ShowWheelReport(false); });
+    connect(pictureReportBalls_, &QToolButton::clicked, this, [this] { ShowWheelReport(true); });
+    connect(guide_, &QToolButton::clicked, this, &Frm_Wheels::Guide_Click);
+}
+
+bool Frm_Wheels::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || (event->type() == QEvent::MouseMove && hints_.value(watched).isEmpty())) {
+        auto it = hints_.constFind(watched);
+        if (it != hints_.cend())
+            labelInfo_->setText(it.value());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- load and wheel list
+
+void Frm_Wheels::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    TrapStep([&] {
+        cmbWheelPick_->setEditText(QString::number(CurrentGame.Pick));
+        labelMatchInAny_->setText(GetLanguage(2701, QString(), 0));
+        labelMatchInAny_->adjustSize();
+        labelPickGame_->setText(GetLanguage(2702, QString(), 0));
+        labelPickGame_->adjustSize();
+    });
+    ClearBox(rtb2());
+    ClearBox(rtb1());
+    TrapStep([&] {
+        const int pool = std::clamp<int>(CurrentGame.Pool, 0, 99);
+        lists_ = DoHotWarmColdLists(pool, DrawStats.DrawCount, DrawStats.AppearanceCounts[0].data(),
+                                    DrawStats.DrawsSinceLastSeen[0].data());
+        for (int i = 0; i <= pool && i < kNumberBoxCount; ++i)
+            boxes_[size_t(i)].back = qRgb(255, 255, 255);
+    });
+    ProcessEventsSafely();
+    // The wheel file of the game's pick; a pick without wheels leaves no path.
+    DataPaths.WheelsPath = WheelFilePath(CurrentGame.Pick);
+    if (DataPaths.WheelsPath.isEmpty())
+        platform::MsgBox(NoWheelsMessage(CurrentGame.Pool, CurrentGame.Pick));
+    TrapStep([&] {
+        MakeLists(DataPaths.WheelSettingsPath, CurrentGame.Pick, CurrentGame.Pool, CurrentGame.DrawID,
+                  CurrentWheel.Wheel_ID, DrawStats.DrawsSinceLastSeen[0].data());
+    });
+    LoadWheels(RoundedNumber(cmbWheelPick_->currentText()));
+}
+
+void Frm_Wheels::LoadWheels(int tpick)
+{
+    list1_->setEnabled(false);
+    if (DataPaths.WheelsPath.isEmpty())
+        return;
+    list2_->clear();
+    sections_ = ReadWheelSections(DataPaths.WheelsPath);
+    list2_->addItems(ListWheels(sections_, cmbType_->currentText(), cboMatch_->currentText(), tpick, CurrentGame.Pool));
+    list2_->setCurrentRow(-1);
+    list2_->clearSelection();
+    list2_->show();
+}
+
+void Frm_Wheels::CboMatch_Click(const QString& text)
+{
+    cmbWheelPick_->clear();
+    cmbWheelPick_->addItems(PicksForGuarantee(text));
+    cmbWheelPick_->setEditText(QStringLiteral("6"));
+    LoadWheels(6);
+}
+
+void Frm_Wheels::CmbWheelPick_Click(const QString& text)
+{
+    const int pick = RoundedNumber(text);
+    const QString path = text.trimmed() == QString::number(pick) ? WheelFilePath(pick) : QString();
+    if (!path.isEmpty())
+        DataPaths.WheelsPath = path;
+    else
+        platform::MsgBox(NoWheelsMessage(CurrentGame.Pool, CurrentGame.Pick));
+    LoadWheels(pick);
+}
+
+void Frm_Wheels::CmbType_Click(const QString& text)
+{
+    picWait_->raise();
+    picWait_->show();
+    cmbFilters_->setEnabled(true);
+    list1_->setEnabled(true);
+    picture4_->setEnabled(true);
+    for (int j = 0; j < kVisibleNumberBoxes; ++j) {
+        boxEdits_[size_t(j)]->setEnabled(true);
+        boxes_[size_t(j)].text = QString::number(j + 1);
+    }
+    pushBoxes();
+    const bool reduced = text == kTypeReduced;
+    cboMatch_->setVisible(reduced);
+    labelMatchInAny_->setVisible(reduced);
+    LoadWheels(RoundedNumber(cmbWheelPick_->currentText()));
+    picWait_->hide();
+}
+
+void Frm_Wheels::showNumberBoxes(int count)
+{
+    for (int i = 0; i < kVisibleNumberBoxes; ++i) {
+        const bool on = i < count;
+        boxEdits_[size_t(i)]->setVisible(on);
+        boxLabels_[size_t(i)]->setVisible(on);
+    }
+}
+
+void Frm_Wheels::List2_Click(int row)
+{
+    if (row < 0 || row >= list2_->count())
+        return;
+    {
+        QSignalBlocker b(list2_);
+        list2_->setCurrentRow(row);
+    }
+    picWait_->raise();
+    picWait_->show();
+    const QString title = list2_->item(row)->text();
+    LastWheelTitle = title;
+    sections_ = ReadWheelSections(DataPaths.WheelsPath);
+    const WheelSection* w = FindWheel(sections_, cmbType_->currentText(), title);
+    if (w) {
+        const QString refusal = WheelRefusal(w->summary);
+        if (!refusal.isEmpty()) {
+            platform::MsgBox(refusal);
+            w = nullptr;
+        }
+    }
+    SetCurrentWheel(w, title);
+    list3_->clear();
+    if (w) {
+        list3_->addItems(VariantEntries(w->variants));
+        if (list3_->count() > 0)
+            List3_Click(0);
+    }
+    list3_->raise();
+    showNumberBoxes(std::min(CurrentWheel.Wheel_Pool, kVisibleNumberBoxes));
+    list1_->setEnabled(true);
+    CmbFilters_Click();
+    picWait_->hide();
+}
+
+void Frm_Wheels::List3_Click(int row)
+{
+    {
+        QSignalBlocker b(list3_);
+        list3_->setCurrentRow(row);
+    }
+    GenerateiT_Click();
+}
+
+// ---------------------------------------------------------------- number sets and boxes
+
+void Frm_Wheels::pullBoxes()
+{
+    for (int i = 0; i < kVisibleNumberBoxes; ++i)
+        boxes_[size_t(i)].text = boxEdits_[size_t(i)]->text();
+}
+
+void Frm_Wheels::pushBoxes()
+{
+    for (int i = 0; i < kVisibleNumberBoxes; ++i) {
+        NumberBoxEdit* e = boxEdits_[size_t(i)];
+        const NumberBox& b = boxes_[size_t(i)];
+        {
+            QSignalBlocker block(e);
+            e->setText(b.text.left(2));
+        }
+        e->setToolTip(QStringLiteral("Ball Number ") + e->text());
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, QColor(b.back));
+        pal.setColor(QPalette::Text, Qt::black);
+        e->setPalette(pal);
+        QFont f = e->font();
+        f.setBold(b.bold);
+        e->setFont(f);
+    }
+}
+
+void Frm_Wheels::recolour()
+{
+    pullBoxes();
+    ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
+    pushBoxes();
+}
+
+void Frm_Wheels::CmbFilters_Click()
+{
+    setWindowTitle(WheelsCaption(CurrentGame.Pick, CurrentGame.Pool));
+    QStringList entries;
+    if (CategoryEntries(cmbFilters_->currentText(), CurrentGame.Pick, CurrentGame.Pool, CurrentWheel.Wheel_Pick,
+                        &entries)) {
+        list1_->clear();
+        list1_->addItems(entries);
+    }
+    if (list1_->count() == 0)
+        return;
+    List1_Click(0);
+}
+
+void Frm_Wheels::List1_Click(int row)
+{
+    if (list2_->count() > 0 && list2_->currentRow() < 0) {
+        List2_Click(0);
+        if (row >= list1_->count())
+            row = 0;
+    }
+    if (row >= 0 && row < list1_->count()) {
+        QSignalBlocker b(list1_);
+        list1_->setCurrentRow(row);
+    } else if (list1_->count() > 0 && list1_->currentRow() < 0) {
+        QSignalBlocker b(list1_);
+        list1_->setCurrentRow(0);
+    }
+    pullBoxes();
+    if (QListWidgetItem* item = list1_->currentItem()) {
+        if (const int code = StrategyCode(item->text())) {
+            NumberSetInputs in;
+            in.gamePick = CurrentGame.Pick;
+            in.gamePool = CurrentGame.Pool;
+            in.wheelPool = CurrentWheel.Wheel_Pool;
+            in.lists = &lists_;
+            in.sinceLastSeen = DrawStats.DrawsSinceLastSeen[0].data();
+            const QString title = list2_->currentItem() ? list2_->currentItem()->text() : QString();
+            bool showTickets = false;
+            MostCommonLocal(code, title, boxes_, in, &showTickets);
+            if (showTickets)
+                lstWheel_->show();
+        }
+    }
+    const int blanks = BlankBoxCount(boxes_, std::min(CurrentWheel.Wheel_Pool, kVisibleNumberBoxes));
+    if (blanks > 0) {
+        ClearBox(rtb1());
+        WriteWheelRuns(rtb1(), BlankBoxNoticeRuns(blanks));
+    }
+    ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
+    pushBoxes();
+}
+
+// ---------------------------------------------------------------- tickets
+
+QList<QStringList> Frm_Wheels::ticketRows() const
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < lstWheel_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lstWheel_->topLevelItem(i);
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << item->text(c);
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows << cells;
+    }
+    return rows;
+}
+
+void Frm_Wheels::GenerateiT_Click()
+{
+    ticketLines_.clear();
+    if (DataPaths.WheelsPath.isEmpty())
+        return;
+    lstWheel_->clear();
+    sections_ = ReadWheelSections(DataPaths.WheelsPath);
+    const QString title = list2_->currentItem() ? list2_->currentItem()->text() : QString();
+    const WheelSection* w = FindWheel(sections_, cmbType_->currentText(), title);
+    if (w && WheelRefusal(w->summary).isEmpty()) {
+        SetCurrentWheel(w, title);
+        const QString variant = list3_->currentItem() ? list3_->currentItem()->text() : QString();
+        const QString ranks = ReadVariant(DataPaths.WheelsPath, w->id, variant);
+        pullBoxes();
+        QStringList boxTexts;
+        for (int i = 0; i < w->summary.numbers; ++i)
+            boxTexts << boxes_[size_t(i)].text;
+        WheelNumbers = boxTexts;
+        const TicketGeneration g = GenerateTickets(ranks, w->summary.numbers, w->summary.pick, boxTexts);
+        QList<QTreeWidgetItem*> items;
+        for (const QStringList& row : g.rows)
+            items << new QTreeWidgetItem(row);
+        lstWheel_->addTopLevelItems(items);
+        applyTicketSort();
+        ticketLines_ = g.lines;
+        if (g.shortTicket)
+            platform::MsgBox(kShortTicketMessage);
+        if (!g.duplicates.isEmpty())
+            platform::MsgBox(DuplicateNumbersMessage(g.duplicates), platform::MsgButtons::Ok,
+                             platform::MsgIcon::Exclamation);
+    }
+    writeCoverage();
+    lstWheel_->raise();
+}
+
+void Frm_Wheels::writeCoverage()
+{
+    CurrentWheel.WheelCovered = CoverageCounts(ticketLines_, CurrentWheel.Wheel_Pick);
+    const CoveragePanels p = MakeCoveragePanels(CurrentWheel);
+    CurrentWheel.WheelWaysToWin = p.waysToWin;
+    ClearBox(rtb1());
+    WriteWheelRuns(rtb1(), p.rtb1);
+    rtb1_->moveCursor(QTextCursor::Start);
+    ClearBox(rtb2());
+    WriteWheelRuns(rtb2(), p.rtb2);
+    rtb2_->moveCursor(QTextCursor::Start);
+}
+
+void Frm_Wheels::applyTicketSort()
+{
+    if (sortedMode_)
+        lstWheel_->sortItems(sortColumn_, sortOrder_);
+    lstWheel_->header()->setSortIndicatorShown(sortedMode_);
+    if (sortedMode_)
+        lstWheel_->header()->setSortIndicator(sortColumn_, sortOrder_);
+}
+
+void Frm_Wheels::LstWheel_ColumnClick(int column)
+{
+    sortColumn_ = column;
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sortedMode_ = true;
+    applyTicketSort();
+}
+
+void Frm_Wheels::DoWheelCommand(int index)
+{
+    switch (index) {
+    case 0:
+    case 4: {
+        pullBoxes();
+        const int n = std::min(CurrentWheel.Wheel_Pool, kVisibleNumberBoxes);
+        QStringList texts;
+        for (int i = 0; i < n; ++i)
+            texts << boxes_[size_t(i)].text;
+        texts = SortBoxTexts(texts, index == 0);
+        for (int i = 0; i < n; ++i)
+            boxes_[size_t(i)].text = texts[i];
+        ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
+        pushBoxes();
+        break;
+    }
+    case 1:
+        GenerateiT_Click();
+        break;
+    case 3:
+        if (lstWheel_->topLevelItemCount() == 0)
+            GenerateiT_Click();
+        CheckForWin();
+        break;
+    case 6: {
+        const int rows = lstWheel_->topLevelItemCount();
+        for (int i = 0; i < rows; ++i) {
+            QTreeWidgetItem* item = lstWheel_->topLevelItem(i);
+            QStringList cells;
+            for (int c = 0; c < 7; ++c)
+                cells << item->text(c);
+            cells = SortTicketCells(cells, CurrentWheel.Wheel_Pick);
+            for (int c = 0; c < 7; ++c)
+                item->setText(c, cells[c]);
+        }
+        ProcessEventsSafely();
+        sortColumn_ = 0;
+        sortOrder_ = Qt::AscendingOrder;
+        sortedMode_ = true;
+        applyTicketSort();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- check for wins and the report
+
+void Frm_Wheels::CheckForWin()
+{
+    const QString title = QStringLiteral("Check for win");
+    const QString last = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSearch"),
+                                              QStringLiteral("1 2 3 4 5 6"));
+    bool ok = true;
+    QString typed = platform::InputBox(WheelWinPrompt(cmbWheelPick_->currentText()), title, last, &ok);
+    if (!ok || typed.isEmpty())
+        return;
+    QString cleaned = CleanWheelWinEntry(typed);
+    if (cleaned.size() < 3) {
+        platform::MsgBox(QStringLiteral("Sorry you did not supply not enough information to check for wins with"));
+        typed = platform::InputBox(QStringLiteral("please paste or type your numbers in to the text box below"), title,
+                                   cleaned, &ok);
+        if (!ok)
+            return;
+        cleaned = CleanWheelWinEntry(typed);
+        if (cleaned.isEmpty())
+            return;
+    }
+    platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSearch"), cleaned);
+
+    const WheelWinReport report =
+        MakeWheelWinReport(ticketRows(), cleaned, CurrentGame.DrawName,
+                           list2_->currentItem() ? list2_->currentItem()->text() : QString(),
+                           GetLanguage(13799, QString(), 0), QDateTime::currentDateTime());
+    QPointer<FrmWheel> window = OpenReportWindow(QStringLiteral("Check for Wins"));
+    if (!window)
+        return;
+    window->setWriting(true);
+    WriteWheelRuns(window->box(), report.runs);
+    if (window)
+        FinishReportWindow(window);
+}
+
+FrmWheel* Frm_Wheels::ShowWheelReport(bool balls)
+{
+    ReportTitle.clear();
+    WheelReportData data;
+    const CurrentWheelRecord& w = CurrentWheel;
+    data.Wheel_Name = w.Wheel_Name;
+    data.Wheel_Type = w.Wheel_Type;
+    data.Wheel_Pick = w.Wheel_Pick;
+    data.Wheel_Pool = w.Wheel_Pool;
+    data.Wheel_Match = w.Wheel_Match;
+    data.Wheel_Combos = w.Wheel_Combos;
+    data.Wheel_tickets = w.Wheel_tickets;
+    for (size_t i = 0; i < 5; ++i)
+        data.WheelCovered[i] = w.WheelCovered[i];
+    data.WheelWaysToWin = w.WheelWaysToWin;
+    data.WheelNumbers = WheelNumbers;
+    for (const QStringList& cells : ticketRows())
+        data.LstSorted << WheelReportLine(cells, w.Wheel_Pick);
+    data.ballStyle = balls;
+    auto* window = new FrmWheel;
+    window->LstSorted = data.LstSorted;
+    window->show();
+    QPointer<FrmWheel> guard(window);
+    window->addToTxtBox(data);
+    return guard;
+}
+
+void Frm_Wheels::Guide_Click()
+{
+    FrmStepByStep::ShowShared();
+}
+
+// ---------------------------------------------------------------- registration
+
+void InstallWheelsWindow()
+{
+    SetWindowFactory(FrameWindow::Frm_Wheels, [] { return new Frm_Wheels; });
+    SetCurrentWheelProvider([] {
+        UserSettingsWheel u;
+        u.Wheel_ID = int16_t(CurrentWheel.Wheel_ID);
+        u.Wheel_Name = CurrentWheel.Wheel_Name;
+        u.Wheel_Pool = int16_t(CurrentWheel.Wheel_Pool);
+        u.Wheel_Pick = int16_t(CurrentWheel.Wheel_Pick);
+        u.Wheel_Match = int16_t(CurrentWheel.Wheel_Match);
+        u.Wheel_Combos = int32_t(std::min<int64_t>(CurrentWheel.Wheel_Combos, INT32_MAX));
+        u.Wheel_tickets = int16_t(CurrentWheel.Wheel_tickets);
+        u.Wheel_NumbersUsed = int16_t(CurrentWheel.Wheel_NumbersUsed);
+        u.Wheel_Type = CurrentWheel.Wheel_Type;
+        return u;
+    });
+}
+
+} // namespace ixo

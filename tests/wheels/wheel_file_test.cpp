@@ -1,0 +1,141 @@
+#include "wheels/wheel_file.h"
+
+#include <QFileInfo>
+
+#include "wheel_fixture.h"
+
+namespace ixo {
+namespace {
+
+using test::WheelFiles;
+
+TEST(WheelTitle, BothFormsAndTheMembersTheySet)
+{
+    ResetWheelState();
+    EXPECT_EQ(MakeTitle("10,45,6,3,12", 0),
+              "[003 Win]   010 Tickets: 012 number wheel that covers 045 ways to win.");
+    EXPECT_EQ(CurrentWheel.Wheel_tickets, 10);
+    EXPECT_EQ(CurrentWheel.Wheel_Combos, 45);
+    EXPECT_EQ(CurrentWheel.Wheel_Pick, 6);
+    EXPECT_EQ(CurrentWheel.Wheel_Match, 3);
+    EXPECT_EQ(CurrentWheel.Wheel_Pool, 12);
+    EXPECT_EQ(MakeTitle("10,45,6,3,12", -1), "010 Tickets: 012 number wheel that covers 045 ways to win.");
+    // Four-digit fields stay unpadded; a text without "," comes back and sets nothing.
+    EXPECT_EQ(TitleOf("1000,7,6,3,9", -1), "1000 Tickets: 009 number wheel that covers 007 ways to win.");
+    ResetWheelState();
+    EXPECT_EQ(MakeTitle("", 0), "");
+    EXPECT_EQ(MakeTitle("12", 0), "12");
+    EXPECT_EQ(CurrentWheel.Wheel_Name, "");
+    EXPECT_EQ(cl1("7"), "007");
+    EXPECT_EQ(cl1("1234"), "1234");
+}
+
+class WheelList : public WheelFiles {
+protected:
+    void SetUp() override
+    {
+        WheelFiles::SetUp();
+        writeWheelFile(6, {"[Wheels]", "wheelcount=5",
+                           "[1]", "S=7,7,6,3,7", "T=a", "C=2", "1=" + test::FullWheelRanks(7), "2=1|2",
+                           "[2]", "S=10,45,6,3,12", "T=b", "1=1",
+                           "[3]", "S=1,1,6,3,50", "T=a",
+                           "[4]", "S=7,7,6,3,7", "T=A",
+                           "[5]", "S=4,9,5,3,8", "T=a",
+                           "[6]", "S=3,3,6,3,6", "T=a"});
+    }
+};
+
+TEST_F(WheelList, FiltersByTypeGuaranteePickAndPool)
+{
+    const QList<WheelSection> sections = ReadWheelSections(wheelFile(6));
+    ASSERT_EQ(sections.size(), 5);   // section 6 lies beyond wheelcount
+    const QString reduced = "[003 Win]   007 Tickets: 007 number wheel that covers 007 ways to win.";
+    // Two sections with the same summary give two entries; the 50-number wheel
+    // exceeds the pool of 49; the pick-5 wheel is not listed for pick 6.
+    EXPECT_EQ(ListWheels(sections, kTypeReduced, "3", 6, 49), QStringList({reduced, reduced}));
+    EXPECT_EQ(ListWheels(sections, kTypeReduced, "3", 6, 50).size(), 3);
+    EXPECT_TRUE(ListWheels(sections, kTypeReduced, "4", 6, 49).isEmpty());
+    EXPECT_EQ(ListWheels(sections, kTypeMixed, "5", 6, 49),
+              QStringList({"010 Tickets: 012 number wheel that covers 045 ways to win."}));
+    EXPECT_TRUE(ListWheels(sections, kTypeCommon, "3", 6, 49).isEmpty());
+    EXPECT_EQ(PicksForGuarantee("5"), QStringList({"6"}));
+    EXPECT_EQ(PicksForGuarantee("3"), QStringList({"4", "5", "6"}));
+}
+
+TEST_F(WheelList, ChoiceFindsTheFirstSectionAndClearsWhenNothingMatches)
+{
+    const QList<WheelSection> sections = ReadWheelSections(wheelFile(6));
+    const QString title = "[003 Win]   007 Tickets: 007 number wheel that covers 007 ways to win.";
+    const WheelSection* w = FindWheel(sections, kTypeReduced, title);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->id, 1);
+    SetCurrentWheel(w, title);
+    EXPECT_EQ(CurrentWheel.Wheel_ID, 1);
+    EXPECT_EQ(CurrentWheel.Wheel_Pool, 7);
+    EXPECT_EQ(CurrentWheel.Wheel_Type, "a");
+    EXPECT_EQ(VariantEntries(w->variants), QStringList({"001", "002"}));
+
+    // A title that matches no section (the type typed, not chosen) leaves no
+    // trace of the previous wheel.
+    EXPECT_EQ(FindWheel(sections, "Reduced", title), nullptr);
+    SetCurrentWheel(nullptr, QString());
+    EXPECT_EQ(CurrentWheel.Wheel_ID, 0);
+    EXPECT_EQ(CurrentWheel.Wheel_Pool, 0);
+    EXPECT_EQ(CurrentWheel.Wheel_Name, "");
+
+    // A section without "C" has one variant.
+    EXPECT_EQ(FindWheel(sections, kTypeMixed, "010 Tickets: 012 number wheel that covers 045 ways to win.")->variants,
+              1);
+}
+
+TEST_F(WheelList, ReadingWritesNothing)
+{
+    const QByteArray before = test::ReadBytes(wheelFile(6));
+    ReadWheelSections(wheelFile(6));
+    ReadVariant(wheelFile(6), 2, "001");
+    EXPECT_EQ(test::ReadBytes(wheelFile(6)), before);
+    // A missing wheel file gives no wheels and is not created.
+    EXPECT_TRUE(ReadWheelSections(wheelFile(5)).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(wheelFile(5)));
+}
+
+TEST_F(WheelList, WithoutWheelcountEveryNumberedSectionCounts)
+{
+    writeWheelFile(4, {"[1]", "S=3,4,4,3,5", "T=a", "[Wheels]", "[7]", "S=2,2,4,3,6", "T=a", "[x]", "S=1,1,4,3,4"});
+    const QList<WheelSection> sections = ReadWheelSections(wheelFile(4));
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0].id, 1);
+    EXPECT_EQ(sections[1].id, 7);
+}
+
+TEST_F(WheelList, VariantsAreReadInFullByTheirNumber)
+{
+    QStringList ranks;
+    for (int i = 1; i <= 300; ++i)
+        ranks << QString::number(i);
+    writeWheelFile(7, {"[Wheels]", "wheelcount=1", "[1]", "S=300,1,7,3,20", "T=b", "C=12",
+                       "1=" + ranks.join('|'), "12=5|6"});
+    EXPECT_EQ(ReadVariant(wheelFile(7), 1, "001"), ranks.join('|'));
+    EXPECT_EQ(ReadVariant(wheelFile(7), 1, ""), ranks.join('|'));
+    EXPECT_EQ(ReadVariant(wheelFile(7), 1, "012"), "5|6");
+    EXPECT_EQ(ReadVariant(wheelFile(7), 1, "003"), "");
+}
+
+TEST(WheelChoice, RefusesWheelsTheBoxesCannotHold)
+{
+    EXPECT_TRUE(WheelRefusal({10, 45, 6, 3, 72}).isEmpty());
+    EXPECT_FALSE(WheelRefusal({10, 45, 6, 3, 73}).isEmpty());
+    EXPECT_FALSE(WheelRefusal({10, 45, 6, 3, 0}).isEmpty());
+    EXPECT_FALSE(WheelRefusal({10, 45, 8, 3, 20}).isEmpty());
+}
+
+TEST_F(WheelFiles, PathsAndMessages)
+{
+    EXPECT_EQ(WheelFilePath(6), root + "Settings/Wheels6.ini");
+    EXPECT_EQ(WheelFilePath(3), root + "Settings/Wheels3.ini");
+    EXPECT_EQ(WheelFilePath(10), "");
+    EXPECT_EQ(NoWheelsMessage(80, 10), "Ixo currently does not have any wheels for a 80/10 draw");
+}
+
+} // namespace
+} // namespace ixo
