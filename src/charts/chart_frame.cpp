@@ -112,6 +112,10 @@ ChartRecord Describe(XYChart& c)
     for (const auto& layer : c.layers())
         for (const auto& ds : layer->dataSets())
             r.series.push_back({ds->name(), ds->data(), ds->color()});
+    for (const auto& layer : c.layers())
+        if (const auto* t = dynamic_cast<const TrendLayer*>(layer.get()))
+            r.trends.push_back({t->name(), t->color(), t->regressionType(), int(t->bands().size()),
+                                t->hasOwnImageMap() ? t->imageMapAttributes() : QString()});
     return r;
 }
 

@@ -50,6 +50,14 @@ struct ChartRecord {
     QRect plot;
     QStringList xLabels;
     std::vector<Series> series;      // every data set of every layer, in order
+    struct Trend {
+        QString name;
+        qint64 color = -1;
+        int kind = 0;                // regression code
+        int bands = 0;               // confidence and prediction bands added
+        QString title;               // own hover attribute text, empty when none
+    };
+    std::vector<Trend> trends;       // every trend layer, in order
     int marks = 0;
 };
 

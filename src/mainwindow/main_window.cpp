@@ -1,6 +1,7 @@
 #include "core/twips.h"
 #include "core/window_utils.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/prediction_wiring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -135,6 +136,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Voda6"));
+    static const bool predictionReports = (InstallPredictionReports(), true);
+    Q_UNUSED(predictionReports);
     buildUi();
     Form_Load();
 }
