@@ -156,24 +156,24 @@ void MovingLayers(XYChart& c, const Series& s, bool markers, const QString& minN
     }
 }
 
-void ValueMarks(XYChart& c, const TrendStatsRecord& st)
+void ValueMarks(XYChart& c, const PredictionStatsRecord& st)
 {
     if (GraphOptions.ShowMaxMedMin != -1)
         return;
     const int w = int(GraphOptions.LineWidth);
-    c.yAxis()->addMark(st.TrendAvg, 0x800080, Lang(215, 0, QStringLiteral("Avg")), QString(), 8)->setLineWidth(w);
-    c.yAxis()->addMark(st.TrendMax, 0x800080, Lang(217), QString(), 8)->setLineWidth(w);
-    c.yAxis()->addMark(st.TrendMin, 0x800080, Lang(211), QString(), 8)->setLineWidth(w);
+    c.yAxis()->addMark(st.Avg, 0x800080, Lang(215, 0, QStringLiteral("Avg")), QString(), 8)->setLineWidth(w);
+    c.yAxis()->addMark(st.Max, 0x800080, Lang(217), QString(), 8)->setLineWidth(w);
+    c.yAxis()->addMark(st.Min, 0x800080, Lang(211), QString(), 8)->setLineWidth(w);
 }
 
-void Scales(XYChart& c, const TrendStatsRecord& st, int drawsBack)
+void Scales(XYChart& c, const PredictionStatsRecord& st, int drawsBack)
 {
     if (GraphOptions.AutoScale == -1) {
         c.yAxis()->setAutoScale(0, 0, 0);
         c.yAxis2()->setAutoScale(0, 0, 0);
         c.xAxis()->setLinearScale(0, 0, 0, 0);
     } else {
-        c.yAxis()->setLinearScale(0, st.TrendMax, 0, 0);
+        c.yAxis()->setLinearScale(0, st.Max, 0, 0);
         c.xAxis()->setLinearScale(0, drawsBack, 0, 0);
     }
     c.yAxis2()->syncAxis(c.yAxis(), 1, 0);
@@ -227,9 +227,10 @@ void SelectedLayers(XYChart& c, int drawsBack)
 {
     const bool markers = GraphOptions.ShowNumberMarkers == -1;
     LineLayer* first = c.addLineLayer2(Overlay, 0);
-    // The series is white up to the newest draw and a dashed red line to "+1".
+    // The series is dark grey up to the newest draw (white would not show on the
+    // white plot area) and a dashed red line to "+1".
     const Color dashed = c.dashLineColor(Reds(4), DashLine);
-    const Color zone = first->xZoneColor(drawsBack - 1, White(), dashed);
+    const Color zone = first->xZoneColor(drawsBack - 1, Greys(3), dashed);
     for (int k = 1; k <= 14; ++k) {
         if (!Selected(k) || (k <= 12 && Pick() < k))
             continue;
@@ -364,7 +365,7 @@ ChartResult MakeChart_Lowess_Past_50_Draws(int Width, int Height, int PlotWidth,
             shown = BallChartSeries[size_t(k)];
     if (BallFilters.AllNumbers == -1)
         shown = Joined(ShownBalls(true));
-    const TrendStatsRecord st = StorePredictionStats(shown);
+    const PredictionStatsRecord st = StorePredictionStats(shown);
 
     return Passes(Width - 80, Height, kHotSpotTemplate, [&](XYChart& c, bool large) {
         if (large)
@@ -597,7 +598,7 @@ ChartResult MakeChart_Lowess_Past_ND(int Width, int Height, int PlotWidth, int P
         BallFilters.AllNumbers = -1;
         shown = Joined(ShownBalls(false));
     }
-    const TrendStatsRecord st = StorePredictionStats(shown);
+    const PredictionStatsRecord st = StorePredictionStats(shown);
 
     return Passes(Width - 80, Height, kHotSpotTemplateND, [&](XYChart& c, bool large) {
         if (large)

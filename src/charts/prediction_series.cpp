@@ -8,7 +8,7 @@ namespace ixo {
 
 std::array<std::vector<double>, 15> BallChartSeries;
 QStringList ChartLabels;
-TrendStatsRecord TrendStats;
+PredictionStatsRecord PredictionStats;
 
 QStringList PredictionLabels(int drawsBack)
 {
@@ -19,16 +19,16 @@ QStringList PredictionLabels(int drawsBack)
     return l;
 }
 
-TrendStatsRecord StorePredictionStats(const std::vector<double>& s)
+PredictionStatsRecord StorePredictionStats(const std::vector<double>& s)
 {
     const chartkit::ArrayMath m(s);
-    TrendStats = {m.Max(), m.Avg(), m.Min(), m.Med(), m.Sum()};
-    GraphStats.GraphMax = GeneralNumberText(TrendStats.TrendMax);
-    GraphStats.GraphAvg = GeneralNumberText(TrendStats.TrendAvg);
-    GraphStats.GraphMin = GeneralNumberText(TrendStats.TrendMin);
-    GraphStats.GraphMed = GeneralNumberText(TrendStats.TrendMed);
-    GraphStats.GraphSum = GeneralNumberText(TrendStats.TrendSum);
-    return TrendStats;
+    PredictionStats = {m.Max(), m.Avg(), m.Min(), m.Med(), m.Sum()};
+    GraphStats.GraphMax = GeneralNumberText(PredictionStats.Max);
+    GraphStats.GraphAvg = GeneralNumberText(PredictionStats.Avg);
+    GraphStats.GraphMin = GeneralNumberText(PredictionStats.Min);
+    GraphStats.GraphMed = GeneralNumberText(PredictionStats.Med);
+    GraphStats.GraphSum = GeneralNumberText(PredictionStats.Sum);
+    return PredictionStats;
 }
 
 void ResetPredictionSeries()
@@ -36,7 +36,7 @@ void ResetPredictionSeries()
     for (auto& s : BallChartSeries)
         s.clear();
     ChartLabels.clear();
-    TrendStats = {};
+    PredictionStats = {};
 }
 
 } // namespace ixo

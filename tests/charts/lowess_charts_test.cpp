@@ -203,7 +203,7 @@ TEST_F(DefaultFile, LowessChartOfOnePosition)
     EXPECT_EQ(rec.titles,
               QStringList{"LOWESS Generic Curve Fitting Algorithm For Ball 3: Projected Avg Prediction Using The Past 70 Draws"});
     EXPECT_EQ(rec.yTitle, "Numbers drawn as ball 3");
-    EXPECT_EQ(TrendStats.TrendMax, *std::max_element(s.begin(), s.end()));
+    EXPECT_EQ(PredictionStats.Max, *std::max_element(s.begin(), s.end()));
 
     // Hover titles: the projected point of the series and of its curve.
     const QStringList titles = HoverTitles(r.main);
@@ -232,12 +232,12 @@ TEST_F(DefaultFile, AllNumbersStatisticsComeFromTheDrawnNumbers)
     for (const auto& x : r.main.record.series)
         lines += x.tag.startsWith("LBall ") || x.tag == "BBall 1";
     EXPECT_EQ(lines, 7);
-    EXPECT_LE(TrendStats.TrendMax, 50);
-    EXPECT_GE(TrendStats.TrendMin, 1);
+    EXPECT_LE(PredictionStats.Max, 50);
+    EXPECT_GE(PredictionStats.Min, 1);
     EXPECT_EQ(r.main.record.marks, 3);
     // Texts use "." whatever the locale.
     EXPECT_FALSE(GraphStats.GraphAvg.contains(u','));
-    EXPECT_NEAR(GraphStats.GraphAvg.toDouble(), TrendStats.TrendAvg, 1e-12);
+    EXPECT_NEAR(GraphStats.GraphAvg.toDouble(), PredictionStats.Avg, 1e-12);
     EXPECT_EQ(r.main.record.titles.size(), 1);
     EXPECT_EQ(r.main.record.yTitle, "Numbers Drawn: Balls 1 to 5");
 }
