@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointer>
 #include <QTextEdit>
@@ -383,9 +384,13 @@ void Frm_Wheels::build()
     connect(cmbWheelPick_, &QComboBox::textActivated, this, &Frm_Wheels::CmbWheelPick_Click);
     connect(cmbType_, &QComboBox::textActivated, this, &Frm_Wheels::CmbType_Click);
     connect(cmbFilters_, &QComboBox::textActivated, this, [this] { CmbFilters_Click(); });
-    connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List2_Click(list2_->row(it)); });
-    connect(list3_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List3_Click(list3_->row(it)); });
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List1_Click(list1_->row(it)); });
+    // A choice by mouse or keys; code-made choices block these signals.
+    connect(list2_, &QListWidget::currentRowChanged, this, &Frm_Wheels::List2_Click);
+    connect(list3_, &QListWidget::currentRowChanged, this, &Frm_Wheels::List3_Click);
+    connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List1_Click(row);
+    });
     connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { GenerateiT_Click(); });
     connect(generateIt_, &QToolButton::clicked, this, &Frm_Wheels::GenerateiT_Click);
     for (int index : {0, 3, 4, 6}) {
@@ -408,6 +413,18 @@ bool Frm_Wheels::eventFilter(QObject* watched, QEvent* event)
             labelInfo_->setText(it.value());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Frm_Wheels::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A fixed child window: close button only.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (framed_ || !sub)
+        return;
+    framed_ = true;
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub->show();
 }
 
 // ---------------------------------------------------------------- load and wheel list
@@ -450,6 +467,7 @@ void Frm_Wheels::LoadWheels(int tpick)
     list1_->setEnabled(false);
     if (DataPaths.WheelsPath.isEmpty())
         return;
+    QSignalBlocker block(list2_);
     list2_->clear();
     sections_ = ReadWheelSections(DataPaths.WheelsPath);
     list2_->addItems(ListWheels(sections_, cmbType_->currentText(), cboMatch_->currentText(), tpick, CurrentGame.Pool));
@@ -527,9 +545,15 @@ void Frm_Wheels::List2_Click(int row)
         }
     }
     SetCurrentWheel(w, title);
-    list3_->clear();
+    {
+        QSignalBlocker block(list3_);
+        list3_->clear();
+    }
     if (w) {
-        list3_->addItems(VariantEntries(w->variants));
+        {
+            QSignalBlocker block(list3_);
+            list3_->addItems(VariantEntries(w->variants));
+        }
         if (list3_->count() > 0)
             List3_Click(0);
     }
@@ -542,6 +566,8 @@ void Frm_Wheels::List2_Click(int row)
 
 void Frm_Wheels::List3_Click(int row)
 {
+    if (row < 0 || row >= list3_->count())
+        return;
     {
         QSignalBlocker b(list3_);
         list3_->setCurrentRow(row);
@@ -590,6 +616,7 @@ void Frm_Wheels::CmbFilters_Click()
     QStringList entries;
     if (CategoryEntries(cmbFilters_->currentText(), CurrentGame.Pick, CurrentGame.Pool, CurrentWheel.Wheel_Pick,
                         &entries)) {
+        QSignalBlocker block(list1_);
         list1_->clear();
         list1_->addItems(entries);
     }

@@ -90,6 +90,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -102,6 +103,7 @@ private:
     void hint(QWidget* w, const QString& text);
 
     bool loaded_ = false;
+    bool framed_ = false;
     QList<WheelSection> sections_;
     PoolLists lists_;
     NumberBoxes boxes_{};

@@ -377,6 +377,20 @@ TEST_F(MainWindowTest, DrawLineBoxTakesDigitsOnly)
     EXPECT_EQ(box->text(), "77");
 }
 
+TEST_F(MainWindowTest, PanelWritesTheGlobalAndMovingReports)
+{
+    MainWindow* w = Open();
+    ClearBox(w->ReportsBox()->document());
+    w->SetReportName("Numerical Placement Odds");
+    w->MakeReports();
+    w->SetReportName("Higher or Lower");
+    w->MakeReports();
+    const QString text = BoxText(w->ReportsBox());
+    EXPECT_TRUE(text.contains("Ball Placement Probability of 2,118,760 possible combinations")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Higher Or Lower Report For The Past 88 Draws")) << text.toStdString();
+    EXPECT_EQ(ReportBusy, 0);
+}
+
 TEST_F(MainWindowTest, PanelReportsRunIntoTheReportsBox)
 {
     MainWindow* w = Open();

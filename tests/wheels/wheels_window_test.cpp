@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -185,6 +187,43 @@ TEST_F(WheelsWindow, FrameCommandOpensTheWindow)
     EXPECT_NE(qobject_cast<Frm_Wheels*>(frame.loadedWindow(FrameWindow::Frm_Wheels)), nullptr);
     frame.UnloadWindow(FrameWindow::Frm_Wheels);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace ixo
+
+namespace ixo {
+namespace {
+
+void Key(QWidget* w, int key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST(NumberBoxes, TakeDigitsOnlyAndPadOnLeaving)
+{
+    QWidget host;
+    auto* box = new NumberBoxEdit(&host);
+    auto* next = new QLineEdit(&host);
+    host.show();
+    box->setFocus();
+    Key(box, Qt::Key_Slash, "/");
+    Key(box, Qt::Key_A, "a");
+    Key(box, Qt::Key_5, "5");
+    EXPECT_EQ(box->text(), "5");
+    EXPECT_EQ(box->toolTip(), "Ball Number 5");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->text(), "05");
+    box->setText("123");
+    EXPECT_EQ(box->text(), "12");
+    (void)next;
+
+    // A drop takes the digits among the 5th and 6th characters.
+    EXPECT_EQ(DroppedBoxText("Ball12 and more"), "12");
+    EXPECT_EQ(DroppedBoxText("Ball/3"), "3");
+    EXPECT_EQ(DroppedBoxText("1234"), "");
 }
 
 } // namespace
