@@ -97,13 +97,11 @@ bool ChartViewer::event(QEvent* e)
         const HotSpot* s = map_.hitTest(he->pos());
         QString text = tip_;
         if (text.isEmpty() && s && hotTips_) text = s->title();
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            // Shown as plain text: escaped and wrapped so that markup in titles is not interpreted.
-            QToolTip::showText(he->globalPos(),
-                               QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()), this);
-        }
+        if (text.isEmpty())
+            return QWidget::event(e);   // the widget's own tool tip (setToolTip), if any
+        // Shown as plain text: escaped and wrapped so that markup in titles is not interpreted.
+        QToolTip::showText(he->globalPos(),
+                           QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()), this);
         return true;
     }
     return QWidget::event(e);

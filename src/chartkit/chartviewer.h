@@ -22,7 +22,8 @@ public:
 
     // Tool tip text of the viewer: when not empty it is shown over the whole picture;
     // when empty, the title of the hot spot under the mouse is shown (unless
-    // setHotSpotToolTips(false)). Always shown as plain text.
+    // setHotSpotToolTips(false)), else the widget's own toolTip(). Always shown as
+    // plain text.
     void setTipText(const QString& text) { tip_ = text; }
     QString tipText() const { return tip_; }
     void setHotSpotToolTips(bool on) { hotTips_ = on; }

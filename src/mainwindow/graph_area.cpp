@@ -975,11 +975,15 @@ void GraphArea::ChartViewer1_ClickHotSpot(const QString& title, Qt::MouseButton 
     if (button != Qt::RightButton || CmbGraphSelection->currentText() != QLatin1String("Counts"))
         return;
     const QStringList f = SplitHotSpotTitle(title);
-    const int whatBall = f.size() >= 2 ? int(Val(f[1])) : 0;
-    if (whatBall <= 0)
+    if (f.size() < 2)
         return;   // a pyramid slice names no number
+    // A number of the count tables; bonus-ball bars may run past the main pool.
+    const bool bonus = f[0] == QLatin1String("[BarBB1]") || f[0] == QLatin1String("[BarBB2]");
+    const auto whatBall = HotSpotNumber(f[1], bonus ? 99 : CurrentGame.Pool);
+    if (!whatBall || *whatBall < 1)
+        return;
     if (host_.openSingleNumber)
-        host_.openSingleNumber(whatBall, 1);
+        host_.openSingleNumber(*whatBall, 1);
 }
 
 void GraphArea::ChartViewer1_DblClick()
@@ -991,10 +995,7 @@ void GraphArea::ChartViewer1_DblClick()
 void GraphArea::ChartViewer1_MouseMoveHotSpot(const QString& title)
 {
     TRACE("ChartViewer1_MouseMoveHotSpot()");
-    const HoverOutcome o =
-        HoverSentence(title, GraphOptions.LargeGraphOpen == -1, HoverDataFromShared(CmboBallSelector->currentText()));
-    if (o.kind == HoverOutcome::Kind::Ignore)
-        return;
+    const HoverOutcome o = HoverSentence(title, HoverDataFromShared(CmboBallSelector->currentText()));
     TxtGraph->setText(QString());
     ChartViewer1->setTipText(QString());
     if (o.kind == HoverOutcome::Kind::ClearOnly)
@@ -1023,8 +1024,10 @@ void GraphArea::ChckPredictionBand_Click()
 void GraphArea::PicShowGraph_Click()
 {
     TRACE("PicShowGraph_Click()");
+    if (!host_.showLargeGraph)
+        return;   // no enlarged window to show: the flag stays as it is
     GraphOptions.LargeGraphOpen = -1;
-    if (host_.showLargeGraph) host_.showLargeGraph();
+    host_.showLargeGraph();
     ProcessEventsSafely();
     SelectBalls();
     ProcessEventsSafely();

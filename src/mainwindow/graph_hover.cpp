@@ -13,12 +13,7 @@ namespace ixo {
 
 namespace {
 
-QString Text(const HoverData& d, int16_t number, int16_t ordinal = 0)
-{
-    if (d.text)
-        return d.text(number, ordinal);
-    return GetLanguage(number, QString(""), ordinal);
-}
+QString Text(const HoverData& d, int16_t number, int16_t ordinal = 0) { return HoverText(d, number, ordinal); }
 
 // A title field as a number: "." decimals, no grouping, blanks around allowed.
 bool ReadNumber(const QString& field, double& value)
@@ -113,6 +108,21 @@ QString AppearanceSentence(const HoverData& d, const QString& tag, const QString
 
 } // namespace
 
+QString HoverText(const HoverData& d, int16_t number, int16_t ordinal)
+{
+    if (d.text)
+        return d.text(number, ordinal);
+    return GetLanguage(number, QString(""), ordinal);
+}
+
+std::optional<int> HotSpotNumber(const QString& label, int highest)
+{
+    const double r = std::nearbyint(Val(label));
+    if (!std::isfinite(r) || r < 0 || r > 99 || r > highest)
+        return std::nullopt;
+    return int(r);
+}
+
 HoverData HoverDataFromShared(const QString& ballSelectorText)
 {
     HoverData d;
@@ -129,6 +139,7 @@ HoverData HoverDataFromShared(const QString& ballSelectorText)
         const auto r = TrendRangeSource();
         d.TrendRangeLow = r.first;
         d.TrendRangeHigh = r.second;
+        d.TrendRangeKnown = r.first != 0 || r.second != 0;
     }
     return d;
 }
@@ -190,10 +201,13 @@ QString DoTrendText(const HoverData& d, const QString& Spl1, const QString& Spl2
     const int high = whole(d.TrendRangeHigh);
     int low = whole(d.TrendRangeLow);
     if (Spl1 == QLatin1String("+1")) {
+        const QString lead = QStringLiteral("Based on the trend line of the past ") + Num(d.DrawsBack);
+        if (!d.TrendRangeKnown)
+            return lead + QStringLiteral(" draws no range is predicted yet for the next draws ") + TheNum
+                + QStringLiteral(" number (run the trends report)");
         if (low <= 0)
             low = 1;
-        return QStringLiteral("Based on the trend line of the past ") + Num(d.DrawsBack)
-            + QStringLiteral(" draws it is predicted that the next draws ") + TheNum
+        return lead + QStringLiteral(" draws it is predicted that the next draws ") + TheNum
             + QStringLiteral(" number will be between ") + Num(low) + QStringLiteral(" and ") + Num(high);
     }
     return Text(d, 264) + u' ' + TheNum + QStringLiteral(" : ") + Text(d, 265) + u' ' + Spl2 + u' ' + Text(d, 266)
@@ -302,14 +316,10 @@ QString MovingSentence(const QString& tag, const QStringList& f)
 
 } // namespace
 
-HoverOutcome HoverSentence(const QString& title, bool largeGraphOpen, const HoverData& d)
+HoverOutcome HoverSentence(const QString& title, const HoverData& d)
 {
     HoverOutcome out;
     const QStringList f = SplitHotSpotTitle(title);
-    if (largeGraphOpen) {
-        out.kind = HoverOutcome::Kind::Ignore;
-        return out;
-    }
     out.kind = HoverOutcome::Kind::ClearOnly;
     if (f.size() < 2 || f[1].isEmpty())
         return out;

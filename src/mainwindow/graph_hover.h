@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace ixo {
@@ -25,6 +26,7 @@ struct HoverData {
     QString BallSelectorText;   // text shown in CmboBallSelector
     double TrendRangeLow = 0;
     double TrendRangeHigh = 0;
+    bool TrendRangeKnown = false;   // the trend report has worked out a range
     QLocale locale;             // the user's number format
     // Numbered texts (number, ordinal); empty: GetLanguage(number, "", ordinal).
     std::function<QString(int16_t, int16_t)> text;
@@ -34,25 +36,33 @@ struct HoverData {
 HoverData HoverDataFromShared(const QString& ballSelectorText);
 
 // Where the trend range of the last trends report is read (TrendRangeLow,
-// TrendRangeHigh); unset: both 0, as before the report first ran.
+// TrendRangeHigh); unset, or both 0 (the report has not run for the current
+// chart): no range is known and the projected-point sentence names none.
 inline std::function<std::pair<double, double>()> TrendRangeSource;
+
+// Numbered text of the hover sentences (d.text, else GetLanguage with an empty default).
+QString HoverText(const HoverData& d, int16_t number, int16_t ordinal = 0);
+
+// A hot-spot x label as a number of the count tables: its leading number to the
+// nearest whole, when that lies in 0..99 and not above `highest`.
+std::optional<int> HotSpotNumber(const QString& label, int highest = 99);
 
 // The title split at commas into at most five fields (the fifth keeps the rest).
 QStringList SplitHotSpotTitle(const QString& title);
 
 struct HoverOutcome {
     enum class Kind {
-        Ignore,     // enlarged window open: nothing in the main window changes
         ClearOnly,  // caption and tip text cleared, nothing else
         Shown,      // label shown with caption (possibly empty); tool-tip cleared
     };
-    Kind kind = Kind::Ignore;
+    Kind kind = Kind::ClearOnly;
     QString caption;
     QString tipText;
 };
 
-// The whole hover frame: split, stops, tag dispatch, sentence.
-HoverOutcome HoverSentence(const QString& title, bool largeGraphOpen, const HoverData& d);
+// The whole hover frame: split, stops, tag dispatch, sentence. The main window
+// keeps its sentences while the enlarged graph window is open.
+HoverOutcome HoverSentence(const QString& title, const HoverData& d);
 
 // Sentence builders of the window's public procedures (empty: no sentence).
 QString DoDueText(const HoverData& d, const QString& WhatsTheBallPos, int32_t BTotal, int32_t BLastOut,

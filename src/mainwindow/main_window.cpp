@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -65,6 +66,8 @@
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "statistics/large_graph_window.h"
+#include "statistics/single_number_window.h"
 
 namespace ixo {
 
@@ -451,6 +454,18 @@ void MainWindow::buildUi()
         h.makeReports = [this] { MakeReports(); };
         h.enableHostControls = [this](bool on) { SetWindowControlsEnabled(on); };
         h.scan = [this] { cmdscan_Click(); };
+        h.showLargeGraph = [this] {
+            QPointer<GraphArea> area(graph_);
+            LargeGraphHost large;
+            large.remoteClick = [area] {
+                if (area)
+                    area->RemoteClick();
+            };
+            large.ballSelectorText = [area] { return area ? area->CmboBallSelector->currentText() : QString(); };
+            ShowLargeGraph(std::move(large));
+        };
+        h.largeViewer = [] { return LargeGraphViewer(); };
+        h.openSingleNumber = [](int whatBall, int whatPos) { OpenSingleNumberWindow(whatBall, whatPos); };
         graph_->setHost(std::move(h));
     }
 
@@ -539,7 +554,8 @@ void MainWindow::Form_Activate()
     outer->move(0, 0);
     GraphOptions.MaxDrawsBack = 150;
     ProcessEventsSafely();
-    GraphOptions.LargeGraphOpen = 0;
+    // The copy into the enlarged window goes on while that window is open.
+    GraphOptions.LargeGraphOpen = LargeGraphWindow() ? -1 : 0;
     if (graph_) {
         if (graph_->LstConfidenceBand)
             graph_->LstConfidenceBand->hide();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "chartkit/chartkit.h"
 #include "chartkit/chartviewer.h"
@@ -62,4 +63,31 @@ TEST(ChartViewerWidget, ReportsHotSpotUnderMouseClicksAndDoubleClicks)
     v.clear();
     EXPECT_TRUE(v.imageMap().isEmpty());
     EXPECT_EQ(v.hotSpotAt(QPoint(60, 90)), nullptr);
+}
+
+TEST(ChartViewerWidget, ToolTipShowsTipTextThenTitleThenTheWidgetsOwnTip)
+{
+    XYChart c(300, 150, 0xFFFFFF, Transparent);
+    c.setPlotArea(10, 10, 280, 120);
+    c.xAxis()->setLabels(QStringList{"1"});
+    c.yAxis()->setLinearScale(0, 10);
+    c.addBarLayer({10}, -1, "BarB1");
+    ChartViewer v;
+    v.setChart(c.makeChart(), c.getHTMLImageMap("clickable", "1", "title='[{dataSetName}],{xLabel},{value}'"));
+    v.resize(300, 150);
+    v.show();
+    auto tipAt = [&](QPoint at) {
+        QToolTip::hideText();
+        QHelpEvent e(QEvent::ToolTip, at, v.mapToGlobal(at));
+        QApplication::sendEvent(&v, &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QPoint onBar(150, 100), offBar(5, 5);
+    v.setToolTip("Right click number for more information");
+    EXPECT_TRUE(tipAt(onBar).contains("[BarB1],1,10"));
+    v.setHotSpotToolTips(false);
+    EXPECT_EQ(tipAt(onBar), "Right click number for more information");
+    EXPECT_EQ(tipAt(offBar), "Right click number for more information");
+    v.setTipText("21.9");
+    EXPECT_TRUE(tipAt(offBar).contains("21.9"));
 }

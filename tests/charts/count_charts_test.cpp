@@ -447,7 +447,7 @@ TEST(CountChartsRealHistory, RenderAndHover)
     // Every appearance title carries a plain count, readable by the hover sentence.
     SetFlags({{}, true});
     const ChartResult r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
-    const HoverOutcome o = HoverSentence(r.main.map.spots[3].title(), false, HoverDataFromShared("All Numbers"));
+    const HoverOutcome o = HoverSentence(r.main.map.spots[3].title(), HoverDataFromShared("All Numbers"));
     EXPECT_TRUE(o.caption.startsWith("Number 4 appeared ")) << o.caption.toStdString();
     EXPECT_TRUE(o.caption.contains(" times : Average every ")) << o.caption.toStdString();
 }
@@ -472,7 +472,7 @@ TEST(CountChartsDefaultFile, TitlesIgnoreTheLocale)
         ASSERT_EQ(f.size(), 3) << s.title().toStdString();
         decimal = decimal || f[2].contains('.');
         if (f[0] == "[BarNextDue+]" && f[2] != "0")
-            EXPECT_FALSE(HoverSentence(s.title(), false, HoverDataFromShared("All Numbers")).caption.isEmpty())
+            EXPECT_FALSE(HoverSentence(s.title(), HoverDataFromShared("All Numbers")).caption.isEmpty())
                 << s.title().toStdString();
     }
     EXPECT_TRUE(decimal);

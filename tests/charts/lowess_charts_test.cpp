@@ -283,7 +283,7 @@ TEST_F(DefaultFile, PlacementChartCarriesTheDrawnNumbers)
                               .arg(GeneralNumberText(s->values[0]))
                               .arg(int(window[0]));
     EXPECT_TRUE(HoverTitles(r.main).contains(first)) << HoverTitles(r.main).filter("LBallND").value(0).toStdString();
-    const HoverOutcome h = HoverSentence(first, false, HoverDataFromShared("Ball 2"));
+    const HoverOutcome h = HoverSentence(first, HoverDataFromShared("Ball 2"));
     EXPECT_FALSE(h.caption.isEmpty());
 
     // Every position of the game is in the table, whatever is selected.

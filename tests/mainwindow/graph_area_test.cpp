@@ -290,13 +290,16 @@ TEST_F(GraphAreaTest, HotAndColdLimitsNeverCross)
 
 TEST_F(GraphAreaTest, HoverSentencesReachTheLabel)
 {
+    // The design tool tip stands until the first sentence replaces it.
+    EXPECT_EQ(area->ChartViewer1->toolTip(), "Right click number for more information");
     area->ChartViewer1_MouseMoveHotSpot("[BarAll],4,15");
     EXPECT_EQ(area->TxtGraph->text(), "Number 4 appeared 15 times : Average every 5.93 draws");
     EXPECT_TRUE(area->ChartViewer1->toolTip().isEmpty());
 
+    // The main window keeps its sentences while the enlarged window is open.
     GraphOptions.LargeGraphOpen = -1;
     area->ChartViewer1_MouseMoveHotSpot("[BarAll],5,5");
-    EXPECT_EQ(area->TxtGraph->text(), "Number 4 appeared 15 times : Average every 5.93 draws");
+    EXPECT_EQ(area->TxtGraph->text(), "Number 5 appeared 11 times : Average every 8.09 draws");
     GraphOptions.LargeGraphOpen = 0;
 
     area->ChartViewer1_MouseMoveHotSpot("[Lowess B1],+1,21.987");

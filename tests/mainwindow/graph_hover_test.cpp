@@ -37,7 +37,7 @@ HoverData Base()
 
 QString Caption(const HoverData& d, const QString& title)
 {
-    const HoverOutcome o = HoverSentence(title, false, d);
+    const HoverOutcome o = HoverSentence(title, d);
     EXPECT_EQ(o.kind, HoverOutcome::Kind::Shown) << title.toStdString();
     return o.caption;
 }
@@ -54,21 +54,20 @@ TEST(GraphHover, SplitKeepsFurtherCommasInFifthField)
 TEST(GraphHover, FrameStopsAndUnmatchedTags)
 {
     const HoverData d = Base();
-    struct Case { QString title; bool large; HoverOutcome::Kind kind; };
+    struct Case { QString title; HoverOutcome::Kind kind; };
     const Case cases[] = {
-        {"[BarAll],7,123", true, HoverOutcome::Kind::Ignore},
-        {"1 combinations 1712304: US$ 1712304M (20%)", false, HoverOutcome::Kind::ClearOnly},
-        {"[BarAll],,123", false, HoverOutcome::Kind::ClearOnly},
-        {"", false, HoverOutcome::Kind::ClearOnly},
-        {"[NormalDistributionBarAll],7,123", false, HoverOutcome::Kind::Shown},
-        {"[Avg B1],7,123", false, HoverOutcome::Kind::Shown},
-        {"[barall],7,123", false, HoverOutcome::Kind::Shown},
-        {"BarAll,7,123", false, HoverOutcome::Kind::Shown},
-        {"[LowessND B1],3,17", false, HoverOutcome::Kind::Shown},
-        {"[LBBall1ND],3,17", false, HoverOutcome::Kind::Shown},
+        {"1 combinations 1712304: US$ 1712304M (20%)", HoverOutcome::Kind::ClearOnly},
+        {"[BarAll],,123", HoverOutcome::Kind::ClearOnly},
+        {"", HoverOutcome::Kind::ClearOnly},
+        {"[NormalDistributionBarAll],7,123", HoverOutcome::Kind::Shown},
+        {"[Avg B1],7,123", HoverOutcome::Kind::Shown},
+        {"[barall],7,123", HoverOutcome::Kind::Shown},
+        {"BarAll,7,123", HoverOutcome::Kind::Shown},
+        {"[LowessND B1],3,17", HoverOutcome::Kind::Shown},
+        {"[LBBall1ND],3,17", HoverOutcome::Kind::Shown},
     };
     for (const Case& c : cases) {
-        const HoverOutcome o = HoverSentence(c.title, c.large, d);
+        const HoverOutcome o = HoverSentence(c.title, d);
         EXPECT_EQ(o.kind, c.kind) << c.title.toStdString();
         EXPECT_TRUE(o.caption.isEmpty()) << c.title.toStdString();
     }
@@ -193,9 +192,11 @@ TEST(GraphHover, TrendSentences)
     d.DrawsBack = 70;
     EXPECT_EQ(Caption(d, "[Trend Ball 1],1,8"), "Ball Placement 1st : Ball Number 8 appeared 1  draws ago");
     EXPECT_EQ(Caption(d, "[Trend Ball 3],12,27"), "Ball Placement 3rd : Ball Number 27 appeared 12  draws ago");
+    // No range before the trends report worked one out (not "between 1 and 0").
     EXPECT_EQ(Caption(d, "[Trend Ball 1],+1,30"),
-              "Based on the trend line of the past 70 draws it is predicted that the next draws 1st number will be "
-              "between 1 and 0");
+              "Based on the trend line of the past 70 draws no range is predicted yet for the next draws 1st number "
+              "(run the trends report)");
+    d.TrendRangeKnown = true;
     const struct { double low, high; QString tag; QString caption; } ranges[] = {
         {21.3, 33.7, "[Trend Ball 3]", "3rd number will be between 21 and 34"},
         {0.4, 6.5, "[Trend Bonus Ball 1]", "bonus ball number will be between 1 and 6"},
@@ -249,7 +250,7 @@ TEST(GraphHover, LowessSentences)
         {"[movAvgBall 2],15,3.5", "", ""},
     };
     for (const auto& c : cases) {
-        const HoverOutcome o = HoverSentence(c.title, false, d);
+        const HoverOutcome o = HoverSentence(c.title, d);
         EXPECT_EQ(o.caption, c.caption) << c.title.toStdString();
         EXPECT_EQ(o.tipText, c.tip) << c.title.toStdString();
     }

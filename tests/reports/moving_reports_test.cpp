@@ -274,6 +274,22 @@ TEST_F(MovingReports, EveryMenuReportWritesAndSavesAsRtf)
     }
 }
 
+TEST_F(MovingReports, RealHistoryHitsTheRowCaps)
+{
+    LoadGameForCharts(TestDataFile("euromillions_2004_2023.ixodb"));
+    LoadSortedDrawColumns();
+    ASSERT_GT(DrawStats.DrawCount, 400);
+    DoLexicographicalOrder(&box);
+    EXPECT_TRUE(box.toPlainText().contains("Draws Used = 351 from 2,118,760 draws"));
+    QTextDocument hl;
+    DoHigherOrLower(&hl);
+    EXPECT_TRUE(hl.toPlainText().startsWith("\nHigher Or Lower Report For The Past 200 Draws\n"));
+    // The newest draw comes first in both.
+    const QString newest = SortedDrawColumns.SortedDrawDates[0];
+    EXPECT_TRUE(box.toPlainText().contains(GetDashLine(5) + "\n" + newest + " \t"));
+    EXPECT_TRUE(hl.toPlainText().contains(GetDashLine(5) + "\n" + newest + " \t"));
+}
+
 TEST(ReportsPanel, EveryPanelNameReachesItsReport)
 {
     const struct {

@@ -1,0 +1,157 @@
+#include "statistics/large_graph_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include "chartkit/chartviewer.h"
+#include "core/core_state.h"
+#include "core/twips.h"
+#include "frame/frm_main.h"
+#include "mainwindow/graph_options.h"
+#include "statistics/large_graph_hover.h"
+
+namespace ixo {
+
+namespace {
+
+QPointer<FrmLargeGraph> g_window;
+const QString kHint = QStringLiteral("Move the mouse over the graph to obtain number information");
+
+} // namespace
+
+FrmLargeGraph::FrmLargeGraph(LargeGraphHost host, QWidget* parent)
+    : QWidget(parent, Qt::Window), host_(std::move(host))
+{
+    setObjectName(QStringLiteral("FrmLargeGraph"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ChrtVr1 = new chartkit::ChartViewer(this);
+    ChrtVr1->setObjectName(QStringLiteral("ChrtVr1"));
+    ChrtVr1->setHotSpotToolTips(false);
+    connect(ChrtVr1, &chartkit::ChartViewer::mouseMoveHotSpot, this,
+            [this](const chartkit::HotSpot& s) { ChrtVr1_MouseMoveHotSpot(s.title()); });
+
+    PicBot = new QWidget(this);
+    PicBot->setAutoFillBackground(true);
+    Line1 = new QFrame(PicBot);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    TxtGraph = new QLabel(kHint, PicBot);
+    TxtGraph->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    TxtGraph->setFont(f);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &FrmLargeGraph::Timer1_Tick);
+
+    // Load: flag, placement, layout, caption, timer.
+    GraphOptions.LargeGraphOpen = -1;
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                          : QRect(0, 0, 1024, 768);
+    move(screen.x() + screen.width() / 8, screen.y() + screen.height() - TwipsToPixels(5500));
+    resize(qRound(screen.width() / 1.5), TwipsToPixels(4455));
+    layoutStep();
+    setWindowTitle(CurrentGame.Region + u' ' + CurrentGame.DrawName);
+    Timer1->start();
+}
+
+FrmLargeGraph::~FrmLargeGraph() { GraphOptions.LargeGraphOpen = 0; }
+
+void FrmLargeGraph::RereshIt() { layoutStep(); }
+
+void FrmLargeGraph::layoutStep()
+{
+    placeBottomStrip();
+    if (height() < 50 || width() < 50)
+        return;
+    ChrtVr1->hide();
+    ChrtVr1->setGeometry(10, 10, width() - 20, height() - 20);
+    GraphOptions.LargeGraphWidth = int16_t(std::min(ChrtVr1->width(), 32767));
+    GraphOptions.LargeGraphHeight = int16_t(std::min(ChrtVr1->height(), 32767));
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void FrmLargeGraph::placeBottomStrip()
+{
+    const int h = TwipsToPixels(405);
+    PicBot->setGeometry(0, height() - h, width(), h);
+    PicBot->raise();
+    Line1->setGeometry(0, 0, width(), 1);
+    TxtGraph->setGeometry(0, TwipsToPixels(90), std::max(width() - TwipsToPixels(300), 0), TwipsToPixels(285));
+}
+
+void FrmLargeGraph::Timer1_Tick()
+{
+    if (counter_ > 2) {
+        if (host_.remoteClick)
+            host_.remoteClick();
+        Timer1->stop();
+        ChrtVr1->show();
+        counter_ = 0;
+    }
+    ++counter_;
+}
+
+void FrmLargeGraph::ChrtVr1_MouseMoveHotSpot(const QString& title)
+{
+    const HoverOutcome o =
+        LargeHoverSentence(title, HoverDataFromShared(host_.ballSelectorText ? host_.ballSelectorText() : QString()));
+    TxtGraph->setText(QString());
+    ChrtVr1->setTipText(QString());
+    if (o.kind == HoverOutcome::Kind::ClearOnly)
+        return;
+    TxtGraph->setVisible(true);
+    TxtGraph->raise();
+    TxtGraph->setText(o.caption);
+    ChrtVr1->setTipText(o.tipText);
+    ChrtVr1->setToolTip(QString());
+}
+
+bool FrmLargeGraph::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        layoutStep();
+        GraphOptions.LargeGraphOpen = -1;
+    }
+    return QWidget::event(event);
+}
+
+void FrmLargeGraph::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutStep();
+}
+
+void FrmLargeGraph::closeEvent(QCloseEvent* event)
+{
+    GraphOptions.LargeGraphOpen = 0;
+    QWidget::closeEvent(event);
+}
+
+FrmLargeGraph* ShowLargeGraph(LargeGraphHost host)
+{
+    GraphOptions.LargeGraphOpen = -1;
+    if (!g_window)
+        g_window = new FrmLargeGraph(std::move(host), frmMain());
+    else
+        g_window->setHost(std::move(host));
+    g_window->show();
+    g_window->raise();
+    g_window->activateWindow();
+    return g_window;
+}
+
+FrmLargeGraph* LargeGraphWindow() { return g_window && g_window->isVisible() ? g_window.data() : nullptr; }
+
+chartkit::ChartViewer* LargeGraphViewer() { return LargeGraphWindow() ? LargeGraphWindow()->ChrtVr1 : nullptr; }
+
+} // namespace ixo

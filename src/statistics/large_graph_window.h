@@ -1,0 +1,63 @@
+#pragma once
+// The enlarged graph window: a second, larger copy of the main window's chart.
+// It publishes its viewer's size and keeps LargeGraphOpen set while it is open,
+// asks the main window to redraw shortly after each change of layout, and turns
+// the hover titles of the copy into one sentence in its bottom strip.
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace ixo {
+
+namespace chartkit { class ChartViewer; }
+
+// What the window needs of the main window.
+struct LargeGraphHost {
+    std::function<void()> remoteClick;          // RemoteClick: redraw the current chart
+    std::function<QString()> ballSelectorText;  // text of the ball selector
+};
+
+class FrmLargeGraph : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmLargeGraph(LargeGraphHost host, QWidget* parent = nullptr);
+    ~FrmLargeGraph() override;
+
+    void setHost(LargeGraphHost host) { host_ = std::move(host); }
+
+    // The layout step (also run on resize and activation).
+    void RereshIt();
+    void Timer1_Tick();
+    void ChrtVr1_MouseMoveHotSpot(const QString& title);
+    int TickCounter() const { return counter_; }
+
+    chartkit::ChartViewer* ChrtVr1 = nullptr;
+    QWidget* PicBot = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* TxtGraph = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layoutStep();
+    void placeBottomStrip();
+    LargeGraphHost host_;
+    int counter_ = 0;
+};
+
+// Shows the one enlarged window (created on first use, a top-level window of
+// the frame) and brings it forward.
+FrmLargeGraph* ShowLargeGraph(LargeGraphHost host);
+// The enlarged window while it is open, else null.
+FrmLargeGraph* LargeGraphWindow();
+// Its viewer while it is open, else null (the chart procedures' second target).
+chartkit::ChartViewer* LargeGraphViewer();
+
+} // namespace ixo
