@@ -166,17 +166,18 @@ bool MemberStore::writeKey(int section, const QString& key, const QString& value
     return WriteIni(QString::number(section), key, value, path_);
 }
 
-bool MemberStore::reportFailure() const
+void MemberStore::reportFailure() const
 {
     platform::MsgBox(QStringLiteral("The syndicate members could not be saved in ") + QDir::toNativeSeparators(path_),
                      platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-    return false;
 }
 
 MemberStore::Result MemberStore::SaveUser(SyndicateMember& form)
 {
-    if (!EnsureFolder())
-        return reportFailure(), Result::Failed;
+    if (!EnsureFolder()) {
+        reportFailure();
+        return Result::Failed;
+    }
     const int count = Count();
     if (SameName(*this, form.name, 0)) {
         ReportDuplicate(form.name);
@@ -193,8 +194,10 @@ MemberStore::Result MemberStore::SaveUser(SyndicateMember& form)
         {"Status", form.status}};
     for (const auto& [key, value] : values)
         ok = ok && writeKey(n, QLatin1String(key), value);
-    if (!ok || !ResetMemberCount())
-        return reportFailure(), Result::Failed;
+    if (!ok || !ResetMemberCount()) {
+        reportFailure();
+        return Result::Failed;
+    }
     return Result::Stored;
 }
 
@@ -213,8 +216,10 @@ MemberStore::Result MemberStore::SaveEditUser(int section, const SyndicateMember
         {"Status", form.status}};
     for (const auto& [key, value] : values)
         ok = ok && writeKey(section, QLatin1String(key), value);
-    if (!ok || !ResetMemberCount())
-        return reportFailure(), Result::Failed;
+    if (!ok || !ResetMemberCount()) {
+        reportFailure();
+        return Result::Failed;
+    }
     return Result::Stored;
 }
 
@@ -232,8 +237,10 @@ MemberStore::Result MemberStore::DeleteUser(int section, const QString& item)
     bool ok = true;
     for (const char* key : {"ID", "Name", "Email", "Phone", "Address", "Street", "City", "Zip", "Admin", "Status", "Pool"})
         ok = ok && writeKey(section, QLatin1String(key), QString(""));
-    if (!ok || !ResetMemberCount())
-        return reportFailure(), Result::Failed;
+    if (!ok || !ResetMemberCount()) {
+        reportFailure();
+        return Result::Failed;
+    }
     return Result::Stored;
 }
 

@@ -58,7 +58,7 @@ public:
 
 private:
     bool writeKey(int section, const QString& key, const QString& value) const;
-    bool reportFailure() const;
+    void reportFailure() const;
     QString path_;
 };
 

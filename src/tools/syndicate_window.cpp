@@ -406,9 +406,11 @@ void FrmSyndicate::SaveMemberForm()
             f->setFocus();
         return;
     }
+    MemberStore::Result result = MemberStore::Result::Cancelled;
     switch (mode_) {
     case MemberFormMode::Add:
-        if (store_.SaveUser(form) == MemberStore::Result::Stored) {
+        result = store_.SaveUser(form);
+        if (result == MemberStore::Result::Stored) {
             setFormMember(form);   // the stored, padded texts
             setPicture(save_, 11);
             form_->hide();
@@ -419,7 +421,7 @@ void FrmSyndicate::SaveMemberForm()
             platform::MsgBox(QStringLiteral("Please choose the member to edit from the list."));
             return;
         }
-        store_.SaveEditUser(loadedSection_, form);
+        result = store_.SaveEditUser(loadedSection_, form);
         break;
     case MemberFormMode::Delete: {
         QListWidgetItem* item = list_->currentItem();
@@ -428,7 +430,8 @@ void FrmSyndicate::SaveMemberForm()
             platform::MsgBox(QStringLiteral("Please choose the member to delete from the list."));
             return;
         }
-        if (store_.DeleteUser(section, item->text()) == MemberStore::Result::Stored) {
+        result = store_.DeleteUser(section, item->text());
+        if (result == MemberStore::Result::Stored) {
             ShowMembersReport();
             list_->clear();
             list_->addItems(store_.LoadMembersList());
@@ -438,7 +441,8 @@ void FrmSyndicate::SaveMemberForm()
         break;
     }
     }
-    ShowMembersReport();
+    if (result != MemberStore::Result::Failed)   // the failure has been reported once
+        ShowMembersReport();
 }
 
 void FrmSyndicate::ChooseListedMember(int row)

@@ -257,3 +257,17 @@ TEST(GraphHover, LowessSentences)
     d.BallSelectorText = "All Numbers";
     EXPECT_TRUE(Caption(d, "[Lowess B3],4,12").startsWith("Ball Placement All Numbers : Number 4"));
 }
+
+TEST(GraphHover, TrendRangeIsKnownOnceTheReportWorkedOneOut)
+{
+    const auto saved = TrendRangeSource;
+    TrendRangeSource = {};
+    EXPECT_FALSE(HoverDataFromShared("").TrendRangeKnown);
+    TrendRangeSource = [] { return std::pair{0.0, 0.0}; };   // not run for this chart
+    EXPECT_FALSE(HoverDataFromShared("").TrendRangeKnown);
+    TrendRangeSource = [] { return std::pair{12.0, 17.5}; };
+    const HoverData d = HoverDataFromShared("");
+    EXPECT_TRUE(d.TrendRangeKnown);
+    EXPECT_EQ(d.TrendRangeHigh, 17.5);
+    TrendRangeSource = saved;
+}

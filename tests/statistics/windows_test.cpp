@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAction>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -22,6 +24,7 @@
 #include "core/twips.h"
 #include "database/database.h"
 #include "frame/frame_state.h"
+#include "frame/frm_main.h"
 #include "frame/startup.h"
 #include "mainwindow/graph_area.h"
 #include "mainwindow/main_window.h"
@@ -312,4 +315,27 @@ TEST_F(StatisticsWindows, SingleNumberWindowAndReport)
     QTextDocument box;
     WriteSingleNumberReport(&box, 150, SingleNumberChart(150));
     EXPECT_EQ(BoxPlainText(&box), "\r\nBall number 150\r\n");
+}
+
+TEST_F(StatisticsWindows, FrameCommandOpensTheStatisticWindowOnce)
+{
+    BallFilters = BallFilterFlags{};
+    BallFilters.Ball[2] = -1;
+    FrmMain frame;
+    frame.resize(1000, 760);
+    frame.show();
+    frame.action("MnuStatsWin")->trigger();
+    auto* w = qobject_cast<StatisticWindow*>(frame.loadedWindow(FrameWindow::StatisticWindow));
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(BallFilters.Ball[2], -1);
+    Settle();
+    Shot(&frame, "frame_statistic_window");
+    // Open already: brought forward, not drawn again.
+    w->ChartViewer1[0]->clear();
+    frame.action("MnuStatsWin")->trigger();
+    EXPECT_EQ(frame.loadedWindow(FrameWindow::StatisticWindow), w);
+    EXPECT_TRUE(w->ChartViewer1[0]->picture().isNull());
 }
