@@ -56,9 +56,12 @@ TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int
     // With every box empty there is nothing to warn about yet.
     const bool anyNumber = std::any_of(boxes.begin(), boxes.begin() + std::min<qsizetype>(wheelPool, boxes.size()),
                                        [](const QString& b) { return !b.trimmed().isEmpty(); });
-    FillBinomialTable(wheelPool, wheelPick);
     if (variantValue.isEmpty())
         return g;
+    // The unranking reads the shared table filled for the wheel; the game's
+    // table is put back afterwards.
+    const BinomialTableData gameTable = BinomialTable;
+    FillBinomialTable(wheelPool, wheelPick);
     for (const QString& rankText : variantValue.split(QLatin1Char('|'))) {
         const double rank = Val(rankText);
         const QString positions =
@@ -89,6 +92,7 @@ TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int
         std::sort(filled.begin(), filled.end());
         g.lines << (filled.isEmpty() ? QStringLiteral(" ") : filled.join(QLatin1Char(' ')) + QLatin1Char(' '));
     }
+    BinomialTable = gameTable;
     return g;
 }
 

@@ -27,7 +27,8 @@ inline const QString kShortTicketMessage =
 QString DuplicateNumbersMessage(const QStringList& duplicates);
 
 // Makes the tickets of one variant value ("1|20|5"): each rank is unranked over
-// positions 1..wheelPool (BinomialTable is refilled for the wheel) and position p
+// positions 1..wheelPool (BinomialTable is filled for the wheel meanwhile and
+// then holds the caller's table again) and position p
 // takes boxes[p - 1]. Ranks below 1, above C(wheelPool, wheelPick) or not numbers
 // give empty tickets.
 TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int wheelPick,

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "core/combinatorics.h"
 #include "core/rich_text.h"
 #include "frame/wheel_report.h"
 #include "wheel_fixture.h"
@@ -41,9 +42,11 @@ TEST(TicketGeneration, EmptyBoxBetweenNumbersMakesTheTicketShort)
 
 TEST(TicketGeneration, BadRanksGiveEmptyTicketsWithoutWarning)
 {
+    FillBinomialTable(49, 6);
     const TicketGeneration g = GenerateTickets("0|-3|21|x||2", 6, 3, {"1", "2", "3", "4", "5", "6"});
     ASSERT_EQ(g.rows.size(), 1);
     EXPECT_EQ(g.lines, QStringList({" ", " ", " ", " ", " ", "01 02 04 "}));
+    EXPECT_EQ(BinomialTable.pool(), 49);   // the game's table is back
     EXPECT_FALSE(g.shortTicket);
     EXPECT_TRUE(GenerateTickets("", 6, 3, {}).lines.isEmpty());
 }
