@@ -115,7 +115,7 @@ ChartRecord Describe(XYChart& c)
     for (const auto& layer : c.layers())
         if (const auto* t = dynamic_cast<const TrendLayer*>(layer.get()))
             r.trends.push_back({t->name(), t->color(), t->regressionType(), int(t->bands().size()),
-                                t->hasOwnImageMap() ? t->imageMapAttributes() : QString()});
+                                t->hasOwnImageMap() ? t->imageMapAttributes() : QString(), t->lineWidth()});
     return r;
 }
 

@@ -56,6 +56,7 @@ struct ChartRecord {
         int kind = 0;                // regression code
         int bands = 0;               // confidence and prediction bands added
         QString title;               // own hover attribute text, empty when none
+        int lineWidth = 0;
     };
     std::vector<Trend> trends;       // every trend layer, in order
     int marks = 0;

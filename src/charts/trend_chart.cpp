@@ -279,6 +279,14 @@ QString MemberSuffix(int m, bool shortBonus)
     return QString::number(m);
 }
 
+// The LOWESS charts set LineWidth to 2; before any has run it is 0, which would
+// hide the trend line, so the line is then drawn 2 wide as well.
+int TrendLineWidth()
+{
+    const int w = int(GraphOptions.LineWidth);
+    return w > 0 ? w : 2;
+}
+
 void AddBands(TrendLayer* t)
 {
     const auto& o = GraphOptions;
@@ -314,7 +322,7 @@ TrendLayer* AddTrendLayers(XYChart& c, const QStringList& labels)
             add(m, AllNumbersTrendColour(m, kind == 0), QStringLiteral("Trend: ") + word + u' ' + MemberSuffix(m, true))
                 ->setRegressionType(code);
         if (last)
-            last->setLineWidth(int(o.LineWidth));
+            last->setLineWidth(TrendLineWidth());
         return last;
     }
     if (kind == 0) {
@@ -332,7 +340,7 @@ TrendLayer* AddTrendLayers(XYChart& c, const QStringList& labels)
             else if (m == 3)
                 t->setHTMLImageMap({}, {}, QStringLiteral("title='Prediction: Next Due {intercept|1} '"));
             AddBands(t);
-            t->setLineWidth(int(o.LineWidth));
+            t->setLineWidth(TrendLineWidth());
         }
         return last;
     }
@@ -348,7 +356,7 @@ TrendLayer* AddTrendLayers(XYChart& c, const QStringList& labels)
         last->setRegressionType(code);
         last->setHTMLImageMap({}, {}, QStringLiteral("title='Change rate: {slope|2}'"));
         AddBands(last);
-        last->setLineWidth(int(o.LineWidth));
+        last->setLineWidth(TrendLineWidth());
     }
     return last;
 }

@@ -135,6 +135,7 @@ TEST(TrendChart, SelectedPositionLeavesItsSeriesLabelsAndFigures)
     ASSERT_EQ(r.main.record.trends.size(), 1u);
     EXPECT_EQ(r.main.record.trends[0].name, "Trend: Linear 3");
     EXPECT_EQ(r.main.record.trends[0].title, "title='Prediction: Next Due {intercept|1} '");
+    EXPECT_EQ(r.main.record.trends[0].lineWidth, 2) << "visible before any LOWESS chart set a width";
     EXPECT_FALSE(r.hasLarge);
 }
 
