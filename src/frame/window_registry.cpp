@@ -3,6 +3,7 @@
 // placeholder for it. Tests may replace entries through SetWindowFactory.
 #include "frame/frm_main.h"
 #include "manager/database_window.h"
+#include "manager/live_update_window.h"
 #include "statistics/statistic_window.h"
 #include "tools/calculator_window.h"
 #include "tools/finder_window.h"
@@ -16,6 +17,7 @@ void InstallBuiltInWindows()
 {
     SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
     SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
+    SetWindowFactory(FrameWindow::frmLiveUpdate, [] { return new manager::FrmLiveUpdate; });
     SetWindowFactory(FrameWindow::Form_Combination_Finder, [] { return new FormCombinationFinder; });
     SetWindowFactory(FrameWindow::FrmCalculator, [] { return new FrmCalculator; });
     SetWindowFactory(FrameWindow::FrmLexicographical, [] { return new FrmLexicographical; });

@@ -6,13 +6,20 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "common/test_support.h"
 #include "core/core_state.h"
 #include "core/game_catalogue.h"
+#include "core/ini.h"
 #include "core/ini_details.h"
 #include "frame/frame_state.h"
 #include "platform/settings_store.h"
+
+// Readable QString values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace ixo::test {
 
@@ -51,6 +58,13 @@ protected:
         GetINIDetails();
         root = DataPaths.Draws_WorkingPath;
         db = root + QStringLiteral("Databases/");
+    }
+
+    // Writes one entry (1..12) of the endpoint store, as the user configures it.
+    static void setEndpoint(int entry, const QString& value)
+    {
+        WriteIni(QStringLiteral("Ixo"), QString(QChar('A' + entry - 1)), ScrambleEndpoint(value), EndpointStorePath());
+        LoadEndpointTable();
     }
 
     void writeDraw(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteBytes(db + name, bytes)); }

@@ -1,0 +1,84 @@
+#pragma once
+// Downloads from the update server: the remote path rule shared by the download
+// manager and the live update, the checks a downloaded file must pass, and the
+// verified download that replaces a local file only with a complete, checked copy.
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <vector>
+#include <QStringList>
+
+#include "platform/ftp.h"
+
+namespace ixo::manager {
+
+// The update server of the endpoint store (entries 1..3).
+platform::FtpServer UpdateServerFromEndpoints();
+
+// Fixed remote files.
+inline constexpr const char* kRemoteSettingsFolder = "/httpdocs/settings/";
+inline constexpr const char* kRemoteDrawFolderFallback = "/httpdocs/LotFiles/";
+QString RemoteCataloguePath();  // "/httpdocs/settings/drawsettings.ini"
+// The draw files folder (DrawFilesFolder, else the fallback), normalised, ending in "/".
+QString RemoteDrawFolder(const QString& drawFilesFolder);
+// Folder + id + ".ixodb"; "" when id is not all digits.
+QString RemoteDrawFilePath(const QString& drawFilesFolder, const QString& id);
+
+// Checks; each returns "" when the bytes pass, else the reason.
+QString CheckCatalogue(const QByteArray& bytes);       // [DrawSettings], Regions, every region section
+QString CheckDrawFile(const QByteArray& bytes, const QString& id, int pick, int pool);  // header and "[Draw Start]"
+QString CheckUpdatesList(const QByteArray& bytes);     // an [App] section
+QString CheckWheelFile(const QByteArray& bytes);       // a [Version] section
+QString CheckHelpDocument(const QByteArray& bytes);    // a PDF
+using Check = std::function<QString(const QByteArray&)>;
+
+enum class DownloadStatus { Ok, Failed, Cancelled, Rejected, WriteFailed };
+struct DownloadOutcome {
+    DownloadStatus status = DownloadStatus::Failed;
+    platform::FtpStatus ftp = platform::FtpStatus::TransferFailed;
+    QString message;   // why it failed, for the user
+    bool ok() const { return status == DownloadStatus::Ok; }
+};
+
+// Fetches remotePath into a temporary file beside target, checks the bytes, and
+// renames it over target. Any failure leaves target as it was and removes the
+// temporary file. A check that says no gives Rejected with its reason.
+DownloadOutcome VerifiedDownload(platform::FtpSession& session, const QString& remotePath, const QString& target,
+                                 const Check& check, const platform::FtpProgress& progress = {},
+                                 const std::atomic<bool>* cancel = nullptr);
+
+// Replaces target by bytes through a temporary file and a rename (keeps target's
+// permissions when it exists). False, and target untouched, on failure.
+bool ReplaceFile(const QString& target, const QByteArray& bytes);
+
+} // namespace ixo::manager
+
+namespace ixo::manager {
+
+// ---- Download manager: games of the catalogue by region code.
+QStringList RegionCodes();
+
+struct CatalogueGame {
+    QString section, key;   // where the record lies
+    QStringList fields;     // the record split at "*"
+    QString dateFormat;     // the section's DateFormat
+    QString field(int i) const { return i >= 0 && i < fields.size() ? fields[i] : QString(); }
+    QString label() const { return field(3) + QLatin1Char(' ') + field(4); }
+};
+// Available ("Y") records of at least five fields whose country code is code (exact).
+std::vector<CatalogueGame> GamesOfRegion(const QString& cataloguePath, const QString& code);
+
+struct ManagerResult {
+    bool ok = false;
+    QString status;   // the status line
+};
+// Replaces the local catalogue by the server's, checked.
+ManagerResult GetLatestList(platform::FtpSession& session, const QString& cataloguePath,
+                            const platform::FtpProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
+// Downloads the game's draw file into databasesFolder/<ID>.ixodb, checked against the record.
+ManagerResult DownloadGame(platform::FtpSession& session, const CatalogueGame& game, const QString& drawFilesFolder,
+                           const QString& databasesFolder, const platform::FtpProgress& progress = {},
+                           const std::atomic<bool>* cancel = nullptr);
+
+} // namespace ixo::manager

@@ -1,0 +1,300 @@
+#include "platform/ftp.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace ixo::platform {
+
+namespace {
+
+void globalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    const FtpSink* sink = nullptr;
+    const FtpProgress* progress = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
+    qint64 total = -1;
+    qint64 received = 0;
+    bool sinkFailed = false;
+};
+
+bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
+
+size_t writeChunk(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (cancelled(t->cancel))
+        return 0;
+    if (!t->sink || !(*t->sink)(data, qint64(n))) {
+        t->sinkFailed = true;
+        return 0;
+    }
+    t->received += qint64(n);
+    if (t->progress && *t->progress)
+        (*t->progress)(t->received, t->total);
+    return n;
+}
+
+size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* t = static_cast<Transfer*>(user);
+    return cancelled(t->cancel) ? 1 : 0;
+}
+
+FtpStatus statusOf(CURLcode code)
+{
+    switch (code) {
+    case CURLE_OK: return FtpStatus::Ok;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL: return FtpStatus::ConnectFailed;
+    case CURLE_LOGIN_DENIED:
+    case CURLE_REMOTE_ACCESS_DENIED: return FtpStatus::LoginFailed;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE: return FtpStatus::NotFound;
+    case CURLE_PARTIAL_FILE: return FtpStatus::ShortTransfer;
+    case CURLE_ABORTED_BY_CALLBACK: return FtpStatus::Cancelled;
+    case CURLE_WRITE_ERROR: return FtpStatus::WriteFailed;
+    default: return FtpStatus::TransferFailed;
+    }
+}
+
+} // namespace
+
+QString FtpStatusText(FtpStatus status)
+{
+    switch (status) {
+    case FtpStatus::Ok: return QStringLiteral("The file has been downloaded.");
+    case FtpStatus::NoHost: return QStringLiteral("No update server is set in the endpoint store.");
+    case FtpStatus::BadPath: return QStringLiteral("The remote path is not valid.");
+    case FtpStatus::ConnectFailed: return QStringLiteral("Error connecting to the server, Please try again later");
+    case FtpStatus::LoginFailed: return QStringLiteral("The update server refused the login.");
+    case FtpStatus::NotFound: return QStringLiteral("The file is not on the update server.");
+    case FtpStatus::Empty: return QStringLiteral("The file on the update server is empty.");
+    case FtpStatus::ShortTransfer: return QStringLiteral("The transfer broke off before the whole file arrived.");
+    case FtpStatus::TransferFailed: return QStringLiteral("The transfer failed.");
+    case FtpStatus::WriteFailed: return QStringLiteral("The downloaded file could not be written.");
+    case FtpStatus::Cancelled: return QStringLiteral("The transfer was cancelled.");
+    case FtpStatus::Busy: return QStringLiteral("Another transfer is still running.");
+    }
+    return {};
+}
+
+QString NormaliseRemotePath(const QString& path)
+{
+    QString p = path.trimmed();
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (QChar c : p)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return {};
+    QString out;
+    for (QChar c : p)
+        if (!(c == QLatin1Char('/') && out.endsWith(QLatin1Char('/'))))
+            out += c;
+    const QStringList parts = out.split(QLatin1Char('/'));
+    for (const QString& s : parts)
+        if (s == QLatin1String(".."))
+            return {};
+    if (out.isEmpty() || out == QLatin1String("/"))
+        return {};
+    return out;
+}
+
+QByteArray FtpUrl(const QString& host, const QString& normalisedPath)
+{
+    QByteArray url = "ftp://" + host.trimmed().toUtf8() + '/';
+    QString p = normalisedPath;
+    if (p.startsWith(QLatin1Char('/'))) {
+        url += "%2F";
+        p.remove(0, 1);
+    }
+    const QStringList parts = p.split(QLatin1Char('/'));
+    QByteArrayList enc;
+    for (const QString& s : parts)
+        enc << QUrl::toPercentEncoding(s);
+    return url + enc.join('/');
+}
+
+struct FtpSession::Impl {
+    FtpServer server;
+    CURL* curl = nullptr;
+    std::mutex running;          // held while a command runs
+    std::atomic<bool> busy{false};
+    char error[CURL_ERROR_SIZE] = {};
+
+    ~Impl()
+    {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+
+    // Sets up one command; false when there is no host or no usable path.
+    FtpResult prepare(const QString& remotePath, QByteArray& url)
+    {
+        FtpResult r;
+        if (server.host.trimmed().isEmpty()) {
+            r.status = FtpStatus::NoHost;
+            return r;
+        }
+        const QString path = NormaliseRemotePath(remotePath);
+        if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) {
+            r.status = FtpStatus::BadPath;
+            return r;
+        }
+        url = FtpUrl(server.host, path);
+        if (!curl) {
+            globalInit();
+            curl = curl_easy_init();
+        } else {
+            curl_easy_reset(curl);   // keeps the live connection
+        }
+        r.status = curl ? FtpStatus::Ok : FtpStatus::TransferFailed;
+        if (!curl)
+            return r;
+        error[0] = 0;
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        const QByteArray user = server.user.isEmpty() ? QByteArray("anonymous") : server.user.toUtf8();
+        const QByteArray pass = server.password.toUtf8();
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(server.connectTimeoutSeconds * 1000));
+        curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, long(std::max(1.0, server.stallSeconds)));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1.0, server.stallSeconds)));
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+        return r;
+    }
+
+    FtpResult finish(CURLcode code, const Transfer& t)
+    {
+        FtpResult r;
+        r.status = statusOf(code);
+        r.received = t.received;
+        if (t.sinkFailed)
+            r.status = FtpStatus::WriteFailed;
+        if (code != CURLE_OK)
+            r.error = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        return r;
+    }
+
+    FtpResult lookup(const QString& remotePath, Transfer& t)
+    {
+        QByteArray url;
+        FtpResult r = prepare(remotePath, url);
+        if (!r.ok())
+            return r;
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+        const CURLcode code = curl_easy_perform(curl);
+        r = finish(code, t);
+        curl_off_t size = -1;
+        if (code == CURLE_OK && curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK)
+            r.size = size;
+        return r;
+    }
+};
+
+FtpSession::FtpSession(FtpServer server) : d(std::make_unique<Impl>())
+{
+    d->server = std::move(server);
+}
+
+FtpSession::~FtpSession() { Close(); }
+
+bool FtpSession::busy() const { return d->busy.load(); }
+
+void FtpSession::Close()
+{
+    std::lock_guard<std::mutex> lock(d->running);
+    if (d->curl) {
+        curl_easy_cleanup(d->curl);
+        d->curl = nullptr;
+    }
+}
+
+FtpResult FtpSession::Lookup(const QString& remotePath)
+{
+    bool expected = false;
+    if (!d->busy.compare_exchange_strong(expected, true))
+        return FtpResult{FtpStatus::Busy};
+    std::lock_guard<std::mutex> lock(d->running);
+    Transfer t;
+    FtpResult r = d->lookup(remotePath, t);
+    d->busy = false;
+    return r;
+}
+
+FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, const FtpProgress& progress,
+                               const std::atomic<bool>* cancel)
+{
+    bool expected = false;
+    if (!d->busy.compare_exchange_strong(expected, true))
+        return FtpResult{FtpStatus::Busy};
+    std::lock_guard<std::mutex> lock(d->running);
+    struct Release {
+        std::atomic<bool>& b;
+        ~Release() { b = false; }
+    } release{d->busy};
+
+    Transfer t;
+    t.sink = &sink;
+    t.progress = &progress;
+    t.cancel = cancel;
+    if (cancelled(cancel))
+        return FtpResult{FtpStatus::Cancelled};
+    FtpResult found = d->lookup(remotePath, t);
+    if (!found.ok())
+        return found;
+    if (cancelled(cancel))
+        return FtpResult{FtpStatus::Cancelled, found.size};
+    if (found.size == 0)
+        return FtpResult{FtpStatus::Empty, 0};
+    t.total = found.size;
+
+    QByteArray url;
+    FtpResult r = d->prepare(remotePath, url);
+    if (!r.ok())
+        return r;
+    curl_easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeChunk);
+    curl_easy_setopt(d->curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(d->curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(d->curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(d->curl, CURLOPT_XFERINFODATA, &t);
+    const CURLcode code = curl_easy_perform(d->curl);
+    r = d->finish(code, t);
+    r.size = found.size;
+    if (code == CURLE_WRITE_ERROR && cancelled(cancel))
+        r.status = FtpStatus::Cancelled;
+    if (r.ok() && t.received == 0)
+        r.status = FtpStatus::Empty;
+    else if (r.ok() && found.size >= 0 && t.received != found.size) {
+        r.status = FtpStatus::ShortTransfer;
+        r.error = QStringLiteral("%1 of %2 bytes arrived").arg(t.received).arg(found.size);
+    }
+    if (!r.ok() && r.status != FtpStatus::Cancelled) {
+        // A broken connection is not reused for the next command.
+        curl_easy_cleanup(d->curl);
+        d->curl = nullptr;
+    }
+    return r;
+}
+
+} // namespace ixo::platform

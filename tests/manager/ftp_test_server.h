@@ -1,0 +1,104 @@
+#pragma once
+// A real FTP server on 127.0.0.1 for the transfer tests: pyftpdlib as shipped
+// (python3 -m pyftpdlib), or the misbehaving one of ftp_drop_server.py.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace ixo::test {
+
+class FtpTestServer {
+public:
+    static constexpr const char* kUser = "ixo";
+    static constexpr const char* kPassword = "s3cret-pw";
+
+    // Serves folder; false when python3 or pyftpdlib is missing or it did not start.
+    enum Kind { Plain, Dropping, Slow };
+    bool start(const QString& folder, bool dropping = false) { return start(folder, dropping ? Dropping : Plain); }
+    bool start(const QString& folder, Kind kind)
+    {
+        if (!QFile::exists("/usr/bin/python3"))
+            return false;
+        port_ = freePort();
+        if (port_ == 0)
+            return false;
+        QStringList args;
+        if (kind != Plain)
+            args << QStringLiteral(IXO_SOURCE_DIR "/tests/manager/ftp_drop_server.py") << folder
+                 << QString::number(port_) << kUser << kPassword << (kind == Slow ? "slow" : "");
+        else
+            args << "-m" << "pyftpdlib" << "-i" << "127.0.0.1" << "-p" << QString::number(port_) << "-d" << folder
+                 << "-u" << kUser << "-P" << kPassword;
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start("/usr/bin/python3", args);
+        if (!process_.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 600; ++i) {   // a loaded machine starts python slowly
+            if (accepts(port_))
+                return true;
+            if (process_.state() != QProcess::Running)
+                return false;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    // True when python3 can import pyftpdlib (else the transfer tests skip).
+    static bool Available()
+    {
+        if (!QFile::exists("/usr/bin/python3"))
+            return false;
+        QProcess p;
+        p.start("/usr/bin/python3", {"-c", "import pyftpdlib"});
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    QByteArray output() { return process_.readAll(); }
+    ~FtpTestServer()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+
+private:
+    static sockaddr_in local(quint16 port)
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return a;
+    }
+    static quint16 freePort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a = local(0);
+        socklen_t len = sizeof a;
+        quint16 port = 0;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+        if (fd >= 0)
+            ::close(fd);
+        return port;
+    }
+    static bool accepts(quint16 port)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a = local(port);
+        const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    }
+    QProcess process_;
+    quint16 port_ = 0;
+};
+
+} // namespace ixo::test

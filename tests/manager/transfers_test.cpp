@@ -1,0 +1,396 @@
+#include "manager_fixture.h"
+#include "ftp_test_server.h"
+
+#include <QDir>
+
+#include "manager/downloads.h"
+#include "manager/download_window.h"
+#include "manager/live_update.h"
+#include "manager/live_update_window.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include "core/ini_details.h"
+#include "platform/settings_store.h"
+#include <QThread>
+
+namespace ixo::manager {
+namespace {
+
+using platform::FtpServer;
+using platform::FtpSession;
+using platform::FtpStatus;
+using test::FtpTestServer;
+
+QByteArray pattern(int n)
+{
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char('a' + i % 26);
+    return b;
+}
+
+class Transfers : public test::ManagerFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        served = new QString(test::MakeTempDir("ftp"));
+        const QString s = *served;
+        QDir().mkpath(s + "/httpdocs/settings");
+        QDir().mkpath(s + "/httpdocs/LotFiles");
+        test::WriteBytes(s + "/complete.bin", pattern(10000));
+        test::WriteBytes(s + "/drop.bin", pattern(10000));
+        test::WriteBytes(s + "/empty.bin", {});
+        test::WriteBytes(s + "/httpdocs/LotFiles/511.ixodb", test::DrawFileBytes(
+            test::GameHeader("511", "Euro Millions", "United Kingdom"),
+            {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri", "11 12 13 14 15 05 06 16/01/09 Fri"}));
+        test::WriteBytes(s + "/httpdocs/settings/drawsettings.ini", "<html>404</html>");
+        test::WriteBytes(s + "/Updates.ini", "[App]\r\nVersionMajor=6\r\nVersionMinor=0\r\nVersionRevis=100\r\n"
+                                             "WhatsNew=Faster\r\n[Wheels3]\r\nVersion=2\r\nTitle=Pick 3\r\n"
+                                             "WhatsNew=More wheels\r\n");
+        test::WriteBytes(s + "/httpdocs/settings/wheels3.ixow", "[Version]\r\nV=2\r\n[Wheels]\r\n");
+        test::WriteBytes(s + "/httpdocs/LotFiles/512.ixodb",
+                         test::DrawFileBytes(test::GameHeader("999", "Other", "Elsewhere"), {"01 02 03 04 05"}));
+        plain = new FtpTestServer;
+        dropping = new FtpTestServer;
+        available = FtpTestServer::Available();
+        up = available && plain->start(s) && dropping->start(s, true);
+    }
+    static void TearDownTestSuite()
+    {
+        delete plain;
+        delete dropping;
+        delete served;
+    }
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        if (!available)
+            GTEST_SKIP() << "python3 with pyftpdlib is not available";
+        ASSERT_TRUE(up) << "the test FTP servers did not start";
+        target = db + "511.ixodb";
+        ASSERT_TRUE(test::WriteBytes(target, "OLD"));
+    }
+    FtpServer server(const FtpTestServer& s, const char* password = FtpTestServer::kPassword) const
+    {
+        return FtpServer{s.host(), FtpTestServer::kUser, password};
+    }
+    QStringList leftovers() const { return QDir(db).entryList({"*.part"}, QDir::Files); }
+
+    static QString* served;
+    static FtpTestServer* plain;
+    static FtpTestServer* dropping;
+    static bool up, available;
+    QString target;
+};
+QString* Transfers::served = nullptr;
+FtpTestServer* Transfers::plain = nullptr;
+FtpTestServer* Transfers::dropping = nullptr;
+bool Transfers::up = false;
+bool Transfers::available = false;
+
+TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
+{
+    const Check drawCheck = [](const QByteArray& b) { return CheckDrawFile(b, "511", 5, 50); };
+    struct Case {
+        const char* what;
+        bool droppingServer;
+        const char* password;
+        QString remote;
+        Check check;
+        bool cancelFirst;
+        DownloadStatus status;
+        FtpStatus ftp;
+        QByteArray after;   // empty: the remote file's bytes
+    };
+    const Case cases[] = {
+        {"complete", false, FtpTestServer::kPassword, "complete.bin", {}, false, DownloadStatus::Ok, FtpStatus::Ok, {}},
+        {"drops after 4096", true, FtpTestServer::kPassword, "/drop.bin", {}, false, DownloadStatus::Failed,
+         FtpStatus::ShortTransfer, "OLD"},
+        {"missing", false, FtpTestServer::kPassword, "/httpdocs/nothing.ixodb", {}, false, DownloadStatus::Failed,
+         FtpStatus::NotFound, "OLD"},
+        {"wrong password", false, "wrong", "complete.bin", {}, false, DownloadStatus::Failed, FtpStatus::LoginFailed,
+         "OLD"},
+        {"cancel first", false, FtpTestServer::kPassword, "complete.bin", {}, true, DownloadStatus::Cancelled,
+         FtpStatus::Cancelled, "OLD"},
+        {"empty", false, FtpTestServer::kPassword, "empty.bin", {}, false, DownloadStatus::Failed, FtpStatus::Empty,
+         "OLD"},
+        {"other game", false, FtpTestServer::kPassword, RemoteDrawFilePath("", "512"), drawCheck, false,
+         DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
+        {"one draw longer", false, FtpTestServer::kPassword, RemoteDrawFilePath("//httpdocs//LotFiles", "511"),
+         drawCheck, false, DownloadStatus::Ok, FtpStatus::Ok, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::WriteBytes(target, "OLD"));
+        FtpSession session(server(c.droppingServer ? *dropping : *plain, c.password));
+        std::atomic<bool> cancel{c.cancelFirst};
+        qint64 lastDone = 0;
+        const DownloadOutcome out = VerifiedDownload(session, c.remote, target, c.check,
+                                                     [&](qint64 done, qint64) { lastDone = done; }, &cancel);
+        EXPECT_EQ(out.status, c.status) << out.message.toStdString();
+        if (c.status != DownloadStatus::Rejected)
+            EXPECT_EQ(out.ftp, c.ftp);
+        EXPECT_EQ(out.ok(), out.message.isEmpty()) << out.message.toStdString();
+        EXPECT_FALSE(out.message.contains(FtpTestServer::kPassword));
+        const QString remoteFile = *served + '/' + platform::NormaliseRemotePath(c.remote);
+        EXPECT_EQ(test::ReadBytes(target), c.after.isEmpty() ? test::ReadBytes(remoteFile) : c.after);
+        EXPECT_EQ(leftovers(), QStringList());
+        if (c.cancelFirst)
+            EXPECT_EQ(lastDone, 0);
+    }
+}
+
+TEST_F(Transfers, NoHostChangesNothingAndASecondFetchIsRefused)
+{
+    FtpSession none(FtpServer{});
+    DownloadOutcome out = VerifiedDownload(none, "complete.bin", target, {});
+    EXPECT_EQ(out.ftp, FtpStatus::NoHost);
+    EXPECT_EQ(out.message, "No update server is set in the endpoint store.");
+    EXPECT_EQ(test::ReadBytes(target), "OLD");
+
+    FtpSession session(server(*plain));
+    platform::FtpResult inner;
+    bool asked = false;
+    const platform::FtpResult r = session.Download(
+        "complete.bin", [](const char*, qint64) { return true; },
+        [&](qint64, qint64) {
+            if (!asked) {
+                asked = true;
+                inner = session.Download("complete.bin", [](const char*, qint64) { return true; });
+            }
+        });
+    EXPECT_EQ(r.status, FtpStatus::Ok);
+    EXPECT_EQ(r.received, 10000);
+    EXPECT_EQ(inner.status, FtpStatus::Busy);
+    // The connection serves the next command.
+    EXPECT_EQ(session.Lookup("/complete.bin").size, 10000);
+}
+
+// Runs the window's transfer to its end.
+bool finish(FrmGetDatabases& w)
+{
+    for (int i = 0; i < 600 && w.Busy(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    QCoreApplication::processEvents();
+    return !w.Busy();
+}
+
+TEST_F(Transfers, DownloadManagerFetchesAGameAndRefusesABadCatalogue)
+{
+    FrmGetDatabases w;
+    // No host: said plainly, nothing started.
+    EXPECT_FALSE(w.GetLatestList());
+    EXPECT_EQ(w.StatusText(), "No update server is set in the endpoint store.");
+
+    setEndpoint(EndpointTableRecord::UpdateServerHost, plain->host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::DrawFilesFolder, "");
+    ASSERT_TRUE(QFile::remove(target));
+    w.ChooseRegion("UK");
+    int row = -1;
+    for (int i = 0; i < w.games()->count(); ++i)
+        if (w.games()->item(i)->text() == "United Kingdom Euro Millions")
+            row = i;
+    ASSERT_GE(row, 0);
+    w.ChooseGame(row);
+    EXPECT_EQ(w.detail("Game ID")->text(), "511");
+    ASSERT_TRUE(w.DownloadDraw());
+    EXPECT_FALSE(w.DownloadDraw());   // one transfer at a time
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.StatusText(), "The UK Euro Millions Draw has been downloaded...");
+    EXPECT_EQ(test::ReadBytes(target), test::ReadBytes(*served + "/httpdocs/LotFiles/511.ixodb"));
+
+    // The server's catalogue is no catalogue: the local one stays.
+    const QByteArray catalogue = test::ReadBytes(DataPaths.DrawSettingsPath);
+    ASSERT_TRUE(w.GetLatestList());
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.StatusText(), "The downloaded game catalogue has no [DrawSettings] section.");
+    EXPECT_EQ(test::ReadBytes(DataPaths.DrawSettingsPath), catalogue);
+    EXPECT_EQ(QDir(root + "Settings").entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+bool finish(FrmLiveUpdate& w)
+{
+    for (int i = 0; i < 600 && w.Busy(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    QCoreApplication::processEvents();
+    return !w.Busy();
+}
+
+TEST_F(Transfers, LiveUpdateChecksThenReplacesOnlyWithANewerVerifiedFile)
+{
+    setEndpoint(EndpointTableRecord::UpdateServerHost, plain->host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::DrawFilesFolder, "//httpdocs/LotFiles");
+    const QByteArray local = test::DrawFileBytes(test::GameHeader("511", "Euro Millions", "United Kingdom"),
+                                                 {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri"});
+    ASSERT_TRUE(test::WriteBytes(target, local));
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "511.ixodb");
+    GetINIDetails();
+
+    // The list is not found: nothing listed, the local list unchanged.
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "/missing.ini");
+    const QByteArray updates = test::ReadBytes(UpdatesListPath());
+    FrmLiveUpdate w;
+    ASSERT_TRUE(w.Check());
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.InfoText(), "Failed to get the list of latest updates from the server");
+    EXPECT_EQ(w.ErrorText(), "Sorry..... please try again later!");
+    EXPECT_EQ(w.list()->count(), 0);
+    EXPECT_EQ(test::ReadBytes(UpdatesListPath()), updates);
+
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "/Updates.ini");
+    ASSERT_TRUE(w.Check());
+    ASSERT_TRUE(finish(w));
+    QStringList texts;
+    for (int i = 0; i < w.list()->count(); ++i)
+        texts << w.list()->item(i)->text();
+    EXPECT_EQ(texts, QStringList({"Draw Update available: Euro Millions",
+                                  "Pick 3 Wheel File Update available: Pick 3 More wheels",
+                                  "Ixo Program Update available: Faster"}));
+    w.Update();
+    EXPECT_EQ(w.StatusText(), "Please tick any updates you wish to download");
+    w.list()->item(0)->setCheckState(Qt::Checked);
+    w.list()->item(1)->setCheckState(Qt::Checked);
+    w.Update();
+    ASSERT_TRUE(finish(w));
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(test::ReadBytes(target), test::ReadBytes(*served + "/httpdocs/LotFiles/511.ixodb"));
+    EXPECT_EQ(test::ReadBytes(WheelFilePath(3)), test::ReadBytes(*served + "/httpdocs/settings/wheels3.ixow"));
+    EXPECT_EQ(w.StatusText(), "Pick 3 wheels and MNA's have been updated.");
+    EXPECT_EQ(w.list()->count(), 1);   // the program item stays
+    EXPECT_EQ(w.UpdateCaption(), "Exit");
+    EXPECT_EQ(leftovers(), QStringList());
+
+    // The same server file again: the draw file is kept.
+    platform::FtpSession session(UpdateServerFromEndpoints());
+    ItemOutcome again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, true);
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.status, "The Euro Millions draw has not been updated, you have the latest file.");
+    // A failed write test skips the draw item instead of writing straight over it.
+    again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, false);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.status.contains("skipped"));
+    // The server's file of the active game names another game: refused, file kept.
+    ASSERT_TRUE(test::WriteBytes(db + "512.ixodb", test::DrawFileBytes(test::GameHeader("512", "Thunderball", "UK", 5, 39),
+                                                                      {"01 02 03 04 05 01 02 02/01/09 Sat"})));
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "512.ixodb");
+    GetINIDetails();
+    const QByteArray thunder = test::ReadBytes(db + "512.ixodb");
+    again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, true);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.status.contains("another game")) << again.status.toStdString();
+    EXPECT_EQ(test::ReadBytes(db + "512.ixodb"), thunder);
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(Transfers, ClosingTheWindowDuringATransferCancelsItAndKeepsTheFile)
+{
+    const QString folder = test::MakeTempDir("slow");
+    QDir().mkpath(folder + "/httpdocs/settings");
+    test::WriteBytes(folder + "/Updates.ini", "[App]\r\nVersionMajor=6\r\n[Wheels3]\r\nVersion=9\r\n");
+    test::WriteBytes(folder + "/httpdocs/settings/wheels3.ixow", "[Version]\r\nV=9\r\n" + pattern(40000));
+    FtpTestServer slow;
+    ASSERT_TRUE(slow.start(folder, FtpTestServer::Slow));
+    setEndpoint(EndpointTableRecord::UpdateServerHost, slow.host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "Updates.ini");
+    ASSERT_TRUE(test::WriteBytes(WheelFilePath(3), "[Version]\r\nV=1\r\n"));
+
+    FrmLiveUpdate w;
+    w.show();
+    ASSERT_TRUE(w.Check());
+    ASSERT_TRUE(finish(w));
+    ASSERT_EQ(w.list()->count(), 2);
+    w.list()->item(1)->setCheckState(Qt::Checked);
+    w.Update();
+    ASSERT_TRUE(w.Busy());
+    for (int i = 0; i < 300 && !QDir(root + "Settings").entryList({"*.part"}, QDir::Files).size(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    w.close();                  // during the transfer: cancelled, the window waits for it
+    EXPECT_TRUE(w.isHidden());
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(test::ReadBytes(WheelFilePath(3)), "[Version]\r\nV=1\r\n");
+    EXPECT_EQ(QDir(root + "Settings").entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+TEST_F(Transfers, OlderRouteComparesSizesAndCountsAMissingLocalFileAsEmpty)
+{
+    const QString folder = test::MakeTempDir("older");
+    QDir().mkpath(folder + "/Files");
+    test::WriteBytes(folder + "/Files/511.ixodb", test::DrawFileBytes(
+        test::GameHeader("511", "Euro Millions", "United Kingdom"),
+        {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri"}));
+    test::WriteBytes(folder + "/Files/wheels.jdp", "[Wheels]\r\nW=1\r\n");
+    FtpTestServer older;
+    ASSERT_TRUE(older.start(folder));
+    setEndpoint(EndpointTableRecord::UpdateServerHost, older.host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "511.ixodb");
+    ASSERT_TRUE(test::WriteBytes(target, test::DrawFileBytes(test::GameHeader("511", "Euro Millions", "United Kingdom"),
+                                                             {"01 02 03 04 05 01 02 02/01/09 Fri"})));
+    QFile::remove(root + "Settings/wheels.ini");
+    GetINIDetails();
+
+    FrmLiveUpdate w;
+    w.WizardNext();             // connect
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.WizardStep(), 2);
+    EXPECT_EQ(w.InfoText(), "You are conected to the Server");
+    w.WizardNext();             // compare and download
+    ASSERT_TRUE(finish(w));
+    ASSERT_TRUE(finish(w));
+    EXPECT_TRUE(w.WizardFinished());
+    EXPECT_EQ(w.InfoText(), "LiveUpdate successfully !");
+    EXPECT_EQ(w.ErrorText(), "Update finish 2 file(s) updated !");
+    EXPECT_EQ(test::ReadBytes(target), test::ReadBytes(folder + "/Files/511.ixodb"));
+    EXPECT_EQ(test::ReadBytes(root + "Settings/wheels.ini"), "[Wheels]\r\nW=1\r\n");
+
+    // Now the draw file is as large as the server's: asked, and "No" keeps it.
+    EXPECT_EQ(OlderRouteChoice(OlderRouteFiles()[0], 10, 10), OlderChoice::Ask);
+    EXPECT_EQ(OlderRouteChoice(OlderRouteFiles()[1], 10, 10), OlderChoice::Skip);
+    EXPECT_EQ(OlderRouteChoice(OlderRouteFiles()[2], LocalFileSize(root + "Settings/none.ini"), 1), OlderChoice::Download);
+}
+
+TEST(RemotePaths, OneRuleForBothDownloaders)
+{
+    EXPECT_EQ(RemoteCataloguePath(), "/httpdocs/settings/drawsettings.ini");
+    EXPECT_EQ(platform::NormaliseRemotePath(" //httpdocs/settings/drawsettings.ini "), "/httpdocs/settings/drawsettings.ini");
+    EXPECT_EQ(RemoteDrawFilePath("", "511"), "/httpdocs/LotFiles/511.ixodb");
+    EXPECT_EQ(RemoteDrawFilePath("  ", "511"), "/httpdocs/LotFiles/511.ixodb");
+    EXPECT_EQ(RemoteDrawFilePath("/Databases", "0511"), "/Databases/0511.ixodb");
+    EXPECT_EQ(RemoteDrawFilePath("draws\\", "7"), "draws/7.ixodb");
+    for (const char* id : {"", "5a", "../1", "1/2", " "})
+        EXPECT_EQ(RemoteDrawFilePath("", id), "") << id;
+    EXPECT_EQ(platform::NormaliseRemotePath("/a/../b"), "");
+    EXPECT_EQ(platform::FtpUrl("h:21", "/a b/c.ini"), QByteArray("ftp://h:21/%2Fa%20b/c.ini"));
+    EXPECT_EQ(platform::FtpUrl("h", "Files/x"), QByteArray("ftp://h/Files/x"));
+}
+
+TEST(DownloadChecks, CatalogueAndDrawFileMustMatch)
+{
+    EXPECT_EQ(CheckCatalogue("[DrawSettings]\r\nRegions=1\r\n[0]\r\nD1=x\r\n[1]\r\nD1=y\r\n"), "");
+    EXPECT_NE(CheckCatalogue("[DrawSettings]\r\nRegions=2\r\n[0]\r\n[1]\r\n"), "");
+    EXPECT_NE(CheckCatalogue("<html>Not found</html>"), "");
+    const QByteArray good = test::DrawFileBytes(test::GameHeader("511", "E", "UK"), {"01"});
+    EXPECT_EQ(CheckDrawFile(good, "511", 5, 50), "");
+    EXPECT_EQ(CheckDrawFile(QByteArray(good).replace("[Draw Start]", "[draw START]"), "511", 5, 50), "");
+    EXPECT_NE(CheckDrawFile(good, "512", 5, 50), "");
+    EXPECT_NE(CheckDrawFile(good, "511", 6, 50), "");
+    EXPECT_NE(CheckDrawFile(QByteArray(good).replace("[Draw Start]", "[Draws]"), "511", 5, 50), "");
+}
+
+} // namespace
+} // namespace ixo::manager
