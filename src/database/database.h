@@ -1,5 +1,6 @@
 #pragma once
 // The draw database: draw files, the loader and every table derived from the draws.
+#include "database/custom_draw_files.h"
 #include "database/default_draw_file.h"
 #include "database/draw_file.h"
 #include "database/draw_loader.h"

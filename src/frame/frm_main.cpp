@@ -362,7 +362,17 @@ void FrmMain::ChooseRecent(int element)
                          platform::MsgButtons::YesNo, platform::MsgIcon::None,
                          QStringLiteral("DataBase Change")) != platform::MsgResult::Yes)
         return;
+    LoadDrawFile(tag);
+}
+
+void FrmMain::LoadDrawFile(const QString& fileName)
+{
+    const QString tag = fileName.trimmed();
+    if (!IsSafeBaseName(tag))
+        return;
+    RecentFilePath = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
     UnloadWindow(FrameWindow::MainWindow);
+    DrawsReloadPending = -1;
     Recents = ReorderRecents(Recents, tag);
     SaveRecents();
     const QString section = QString::fromLatin1(kDataBaseSection);

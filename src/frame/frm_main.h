@@ -48,6 +48,9 @@ public:
     void DoLang();
     // The choice of recent entry element (0..5); asks before switching.
     void ChooseRecent(int element);
+    // Makes the draw file of that base name in the Databases folder the active
+    // one: recents, registry, game state, caption, and the main window reloads it.
+    void LoadDrawFile(const QString& fileName);
 
     // Shows the window of kind (created when not loaded), placed at 0,0 and brought
     // to the front for the placed kinds. Returns the window (null when not built).

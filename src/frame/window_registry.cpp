@@ -1,6 +1,7 @@
 // The windows of the other subsystems that the frame's menus open. An entry is
 // added here when its subsystem is built in; until then the frame shows a
 // placeholder for it. Tests may replace entries through SetWindowFactory.
+#include "filters/sorted_window.h"
 #include "frame/frm_main.h"
 #include "manager/database_window.h"
 #include "manager/live_update_window.h"
@@ -16,6 +17,7 @@ namespace ixo {
 void InstallBuiltInWindows()
 {
     SetWindowFactory(FrameWindow::StatisticWindow, [] { return new StatisticWindow; });
+    SetWindowFactory(FrameWindow::SortedWindow, [] { return new SortedWindow; });
     SetWindowFactory(FrameWindow::DataBaseWindow, [] { return new manager::DataBaseWindow; });
     SetWindowFactory(FrameWindow::frmLiveUpdate, [] { return new manager::FrmLiveUpdate; });
     SetWindowFactory(FrameWindow::Form_Combination_Finder, [] { return new FormCombinationFinder; });

@@ -41,9 +41,9 @@ TEST(FrameCommands, ChildWindowsAreLoadedOnceAndPlacedTopLeft)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frame.loadedWindow(FrameWindow::StatisticWindow), nullptr);
     SetWindowFactory(FrameWindow::StatisticWindow, {});
-    // A window whose subsystem is not built in shows a placeholder, not nothing.
-    frame.action("MnuSortedWindow")->trigger();
-    EXPECT_NE(frame.loadedWindow(FrameWindow::SortedWindow), nullptr);
+    // A window without a factory shows a placeholder, not nothing.
+    frame.action("MnuStatsWin")->trigger();
+    EXPECT_NE(frame.loadedWindow(FrameWindow::StatisticWindow), nullptr);
 }
 
 // Walks the visible menu tree: "path" or "path [shortcut]", "-" for separators.

@@ -1,0 +1,49 @@
+#pragma once
+// Writing filtered draws as a custom draw file "<stem>_<n>.ixodbc".
+#include <QString>
+#include <QStringList>
+
+namespace ixo {
+
+// The header a custom draw file takes from the active game.
+struct CustomDrawHeader {
+    QString id;
+    QString region;
+    QString name;
+    int pick = 0;
+    int pool = 0;
+    int bb1 = 0;
+    int bb1Pool = 0;
+    int bb2 = 0;
+    int bb2Pool = 0;
+    QString dateFormat;       // the order the draw lines' dates are written in
+    QString officialWebsite;
+};
+
+// The active game's header: CurrentGame, the given date order and the
+// OfficialWebsite of the draw file at activePath (no region when that file is
+// itself a custom draw file: its name holds the region already).
+CustomDrawHeader ActiveGameCustomHeader(const QString& activePath, const QString& dateFormat);
+
+// File name stem for a game: its ID when that is digits, else "Custom".
+QString CustomDrawStem(const QString& drawId);
+
+// The file's lines: "[Game Information]", ID, Name (region, a blank, the name;
+// the region is not put in front a second time), Pick, Pool, BB1, BB1Pool,
+// BB2, BB2Pool, DateFormat, OfficialWebsite, Custom=n, "[Draw Start]", the draws.
+QStringList CustomDrawFileLines(const CustomDrawHeader& header, int n, const QStringList& drawLines);
+
+struct CustomDrawSave {
+    bool ok = false;
+    QString path;      // full path of the file written
+    QString fileName;  // its base name
+    int number = 0;    // n
+};
+
+// Writes the draws into folder as "<stem>_<n>.ixodbc" with the first free n,
+// CR LF line ends, Windows-1252, written whole (temporary file, then rename).
+// Never replaces an existing file; on failure nothing is left behind.
+CustomDrawSave SaveCustomDrawFile(const QString& folder, const QString& stem, const CustomDrawHeader& header,
+                                  const QStringList& drawLines);
+
+} // namespace ixo

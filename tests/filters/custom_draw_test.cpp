@@ -1,0 +1,97 @@
+// Custom draw files: the file written from a filter, its numbering, the list of
+// custom files, and loading it back as the active draw file.
+#include <QFile>
+#include <QFileInfo>
+
+#include "filter_fixture.h"
+#include "filters/custom_draw_writer.h"
+#include "manager/draw_files.h"
+
+namespace ixo::test {
+namespace {
+
+class CustomDrawTest : public FilterTest {};
+
+QStringList FileLines(const FilteredReload& r)
+{
+    QStringList lines;
+    for (const FilteredDraw& d : r.draws)
+        lines << d.fileLine;
+    return lines;
+}
+
+TEST_F(CustomDrawTest, SavedFilterReloadsAsTheActiveDrawFileWithTheSameTables)
+{
+    const QString active = InstallDefaultDrawFile();
+    DrawFilterSettings filter;
+    filter.year = "10";
+    const FilteredReload r = LoadDatabasex(active, filter);
+    ASSERT_EQ(r.draws.size(), 37);
+    const DrawStatsRecord filtered = DrawStats;
+
+    const CustomDrawHeader header = ActiveGameCustomHeader(active, r.dateFormat);
+    const CustomDrawSave saved = SaveCustomDrawFile(DatabasesDir(), CustomDrawStem(header.id), header, FileLines(r));
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.fileName, "511_1.ixodbc");
+    EXPECT_EQ(saved.number, 1);
+    // The draw file window lists it among the custom draws by its name and number.
+    const auto listed = manager::ListDrawFiles(manager::DatabasesFolder(), manager::DrawFileKind::Custom);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].fileName, "511_1.ixodbc");
+    EXPECT_EQ(listed[0].label(), "United Kingdom Euro Millions 1");
+
+    const QByteArray bytes = ReadBytes(saved.path);
+    const QStringList expectedHead = {
+        "[Game Information]", "ID=511", "Name=United Kingdom Euro Millions", "Pick=5", "Pool=50", "BB1=1",
+        "BB1Pool=0", "BB2=1", "BB2Pool=0", "DateFormat=DD/MM/YY",
+        "OfficialWebsite=https://www.national-lottery.co.uk/results/euromillions/draw-history", "Custom=1",
+        "[Draw Start]", "09 22 24 27 36 05 07 01/01/10 Fri"};
+    EXPECT_TRUE(bytes.startsWith(CrLfBytes(expectedHead))) << bytes.left(400).toStdString();
+    EXPECT_TRUE(bytes.endsWith("17 21 35 41 45 01 05 10/09/10 Fri\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 13 + 37);
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+
+    // Opened as the active draw file, the full loader sees what the filter showed.
+    InstallDrawFile(saved.fileName, bytes);
+    const DrawStatsRecord loaded = FullLoadStats();
+    EXPECT_EQ(loaded.DrawCount, 37);
+    for (int s = 0; s < kBallSelections; ++s) {
+        EXPECT_EQ(loaded.AppearanceCounts[s], filtered.AppearanceCounts[s]) << "selection " << s;
+        EXPECT_EQ(loaded.DrawsSinceLastSeen[s], filtered.DrawsSinceLastSeen[s]) << "selection " << s;
+    }
+    EXPECT_EQ(CurrentGame.DrawName, "United Kingdom Euro Millions");
+    // Saved again from the custom file, the region is not put in front twice.
+    const CustomDrawHeader again = ActiveGameCustomHeader(DataPaths.DataBasePath, "DD/MM/YY");
+    EXPECT_TRUE(CustomDrawFileLines(again, 2, {}).contains("Name=United Kingdom Euro Millions"))
+        << CustomDrawFileLines(again, 2, {}).join("|").toStdString();
+}
+
+TEST_F(CustomDrawTest, NumbersRunOnAndNoFileIsReplaced)
+{
+    const QString folder = MakeTempDir("custom");
+    CustomDrawHeader h;
+    h.id = "511";
+    h.name = "Game";
+    const QByteArray foreign = "someone else's file\r\n";
+    ASSERT_TRUE(WriteBytes(folder + "/511_2.ixodbc", foreign));
+    QStringList made;
+    for (int i = 0; i < 3; ++i) {
+        const CustomDrawSave s = SaveCustomDrawFile(folder, "511", h, {"01 02 03 04 05 01 02 01/01/10 Fri"});
+        ASSERT_TRUE(s.ok);
+        made << s.fileName;
+        EXPECT_TRUE(ReadBytes(s.path).contains(QByteArray("Custom=") + QByteArray::number(s.number) + "\r\n"));
+    }
+    EXPECT_EQ(made, QStringList({"511_1.ixodbc", "511_3.ixodbc", "511_4.ixodbc"}));
+    EXPECT_EQ(ReadBytes(folder + "/511_2.ixodbc"), foreign);
+    EXPECT_EQ(NextCustomDrawNumber(folder, "511"), 5);
+
+    // Nothing is written for an unsafe stem or a missing folder, and nothing is left behind.
+    EXPECT_FALSE(SaveCustomDrawFile(folder, "../x", h, {}).ok);
+    EXPECT_FALSE(SaveCustomDrawFile(folder + "/none", "511", h, {}).ok);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    EXPECT_EQ(CustomDrawStem("511"), "511");
+    EXPECT_EQ(CustomDrawStem("../5"), "Custom");
+}
+
+} // namespace
+} // namespace ixo::test

@@ -1,0 +1,228 @@
+// The filtered reload: date and number filters, list lines, sums, group codes,
+// the rebuilt statistics and the faulty lines it must get past.
+#include <QFile>
+
+#include "core/ini.h"
+#include "filter_fixture.h"
+
+namespace ixo::test {
+namespace {
+
+class DrawFilterTest : public FilterTest {};
+
+struct FilterCase {
+    const char* name;
+    DrawFilterSettings filter;
+    int draws;
+};
+
+DrawFilterSettings With(void (*set)(DrawFilterSettings&))
+{
+    DrawFilterSettings f;
+    set(f);
+    return f;
+}
+
+TEST_F(DrawFilterTest, FiltersOverTheDefaultDrawFile)
+{
+    const QString path = InstallDefaultDrawFile();
+    const FilterCase cases[] = {
+        {"all open", {}, 89},
+        {"Friday", With([](DrawFilterSettings& f) { f.weekday = "Friday"; }), 89},
+        {"Saturday", With([](DrawFilterSettings& f) { f.weekday = "Saturday"; }), 0},
+        {"month 02", With([](DrawFilterSettings& f) { f.month = "02"; }), 8},
+        {"typed month 13 is no test", With([](DrawFilterSettings& f) { f.month = "13"; }), 89},
+        {"year 10", With([](DrawFilterSettings& f) { f.year = "10"; }), 37},
+        {"day 05", With([](DrawFilterSettings& f) { f.day = "05"; }), 3},
+        {"year 10 and month 02", With([](DrawFilterSettings& f) { f.year = "10"; f.month = "02"; }), 4},
+        {"any number 7", NumbersFilter({"7"}), 11},
+        {"typed 0 matches nothing", NumbersFilter({"0"}), 0},
+    };
+    for (const FilterCase& c : cases) {
+        const FilteredReload r = LoadDatabasex(path, c.filter);
+        EXPECT_TRUE(r.fileRead) << c.name;
+        EXPECT_EQ(r.draws.size(), c.draws) << c.name;
+        EXPECT_EQ(DrawCount, c.draws) << c.name;
+    }
+    // The game fields come from the header; the first draw's line, sums and group code.
+    const FilteredReload all = LoadDatabasex(path, {});
+    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
+    EXPECT_EQ(CurrentGame.Pick, 5);
+    EXPECT_EQ(CurrentGame.Pool, 50);
+    EXPECT_EQ(DrawStats.SumMin, 15);
+    EXPECT_EQ(DrawStats.SumMax, 240);
+    ASSERT_FALSE(all.draws.isEmpty());
+    EXPECT_EQ(all.draws[0].listLine, "29 30 36 37 48 01 06 02/01/09 Fri");
+    EXPECT_EQ(all.draws[0].mainSum, 180);
+    EXPECT_EQ(all.draws[0].bonusSum, 181);
+    EXPECT_EQ(all.draws[0].groupCode, "23334 15");  // main numbers only
+    EXPECT_EQ(all.draws[0].fileLine, "29 30 36 37 48 01 06 02/01/09 Fri");
+}
+
+// With every filter open the tables are the full loader's, and a weekday filter
+// counts exactly the draws of that weekday.
+TEST_F(DrawFilterTest, AllOpenGivesTheFullLoadersTablesOnTheRealHistory)
+{
+    const QString path = InstallRealHistory();
+    const DrawStatsRecord full = FullLoadStats();
+    ASSERT_GT(full.DrawCount, 1700);
+    const FilteredReload r = LoadDatabasex(path, {});
+    EXPECT_EQ(r.draws.size(), full.DrawCount);
+    EXPECT_EQ(DrawStats.DrawCount, full.DrawCount);
+    for (int s = 0; s < kBallSelections; ++s) {
+        EXPECT_EQ(DrawStats.AppearanceCounts[s], full.AppearanceCounts[s]) << "selection " << s;
+        EXPECT_EQ(DrawStats.DrawsSinceLastSeen[s], full.DrawsSinceLastSeen[s]) << "selection " << s;
+    }
+
+    DrawFilterSettings tuesday;
+    tuesday.weekday = "Tuesday";
+    const FilteredReload t = LoadDatabasex(path, tuesday);
+    int tuesdays = 0;
+    for (const FilteredDraw& d : r.draws)
+        tuesdays += d.listLine.endsWith("Tue");
+    EXPECT_GT(tuesdays, 0);
+    EXPECT_EQ(t.draws.size(), tuesdays);
+    int64_t main = 0;
+    for (int32_t v : DrawStats.AppearanceCounts[0])
+        main += v;
+    EXPECT_EQ(main, 5 * tuesdays);
+}
+
+TEST_F(DrawFilterTest, NumberSelectorsMatchMainNumbersAndBonusBallOne)
+{
+    // Main numbers 1..5, then bonus 1 and bonus 2.
+    const QList<int> draw{3, 7, 12, 20, 33, 7, 9};
+    const QList<int> candidates = draw.first(6);  // bonus ball 2 is never compared
+    struct Case {
+        DrawFilterSettings filter;
+        bool passes;
+    } cases[] = {
+        {NumbersFilter({}), true},
+        {NumbersFilter({"7"}), true},
+        {NumbersFilter({"9"}), false},                  // only as bonus ball 2
+        {NumbersFilter({"44", "All", "33"}), true},
+        {NumbersFilter({"7", "12"}, true), true},       // 7 twice (main and bonus) still passes
+        {NumbersFilter({"7", "7"}, true), true},        // two selectors, two sevens
+        {NumbersFilter({"12", "12"}, true), false},     // two selectors, one twelve
+        {NumbersFilter({"7", "44"}, true), false},
+        {NumbersFilter({"0"}), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PassesNumberFilter(candidates, c.filter), c.passes)
+            << c.filter.numbers[0].toStdString() << " " << c.filter.numbers[1].toStdString();
+}
+
+// Lines the reload must get past: a blank line, a line without a date, a
+// number out of range, markers in other letters, a second draw list.
+TEST_F(DrawFilterTest, FaultyLinesAreSkippedAndTheRestCounted)
+{
+    QStringList lines = Header(5, 50, 1, 1);
+    lines[lines.size() - 1] = "[draw start]";
+    lines << "01 02 03 04 05 01 02 01/01/10 Fri"
+          << ""
+          << "06 07 08 09 10 03 04 no date"
+          << "07 123 13 14 15 05 06 15/01/10 Fri"
+          << "[DRAW END]"
+          << "20 21 22 23 24 01 02 22/01/10 Fri"
+          << "[Draw Start]"
+          << "25 26 27 28 29 01 02 29/01/10 Fri";
+    const QString path = InstallDrawFile("faulty.ixodb", CrLfBytes(lines));
+
+    const FilteredReload all = LoadDatabasex(path, {});
+    ASSERT_EQ(all.draws.size(), 4);
+    EXPECT_EQ(DrawCount, 4);
+    EXPECT_EQ(all.draws[1].listLine, "06 07 08 09 10 03 04");  // no date, no stale one either
+    EXPECT_EQ(all.draws[3].listLine, "25 26 27 28 29 01 02 29/01/10 Fri");
+    // 123 counts nowhere (not as 12); 7 counts twice, 22 after the end marker not at all.
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][12], 0);
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][7], 2);
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][22], 0);
+    EXPECT_EQ(DrawStats.AppearanceCounts[13][1], 2);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][25], 0);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][1], 3);
+
+    // The dateless line fails every date filter that is set.
+    DrawFilterSettings friday;
+    friday.weekday = "Friday";
+    EXPECT_EQ(LoadDatabasex(path, friday).draws.size(), 3);
+    DrawFilterSettings january;
+    january.month = "01";
+    EXPECT_EQ(LoadDatabasex(path, january).draws.size(), 3);
+}
+
+TEST_F(DrawFilterTest, DatesFollowTheFilesDateOrder)
+{
+    // The header's order wins over the region's (United Kingdom: day first).
+    QStringList lines = Header(5, 50, 0, 0, "MM/DD/YY");
+    lines << "01 02 03 04 05 01/05/10 Tue" << "06 07 08 09 10 05/01/10 Sat";
+    const QString path = InstallDrawFile("us.ixodb", CrLfBytes(lines));
+    DrawFilterSettings day;
+    day.day = "05";
+    const FilteredReload r = LoadDatabasex(path, day);
+    ASSERT_EQ(r.draws.size(), 1);
+    EXPECT_EQ(r.draws[0].listLine, "01 02 03 04 05 01/05/10 Tue");
+    EXPECT_EQ(r.draws[0].bonusSum, 0);  // no bonus ball
+    EXPECT_EQ(DrawFileYears(path), QStringList({"10"}));
+}
+
+// Games of every size are listed with their numbers and filtered on them.
+TEST_F(DrawFilterTest, GamesOfOneToTwelveNumbersAreListedAndFiltered)
+{
+    QStringList seven = Header(7, 40, 1, 0);
+    seven << "01 05 09 13 17 21 25 33 06/01/10 Wed" << "02 06 10 14 18 22 26 07 13/01/10 Wed";
+    const QString path7 = InstallDrawFile("seven.ixodb", CrLfBytes(seven));
+    FilteredReload r = LoadDatabasex(path7, NumbersFilter({"7"}));
+    ASSERT_EQ(r.draws.size(), 1);  // 7 as bonus ball
+    EXPECT_EQ(r.draws[0].listLine, "02 06 10 14 18 22 26 07 13/01/10 Wed");
+    EXPECT_EQ(r.draws[0].bonusSum, 98 + 7);
+    EXPECT_EQ(DrawStats.AppearanceCounts[7][26], 1);
+
+    QStringList eight = Header(8, 80, 0, 0);
+    eight << "01 10 20 30 40 50 60 70 06/01/10 Wed";
+    const QString path8 = InstallDrawFile("eight.ixodb", CrLfBytes(eight));
+    r = LoadDatabasex(path8, NumbersFilter({"70"}));
+    ASSERT_EQ(r.draws.size(), 1);
+    EXPECT_EQ(r.draws[0].listLine, "01 10 20 30 40 50 60 70 06/01/10 Wed");
+    EXPECT_EQ(r.draws[0].groupCode, "01234567 28");
+    EXPECT_EQ(DrawStats.AppearanceCounts[8][70], 1);
+}
+
+TEST_F(DrawFilterTest, HeaderGainsMissingBonusKeysAsZeroAndAnUnreadableFileGivesNoDraws)
+{
+    // Written without the start-up reader, which would add its own defaults first.
+    const QString path = DatabasesDir() + "bare.ixodb";
+    ASSERT_TRUE(WriteBytes(path, CrLfBytes({"[Game Information]", "Name=Bare", "Pick=3", "Pool=9", "[Draw Start]",
+                                            "1 2 3 01/01/10 Fri"})));
+    const FilteredReload r = LoadDatabasex(path, {});
+    EXPECT_EQ(r.draws.size(), 1);
+    EXPECT_EQ(r.draws[0].listLine, "01 02 03 01/01/10 Fri");
+    EXPECT_EQ(ReadIni("Game Information", "BB1", "", path), "0");
+    EXPECT_EQ(ReadIni("Game Information", "BB2Pool", "", path), "0");
+
+    // A file that cannot be read leaves the last tables and game, and creates nothing.
+    const QString missing = DatabasesDir() + "missing.ixodb";
+    const FilteredReload none = LoadDatabasex(missing, {});
+    EXPECT_FALSE(none.fileRead);
+    EXPECT_TRUE(none.draws.isEmpty());
+    EXPECT_EQ(DrawCount, 1);
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][2], 1);
+    EXPECT_EQ(CurrentGame.Pick, 3);
+    EXPECT_FALSE(QFile::exists(missing));
+    const FilteredReload folder = LoadDatabasex(DatabasesDir(), {});
+    EXPECT_FALSE(folder.fileRead);
+    EXPECT_EQ(DrawCount, 1);
+}
+
+TEST_F(DrawFilterTest, YearListHoldsEachYearOnceOldestFirst)
+{
+    QStringList lines = Header(5, 50, 1, 1);
+    lines << "01 02 03 04 05 01 02 30/12/09 Wed" << "01 02 03 04 05 01 02 01/01/10 Fri"
+          << "01 02 03 04 05 01 02 02/01/09 Fri"  // back to 09: no second entry
+          << "[Draw End]" << "01 02 03 04 05 01 02 02/01/11 Sun";
+    const QString path = InstallDrawFile("years.ixodb", CrLfBytes(lines));
+    EXPECT_EQ(DrawFileYears(path), QStringList({"09", "10"}));
+    EXPECT_TRUE(DrawFileYears(DatabasesDir() + "none.ixodb").isEmpty());
+}
+
+} // namespace
+} // namespace ixo::test

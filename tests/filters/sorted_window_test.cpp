@@ -1,0 +1,164 @@
+// The draw filter window: its load, selectors and buttons, opened from the frame.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "filter_fixture.h"
+#include "filters/sorted_window.h"
+#include "frame/frame_state.h"
+#include "frame/frm_main.h"
+#include "frame/frm_wheel.h"
+
+namespace ixo::test {
+namespace {
+
+class SortedWindowTest : public FilterTest {};
+
+QStringList Items(QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+TEST_F(SortedWindowTest, LoadFillsSelectorsListsAndReport)
+{
+    InstallDefaultDrawFile();
+    SortedWindow w;
+    w.Form_Load();
+    w.Form_Activate();
+    EXPECT_EQ(w.windowTitle(), "Sorted Draws Euro Millions");
+    for (int i = 0; i < kNumberSelectors; ++i) {
+        EXPECT_EQ(w.CmbBF(i)->count(), 51) << i;  // "All", then 1..50: no "0"
+        EXPECT_EQ(w.CmbBF(i)->itemText(1), "1");
+        EXPECT_EQ(w.CmbBF(i)->currentText(), "All");
+        EXPECT_TRUE(w.CmbBF(i)->isEnabled());
+    }
+    EXPECT_EQ(Items(w.Combo4()), QStringList({"All", "09", "10"}));
+    EXPECT_EQ(w.Combo2()->currentText(), "All");
+    EXPECT_EQ(w.Combo8()->currentText(), "All Days");
+    EXPECT_EQ(w.List5()->count(), 89);
+    EXPECT_EQ(w.List5()->item(0)->text(), "29 30 36 37 48 01 06 02/01/09 Fri");
+    EXPECT_TRUE(w.TxtResultsBox()->toPlainText().contains("Draws in Filter: \t89\n"));
+    EXPECT_FALSE(w.TxtResultsBox()->toPlainText().contains('\r'));
+
+    // Number selectors: the one-line box follows the count of chosen numbers.
+    EXPECT_FALSE(w.ChkLine()->isEnabled());
+    w.CmbBF(0)->setCurrentText("7");
+    EXPECT_FALSE(w.ChkLine()->isEnabled());
+    w.CmbBF(2)->setCurrentText("12");
+    EXPECT_TRUE(w.ChkLine()->isEnabled());
+    w.ChkLine()->setChecked(true);
+    w.CmbBF(2)->setCurrentText("All");
+    EXPECT_FALSE(w.ChkLine()->isEnabled());
+    EXPECT_FALSE(w.ChkLine()->isChecked());
+
+    // A report choice waits for the next run; the run uses the selectors' texts.
+    const QString before = w.TxtResultsBox()->toPlainText();
+    w.CmbReport()->setCurrentText("Draw Sums Report");
+    EXPECT_EQ(w.ReportKind(), FilterReportKind::DrawSums);
+    EXPECT_EQ(w.TxtResultsBox()->toPlainText(), before);
+    w.GenerateiT_Click();
+    EXPECT_EQ(w.List5()->count(), 11);
+    EXPECT_TRUE(w.TxtResultsBox()->toPlainText().contains("Draw Sums Report"));
+    w.LSTGroups_Click(3);
+    EXPECT_EQ(w.List5()->currentRow(), 3);
+
+    // View Report: a report window with an empty caption holding the same text.
+    QPointer<FrmWheel> report = w.Cmd_Show_Report_Click();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->windowTitle(), "");
+    EXPECT_EQ(report->box()->toPlainText(), w.TxtResultsBox()->toPlainText());
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(SortedWindowTest, SelectorsFollowPickAndSavedDrawsBecomeACustomFile)
+{
+    QStringList lines = Header(3, 9, 0, 0);
+    lines << "01 02 03 04/01/10 Mon" << "01 04 05 11/01/10 Mon";
+    InstallDrawFile("three.ixodb", CrLfBytes(lines));
+    SortedWindow w;
+    w.Form_Load();
+    w.Form_Activate();
+    EXPECT_EQ(w.CmbBF(0)->count(), 10);
+    EXPECT_TRUE(w.CmbBF(2)->isEnabled());
+    EXPECT_FALSE(w.CmbBF(3)->isEnabled());
+    EXPECT_FALSE(w.CmbBF(4)->isEnabled());
+
+    w.CmbBF(0)->setCurrentText("5");
+    w.GenerateiT_Click();
+    ASSERT_EQ(w.List5()->count(), 1);
+    const QString name = w.Picture_Save_Database_Click();
+    EXPECT_EQ(name, "900_1.ixodbc");
+    ASSERT_FALSE(messages.texts.isEmpty());
+    EXPECT_TRUE(messages.texts.last().contains("900_1.ixodbc"));
+    EXPECT_TRUE(ReadBytes(DatabasesDir() + name).endsWith("[Draw Start]\r\n01 04 05 11/01/10 Mon\r\n"));
+
+    // Nothing to save: a message and no file.
+    w.CmbBF(0)->setCurrentText("9");
+    w.GenerateiT_Click();
+    EXPECT_EQ(w.List5()->count(), 0);
+    EXPECT_EQ(w.Picture_Save_Database_Click(), "");
+    EXPECT_FALSE(QFile::exists(DatabasesDir() + "900_2.ixodbc"));
+
+    // The draw file gone: a message, and the last filter's draws stay.
+    w.CmbBF(0)->setCurrentText("5");
+    w.GenerateiT_Click();
+    ASSERT_EQ(w.List5()->count(), 1);
+    ASSERT_TRUE(QFile::remove(DatabasesDir() + "three.ixodb"));
+    const qsizetype shown = messages.texts.size();
+    w.GenerateiT_Click();
+    ASSERT_EQ(messages.texts.size(), shown + 1);
+    EXPECT_TRUE(messages.texts.last().startsWith("The active draw file could not be read"));
+    EXPECT_EQ(w.List5()->count(), 1);
+    EXPECT_EQ(DrawCount, 1);
+}
+
+TEST_F(SortedWindowTest, FrameCommandOpensTheWindowAndASavedFileCanBeMadeActive)
+{
+    ResetFrameState();
+    InstallDefaultDrawFile();
+    auto* frame = new FrmMain;
+    frame->show();
+    frame->action("MnuSortedWindow")->trigger();
+    auto* w = qobject_cast<SortedWindow*>(frame->loadedWindow(FrameWindow::SortedWindow));
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();  // the queued load and activation
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_FALSE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->List5()->count(), 89);
+
+    if (const char* dir = getenv("IXO_SCREENSHOT_DIR")) {
+        w->Combo4()->setCurrentText("10");
+        w->GenerateiT_Click();
+        sub->grab().save(QString::fromLocal8Bit(dir) + "/sorted_window.png");
+        w->Combo4()->setCurrentText("All");
+    }
+
+    w->Combo3()->setCurrentText("02");
+    w->GenerateiT_Click();
+    ASSERT_EQ(w->List5()->count(), 8);
+    messages.answer = platform::MsgResult::Yes;
+    const QString name = w->Picture_Save_Database_Click();
+    ASSERT_EQ(name, "511_1.ixodbc");
+    EXPECT_EQ(DataPaths.DrawFileName, name);
+    EXPECT_EQ(Recents[0], name);
+    EXPECT_EQ(CurrentGame.DrawName, "United Kingdom Euro Millions");
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();  // the main window loads the new file
+    EXPECT_EQ(DrawCount, 8);
+    delete frame;
+}
+
+} // namespace
+} // namespace ixo::test
