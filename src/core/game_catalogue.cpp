@@ -1,6 +1,7 @@
 #include "core/game_catalogue.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/access_rights.h"
 #include "core/core_state.h"
@@ -103,6 +104,22 @@ void LoadDrawSettings(const QString& drawId)
         return;
 
     const IniSnapshot cat = IniSnapshot::Load(DataPaths.DrawSettingsPath);
+    // The lookup gives the same record again when nothing it depends on changed.
+    struct Last {
+        QString drawId;
+        QString path;
+        IniSnapshot catalogue;
+        GameRecordBuffer result;
+    };
+    static thread_local std::optional<Last> last;
+    if (last && last->drawId == drawId && last->path == DataPaths.DrawSettingsPath &&
+        last->catalogue.sameContent(cat) && last->result == CurrentGameRecord)
+        return;
+    struct Remember {
+        const QString& drawId;
+        const IniSnapshot& cat;
+        ~Remember() { last = Last{drawId, DataPaths.DrawSettingsPath, cat, CurrentGameRecord}; }
+    } remember{drawId, cat};
     const int regions = regionsCount(cat.value(QStringLiteral("DrawSettings"), QStringLiteral("Regions")));
     for (int s = 0; s <= regions; ++s) {
         const QString section = QString::number(s);

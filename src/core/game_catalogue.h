@@ -36,6 +36,7 @@ struct GameRecordBuffer {
     QString DateFormat;
     QString LatestResults;
     QString SeparatePool;
+    bool operator==(const GameRecordBuffer&) const = default;
 };
 using GameRecord = GameRecordBuffer;
 
@@ -53,7 +54,9 @@ QString JoinGameRecord(const GameRecordBuffer& rec);
 
 // Copies the first supported ("Y") record whose field 0 equals drawId exactly
 // into CurrentGameRecord. With no match, Section and KeyName are cleared and
-// the rest is left as it was. Never writes to the catalogue.
+// the rest is left as it was. Never writes to the catalogue. The lookup is
+// skipped when the game, the catalogue file and its content, and the record
+// are all as the previous call left them.
 void LoadDrawSettings(const QString& drawId);
 
 } // namespace ixo

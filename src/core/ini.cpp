@@ -3,7 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 
+#include <sys/stat.h>
+#include <time.h>
+
+#include <atomic>
 #include <vector>
 
 #include "core/run_flags.h"
@@ -149,18 +154,157 @@ std::shared_ptr<Parsed> parseLines(QStringList lines)
     return p;
 }
 
-// The parsed file, or null when it cannot be read. Every call reads the file
-// anew, so a change made by anyone shows at the next read.
-std::shared_ptr<const Parsed> loadParsed(const QString& fileName)
+// ---- File cache
+// A file's bytes (and their parse) are kept while its identity and times stay
+// the same: device, inode, size, modification and change times in
+// nanoseconds. Times only move in clock ticks (up to seconds on some file
+// systems), so an entry whose file changed shortly before it was read may
+// hide a later edit of the same size in the same tick; such an entry is read
+// again every time until the file has been quiet for the racy window.
+struct FileStamp {
+    quint64 dev = 0;
+    quint64 ino = 0;
+    qint64 size = -1;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct CacheEntry {
+    FileStamp stamp;
+    qint64 readNs = 0;  // wall clock just before the bytes were read
+    QByteArray bytes;
+    std::shared_ptr<const Parsed> parsed;  // made on first need
+    quint64 lastUse = 0;
+};
+
+constexpr qsizetype kMaxCachedBytes = 4 * 1024 * 1024;
+constexpr int kMaxCacheEntries = 8;
+std::atomic<qint64> racyWindowNs{2'000'000'000};
+std::atomic<quint64> fileReads{0};
+
+QMutex& cacheMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, CacheEntry>& cache()
+{
+    static QHash<QString, CacheEntry> c;
+    return c;
+}
+
+qint64 wallNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// False when the path is not a regular file.
+bool statFile(const QString& fileName, FileStamp& st)
+{
+    struct stat sb {};
+    if (::stat(QFile::encodeName(fileName).constData(), &sb) != 0 || !S_ISREG(sb.st_mode))
+        return false;
+    st.dev = quint64(sb.st_dev);
+    st.ino = quint64(sb.st_ino);
+    st.size = qint64(sb.st_size);
+    st.mtimeNs = qint64(sb.st_mtim.tv_sec) * 1'000'000'000 + sb.st_mtim.tv_nsec;
+    st.ctimeNs = qint64(sb.st_ctim.tv_sec) * 1'000'000'000 + sb.st_ctim.tv_nsec;
+    return true;
+}
+
+bool trusted(const CacheEntry& e, const FileStamp& now)
+{
+    return e.stamp == now && std::max(now.mtimeNs, now.ctimeNs) + racyWindowNs.load() < e.readNs;
+}
+
+void forget(const QString& fileName)
+{
+    QMutexLocker lock(&cacheMutex());
+    cache().remove(fileName);
+}
+
+// The file's bytes, from the cache when the file is unchanged; false when it
+// is not a readable regular file. When parsed is given it receives the parse
+// of those bytes (shared while the content stays the same).
+bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const Parsed>* parsed = nullptr)
 {
     if (fileName.isEmpty())
-        return nullptr;
+        return false;
+    FileStamp before;
+    if (!statFile(fileName, before))
+        return false;
+    static quint64 useClock = 0;
+    {
+        QMutexLocker lock(&cacheMutex());
+        auto it = cache().find(fileName);
+        if (it != cache().end() && trusted(*it, before)) {
+            it->lastUse = ++useClock;
+            out = it->bytes;
+            if (parsed) {
+                if (!it->parsed)
+                    it->parsed = parseLines(splitLines(DecodeAnsi(it->bytes)));
+                *parsed = it->parsed;
+            }
+            return true;
+        }
+    }
+    const qint64 readNs = wallNs();
     QFile f(fileName);
-    if (!QFileInfo(fileName).isFile() || !f.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = f.readAll();
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    ++fileReads;
+    out = f.readAll();
     f.close();
-    return parseLines(splitLines(DecodeAnsi(bytes)));
+    FileStamp after;
+    const bool steady = statFile(fileName, after) && after == before && after.size == out.size();
+
+    QMutexLocker lock(&cacheMutex());
+    auto& c = cache();
+    auto it = c.find(fileName);
+    if (!steady || out.size() > kMaxCachedBytes) {
+        if (it != c.end())
+            c.erase(it);
+        if (parsed)
+            *parsed = parseLines(splitLines(DecodeAnsi(out)));
+        return true;
+    }
+    if (it == c.end()) {
+        if (c.size() >= kMaxCacheEntries) {
+            auto oldest = c.begin();
+            for (auto i = c.begin(); i != c.end(); ++i)
+                if (i->lastUse < oldest->lastUse)
+                    oldest = i;
+            c.erase(oldest);
+        }
+        it = c.insert(fileName, CacheEntry{});
+    }
+    if (it->bytes != out) {
+        it->bytes = out;
+        it->parsed.reset();
+    }
+    it->stamp = after;
+    it->readNs = readNs;
+    it->lastUse = ++useClock;
+    if (parsed) {
+        if (!it->parsed)
+            it->parsed = parseLines(splitLines(DecodeAnsi(it->bytes)));
+        *parsed = it->parsed;
+    }
+    return true;
+}
+
+// The parsed file, or null when it cannot be read.
+std::shared_ptr<const Parsed> loadParsed(const QString& fileName)
+{
+    QByteArray bytes;
+    std::shared_ptr<const Parsed> p;
+    if (!fileBytes(fileName, bytes, &p))
+        return nullptr;
+    return p;
 }
 
 bool isBlankByte(char c) { return c == ' ' || c == '\t'; }
@@ -235,59 +379,96 @@ bool validWriteName(const QString& name)
     return !t.isEmpty() && !hasLineBreak(name) && IsValidIniName(name);
 }
 
-bool writeLines(const QString& fileName, const QStringList& lines)
+struct Edit {
+    QString section;
+    QString key;
+    QString value;  // null removes
+};
+
+// Applies one edit to the lines (p is their parse); true when a line changed.
+bool applyEdit(QStringList& lines, const Parsed& p, const Edit& e)
 {
-    return WriteTextLines(fileName, lines);
+    const QString sec = trimBlanks(e.section);
+    const QString k = trimBlanks(e.key);
+    const bool remove = e.value.isNull();
+    const Parsed::Section* s = p.find(sec);
+    if (!s) {
+        if (remove)
+            return false;
+        lines << QLatin1Char('[') + sec + QLatin1Char(']') << k + '=' + e.value;
+        return true;
+    }
+    auto it = s->firstEntry.constFind(k.toLower());
+    if (it != s->firstEntry.constEnd()) {
+        const Parsed::Entry& entry = s->entries[static_cast<size_t>(*it)];
+        if (remove) {
+            lines.removeAt(entry.line);
+            return true;
+        }
+        const QString line = entry.key + '=' + e.value;
+        if (lines[entry.line] == line)
+            return false;  // already stored as it would be written
+        lines[entry.line] = line;
+        return true;
+    }
+    if (remove)
+        return false;
+    // After the section's last entry, so blank lines before the next header stay there.
+    const int after = s->entries.empty() ? s->headerLine : s->entries.back().line;
+    lines.insert(after + 1, k + '=' + e.value);
+    return true;
+}
+
+bool validEdit(const Edit& e)
+{
+    return validWriteName(e.section) && validWriteName(e.key) && !hasLineBreak(e.value);
+}
+
+// Applies the edits to the file as it is now and replaces it once, only when
+// something changed. Refused edits are skipped; false when any was refused or
+// the file could not be read or written.
+bool applyEdits(const QString& fileName, const std::vector<Edit>& edits)
+{
+    try {
+        if (fileName.isEmpty())
+            return false;
+        bool ok = true;
+        std::shared_ptr<const Parsed> p;
+        if (QFileInfo::exists(fileName)) {
+            p = loadParsed(fileName);
+            if (!p)
+                return false;  // exists but unreadable: leave it alone
+        } else {
+            p = parseLines({});
+        }
+        const QStringList original = p->lines;
+        QStringList lines = original;
+        bool changed = false;
+        for (const Edit& e : edits) {
+            if (!validEdit(e)) {
+                ok = false;
+                continue;
+            }
+            if (applyEdit(lines, *p, e)) {
+                changed = true;
+                p = parseLines(lines);
+            }
+        }
+        if (!changed || (lines == original && QFileInfo::exists(fileName)))
+            return ok;
+        forget(fileName);
+        const bool written = WriteTextLines(fileName, lines);
+        forget(fileName);
+        return ok && written;
+    } catch (...) {
+        return false;
+    }
 }
 
 // The one writer behind WriteIni, WriteIniValue and DeleteIniKey.
 bool writeValue(const QString& section, const QString& key, const QString& value, const QString& fileName)
 {
-    try {
-        if (fileName.isEmpty() || !validWriteName(section) || !validWriteName(key) || hasLineBreak(value))
-            return false;
-        const QString sec = trimBlanks(section);
-        const QString k = trimBlanks(key);
-        const bool remove = value.isNull();
-
-        std::shared_ptr<const Parsed> p;
-        if (QFile::exists(fileName)) {
-            p = loadParsed(fileName);
-            if (!p)
-                return false;  // exists but unreadable: leave it alone
-        }
-        if (!p) {
-            if (remove)
-                return true;
-            return writeLines(fileName, {QLatin1Char('[') + sec + QLatin1Char(']'), k + '=' + value});
-        }
-
-        QStringList lines = p->lines;
-        const Parsed::Section* s = p->find(sec);
-        if (!s) {
-            if (remove)
-                return true;
-            lines << QLatin1Char('[') + sec + QLatin1Char(']') << k + '=' + value;
-            return writeLines(fileName, lines);
-        }
-        auto it = s->firstEntry.constFind(k.toLower());
-        if (it != s->firstEntry.constEnd()) {
-            const Parsed::Entry& e = s->entries[static_cast<size_t>(*it)];
-            if (remove)
-                lines.removeAt(e.line);
-            else
-                lines[e.line] = e.key + '=' + value;
-            return writeLines(fileName, lines);
-        }
-        if (remove)
-            return true;
-        // After the section's last entry, so blank lines before the next header stay there.
-        const int after = s->entries.empty() ? s->headerLine : s->entries.back().line;
-        lines.insert(after + 1, k + '=' + value);
-        return writeLines(fileName, lines);
-    } catch (...) {
-        return false;
-    }
+    return applyEdits(fileName, {Edit{section, key, value}});
 }
 
 // The line table of the file parser.
@@ -298,6 +479,42 @@ QStringList& lineTable()
 }
 
 } // namespace
+
+// ---- IniBatch
+
+struct IniBatch::Pending {
+    std::vector<Edit> edits;
+};
+
+IniBatch::IniBatch(QString fileName) : fileName_(std::move(fileName)), pending_(std::make_unique<Pending>()) {}
+IniBatch::~IniBatch() = default;
+
+void IniBatch::write(const QString& section, const QString& key, const QString& value)
+{
+    pending_->edits.push_back(Edit{section, key, value});
+}
+
+void IniBatch::remove(const QString& section, const QString& key)
+{
+    pending_->edits.push_back(Edit{section, key, QString()});
+}
+
+bool IniBatch::commit()
+{
+    std::vector<Edit> edits;
+    edits.swap(pending_->edits);
+    return applyEdits(fileName_, edits);
+}
+
+quint64 IniFileReadCount()
+{
+    return fileReads.load();
+}
+
+void SetIniCacheRacyWindow(qint64 ns)
+{
+    racyWindowNs = ns;
+}
 
 // ---- IniSnapshot
 
@@ -351,9 +568,9 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
 {
     QString value;
     try {
-        QFile f(fileName);
-        if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && f.open(QIODevice::ReadOnly))
-            value = scanValue(f.readAll(), section, key).left(kReadIniCap);
+        QByteArray bytes;
+        if (fileBytes(fileName, bytes))
+            value = scanValue(bytes, section, key).left(kReadIniCap);
     } catch (...) {
         value.clear();
     }
@@ -427,10 +644,10 @@ void LoadIniFile(const QString& fileName)
     t.clear();
     if (fileName.isEmpty())
         return;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!fileBytes(fileName, bytes))
         return;
-    const QStringList lines = splitLines(DecodeAnsi(f.readAll()));
+    const QStringList lines = splitLines(DecodeAnsi(bytes));
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;

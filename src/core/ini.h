@@ -10,7 +10,8 @@
 namespace ixo {
 
 // Reads one value (trimmed, one pair of enclosing quotes removed, at most 254
-// characters) from the file as it is now; nothing is cached. When the trimmed
+// characters) from the file as it is now (the bytes of an unchanged file are
+// kept between reads; any change to the file is seen at the next read). When the trimmed
 // value is empty and defaultValue is not, writes the default back and returns it.
 // Does not process events.
 QString ReadIni(const QString& section, const QString& key, const QString& defaultValue,
@@ -22,11 +23,37 @@ QString ReadIni(int section, int key, const QString& defaultValue, const QString
 // Writes one value in place; a missing key is appended to its section, a missing
 // section to the file, a missing file is created. A null value (QString())
 // removes the key; an empty value ("") writes "key=". Refuses CR/LF anywhere
-// and "[", "]", "=" in names (returns false, file unchanged). The file is replaced whole.
+// and "[", "]", "=" in names (returns false, file unchanged). The file is replaced
+// whole, and only when the line would change.
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& fileName);
 bool WriteIni(const QString& section, int key, const QString& value, const QString& fileName);
 bool WriteIni(int section, const QString& key, const QString& value, const QString& fileName);
 bool WriteIni(int section, int key, const QString& value, const QString& fileName);
+
+// Several writes to one file made as one whole-file replacement on commit, on
+// the file as it is then, in the order given, by the WriteIni rules. Nothing is
+// written when no line changes. commit is false when any write was refused
+// (the others are still made) or the file could not be read or written.
+class IniBatch {
+public:
+    explicit IniBatch(QString fileName);
+    ~IniBatch();
+    IniBatch(const IniBatch&) = delete;
+    IniBatch& operator=(const IniBatch&) = delete;
+    void write(const QString& section, const QString& key, const QString& value);  // null removes
+    void remove(const QString& section, const QString& key);
+    bool commit();
+    struct Pending;
+private:
+    QString fileName_;
+    std::unique_ptr<Pending> pending_;
+};
+
+// Times a file's bytes were actually read from disk (diagnostics and tests).
+quint64 IniFileReadCount();
+// How long after its last change a file is always read again (default 2 s);
+// tests set 0 to see the cache serve.
+void SetIniCacheRacyWindow(qint64 ns);
 
 // Removes one key (same as WriteIni with a null value).
 bool DeleteIniKey(const QString& section, const QString& key, const QString& fileName);
@@ -47,10 +74,12 @@ QString GetIniValue(const QString& section, const QString& key, const QString& d
 // A read-only view of one INI file with the ReadIni rules, for callers that
 // read many keys of one file in one go (no default write-back, no cap change).
 // The file is read once, by Load; later changes need a new Load.
+// sameContent: both views hold the one parse of unchanged bytes.
 class IniSnapshot {
 public:
     static IniSnapshot Load(const QString& fileName);
     bool isOpen() const { return open_; }
+    bool sameContent(const IniSnapshot& o) const { return parsed_ && parsed_ == o.parsed_; }
     // Value as ReadIni gives it (trimmed, unquoted, at most 254 characters); "" when missing.
     QString value(const QString& section, const QString& key) const;
     bool hasSection(const QString& section) const;

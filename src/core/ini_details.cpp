@@ -179,6 +179,7 @@ void LoadEndpointTable()
 void GetINIDetails()
 {
     IXO_TRACE("ModFileFolderFunctions", "GetINIDetails()");
+    platform::SettingsScope settingsScope;  // the store is synced once, at the end
 
     // Steps 2-5: the folder tree.
     const QString base = GetSpecialFolder(35);

@@ -22,6 +22,7 @@ namespace ixo {
 void DoSe()
 {
     IXO_TRACE("Modtect", "DoSe()");
+    platform::SettingsScope settingsScope;
     TrapStep([] { GetINIDetails(); });
     TrapStep([] { GrantEveryoneFolders(); });
     TrapStep([] { GrantEveryoneFiles(); });
@@ -36,7 +37,9 @@ int16_t CanIxoWriteToRegistry()
     platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("Write"), QStringLiteral("72654"));
     const QString back = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("Write"));
     bool ok = false;
-    return back.trimmed().toDouble(&ok) == 72654 && ok ? int16_t(-1) : int16_t(0);
+    // A value already stored is not written again, so writability is asked too.
+    return back.trimmed().toDouble(&ok) == 72654 && ok && platform::SettingsWritable(RegAppName) ? int16_t(-1)
+                                                                                                  : int16_t(0);
 }
 
 int16_t CanIxoWriteToINIs()
@@ -45,7 +48,11 @@ int16_t CanIxoWriteToINIs()
     if (path.isEmpty())
         return 0;
     WriteIni(QStringLiteral("Header"), QStringLiteral("INI"), QStringLiteral("312"), path);
-    return ReadIni(QStringLiteral("Header"), QStringLiteral("INI"), QString(), path) == QLatin1String("312")
+    // A value already stored is not written again: the file and its folder
+    // (the replacement is renamed into it) must be writable as well.
+    const QFileInfo file(path);
+    return ReadIni(QStringLiteral("Header"), QStringLiteral("INI"), QString(), path) == QLatin1String("312") &&
+                   file.isWritable() && QFileInfo(file.absolutePath()).isWritable()
                ? int16_t(-1)
                : int16_t(0);
 }

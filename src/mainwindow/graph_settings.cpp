@@ -143,11 +143,13 @@ std::vector<bool> ReadOptionStates(const GraphOptionList& list, const QString& g
 void WriteOptionStates(const GraphOptionList& list, const std::vector<bool>& checked, const QString& graphSelection,
                        const QString& graphType, const QString& section, const QString& iniPath)
 {
+    IniBatch batch(iniPath);
     for (int n = 1; n <= list.items.size(); ++n) {
         const bool on = size_t(n - 1) < checked.size() && checked[size_t(n - 1)];
-        WriteIni(section, OptionFlagKey(graphSelection, graphType, n),
-                 on ? QStringLiteral("True") : QStringLiteral("False"), iniPath);
+        batch.write(section, OptionFlagKey(graphSelection, graphType, n),
+                    on ? QStringLiteral("True") : QStringLiteral("False"));
     }
+    batch.commit();
 }
 
 const std::array<SettingKey, 16>& MainWindowSettingKeys()
@@ -182,8 +184,10 @@ void ReadMainWindowSettings(const QString& section, const QString& iniPath, Main
 
 void WriteMainWindowSettings(const QString& section, const QString& iniPath, const MainWindowSettingsRecord& s)
 {
+    IniBatch batch(iniPath);
     for (const SettingKey& k : MainWindowSettingKeys())
-        WriteIni(section, QString::fromLatin1(k.key), s.*k.field, iniPath);
+        batch.write(section, QString::fromLatin1(k.key), s.*k.field);
+    batch.commit();
 }
 
 int16_t StepBackValue(const QString& stored)

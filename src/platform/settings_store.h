@@ -8,12 +8,29 @@ namespace ixo::platform {
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
+// Writes nothing when the value is already stored. Outside a SettingsScope the
+// store is synced at once; inside one, when the outermost scope ends.
 // Returns false when the store could not be written.
 bool SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value);
 // Removes one key, or the whole section when key is empty.
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = QString());
+// False when the store cannot be written (read-only file or folder).
+bool SettingsWritable(const QString& appName);
 // Keys of one section, in stored order.
 QStringList GetAllSettingKeys(const QString& appName, const QString& section);
+
+// One operation on the store (per thread): reads and writes inside it share one
+// open store per application name, and every changed store is synced (written
+// whole and flushed to disk) once, when the outermost scope ends or at flush().
+class SettingsScope {
+public:
+    SettingsScope();
+    ~SettingsScope();
+    SettingsScope(const SettingsScope&) = delete;
+    SettingsScope& operator=(const SettingsScope&) = delete;
+    // Syncs now; false when a store could not be written.
+    static bool flush();
+};
 
 } // namespace ixo::platform

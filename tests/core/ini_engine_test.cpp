@@ -6,6 +6,10 @@
 #include <QFile>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cstdio>
+
 #include "common/test_support.h"
 #include "core_test_print.h"
 #include "core/file_access.h"
@@ -296,4 +300,103 @@ TEST(FileAccess, Windows1252RoundTrip)
     EXPECT_EQ(EncodeAnsi(DecodeAnsi(all)), all);
     EXPECT_EQ(DecodeAnsi("\x80\x99\xE9"), QString::fromUtf8("\u20AC\u2122\u00E9"));
     EXPECT_EQ(EncodeAnsi(QString::fromUtf8("\u4E2D")), QByteArray("?"));
+}
+
+namespace {
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat sb {};
+    return ::stat(QFile::encodeName(path).constData(), &sb) == 0 ? sb.st_ino : 0;
+}
+
+} // namespace
+
+TEST(IniWrite, WritesOnlyWhenALineChanges)
+{
+    const QString path = TempIni("[S]\r\nk=1\r\nq = \"x\"\r\n");
+    const ino_t before = InodeOf(path);
+    EXPECT_TRUE(WriteIni("S", "k", "1", path));        // stored as it would be written
+    EXPECT_TRUE(DeleteIniKey("S", "missing", path));
+    EXPECT_TRUE(DeleteIniKey("Other", "k", path));
+    EXPECT_EQ(InodeOf(path), before);
+    EXPECT_TRUE(WriteIni("S", "q", "x", path));        // same value, other spelling: rewritten
+    EXPECT_NE(InodeOf(path), before);
+    EXPECT_EQ(ReadBytes(path), QByteArray("[S]\r\nk=1\r\nq=x\r\n"));
+}
+
+TEST(IniBatch, OneReplacementWithTheSequentialResult)
+{
+    const QByteArray start = "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n";
+    struct Op { const char* section; const char* key; QString value; };
+    const std::vector<Op> ops{{"A", "x", "10"}, {"B", "z", "3"}, {"C", "n", "new"}, {"b", "Y", QString()},
+                              {"A", "w", ""}, {"A", "x", "11"}};
+    const QString one = TempIni(start);
+    for (const Op& o : ops)
+        WriteIni(o.section, o.key, o.value, one);
+
+    const QString batched = TempIni(start);
+    const ino_t before = InodeOf(batched);
+    IniBatch b(batched);
+    for (const Op& o : ops)
+        b.write(o.section, o.key, o.value);
+    EXPECT_EQ(ReadBytes(batched), start);  // nothing before commit
+    EXPECT_TRUE(b.commit());
+    EXPECT_EQ(ReadBytes(batched), ReadBytes(one));
+    EXPECT_NE(InodeOf(batched), before);
+
+    // Again with the same values: nothing is replaced.
+    const ino_t after = InodeOf(batched);
+    IniBatch again(batched);
+    for (const Op& o : ops)
+        again.write(o.section, o.key, o.value);
+    EXPECT_TRUE(again.commit());
+    EXPECT_EQ(InodeOf(batched), after);
+
+    // A refused write fails the batch; the valid ones are still made.
+    IniBatch bad(batched);
+    bad.write("A", "x", "12");
+    bad.write("A", "k=v", "1");
+    bad.write("A", "v", "a\nb");
+    EXPECT_FALSE(bad.commit());
+    EXPECT_EQ(ReadIni("A", "x", "", batched), "12");
+    EXPECT_EQ(ReadIni("A", "v", "", batched), "");
+
+    // Removes only, on a missing file: nothing is created.
+    const QString missing = TempIni("", false);
+    IniBatch rm(missing);
+    rm.remove("A", "x");
+    EXPECT_TRUE(rm.commit());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(IniCache, UnchangedFileIsReadOnceAndAReplacementIsSeen)
+{
+    // Trust every unchanged stamp, however recent, to see the cache serve.
+    SetIniCacheRacyWindow(-10'000'000'000LL);
+    const QString path = TempIni("[S]\r\nk=aaaa\r\n");
+    auto setTime = [&](const QString& p) {
+        const timespec t[2] = {{1'600'000'000, 123456789}, {1'600'000'000, 123456789}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), t, 0), 0);
+    };
+    setTime(path);
+    const quint64 r0 = IniFileReadCount();
+    EXPECT_EQ(ReadIni("S", "k", "", path), "aaaa");
+    EXPECT_EQ(ReadIni("S", "k", "", path), "aaaa");
+    EXPECT_EQ(IniSnapshot::Load(path).value("S", "k"), "aaaa");
+    EXPECT_EQ(GetIniValue("S", "k", "", path), "aaaa");
+    EXPECT_TRUE(IniSnapshot::Load(path).sameContent(IniSnapshot::Load(path)));
+    EXPECT_EQ(IniFileReadCount(), r0 + 1);
+
+    // Same size, same times, put in place by rename (another inode).
+    const QString other = path + ".new";
+    WriteBytes(other, "[S]\r\nk=bbbb\r\n");
+    setTime(other);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(ReadIni("S", "k", "", path), "bbbb");
+    // A write through the engine is seen too.
+    WriteIni("S", "k", "cccc", path);
+    setTime(path);
+    EXPECT_EQ(ReadIni("S", "k", "", path), "cccc");
+    SetIniCacheRacyWindow(2'000'000'000LL);
 }
