@@ -16,7 +16,7 @@
 #include "core/core_state.h"
 #include "core/ini_details.h"
 #include "database/database.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 
