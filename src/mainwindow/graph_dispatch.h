@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "charts/lowess_charts.h"
+
 namespace ixo {
 
 struct ChartResult;
@@ -34,8 +36,8 @@ struct GraphDispatchRow {
 // replace any hook; an unset hook draws nothing and the row still runs its report.
 struct PredictionChartHooks {
     PredictionChartProcedure Trends;     // MakeChart_Bar_Graph_Regression
-    PredictionChartProcedure Lowess;     // MakeChart_Lowess_Past_50_Draws
-    PredictionChartProcedure LowessND;   // MakeChart_Lowess_Past_ND
+    PredictionChartProcedure Lowess = &MakeChart_Lowess_Past_50_Draws;
+    PredictionChartProcedure LowessND = &MakeChart_Lowess_Past_ND;
 };
 inline PredictionChartHooks PredictionCharts;
 

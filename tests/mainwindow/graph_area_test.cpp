@@ -224,6 +224,15 @@ TEST_F(GraphAreaTest, DispatchTableIsComplete)
     EXPECT_EQ(area->ChartViewer1->picture().size(), QSize(20, 10));
     EXPECT_EQ(log.made, QStringList{"Lowess Predictions"});
 
+    // The LOWESS rows draw with the charts' own procedures.
+    PredictionCharts = PredictionChartHooks{};
+    for (const char* kind : {"LOWESS", "LOWESS ND"}) {
+        area->ChartViewer1->setPicture(QImage());
+        area->CmbGraph->setEditText(kind);
+        area->DoTheGraph();
+        EXPECT_EQ(area->ChartViewer1->picture().size(), QSize(820, 280)) << kind;
+    }
+
     // A key outside the table: no chart, no report, the report box shown empty.
     log.made.clear();
     area->CmbGraph->setEditText("Typed");
