@@ -13,7 +13,7 @@
 #include "core/run_flags.h"
 #include "database/draw_stats.h"
 #include "database/draws_back.h"
-#include "mainwindow/graph_options.h"
+#include "charts/graph_options.h"
 #include "odds/placement_odds.h"
 
 namespace ixo {
