@@ -159,10 +159,17 @@ std::vector<double> MeasuredSeries()
     return measured;
 }
 
-struct MemberStyle {
-    const char* colour;      // palette literal
-    QString paletteText;
-};
+// Members of the all-numbers branch: positions 1..Pick, then the bonus balls
+// whose flags are set.
+std::vector<int> AllNumbersMembers()
+{
+    std::vector<int> members;
+    for (int k = 1; k <= 12 && k <= CurrentGame.Pick; ++k)
+        members.push_back(k);
+    if (BallFilters.BonusBall1 == -1) members.push_back(kBB1);
+    if (BallFilters.BonusBall2 == -1) members.push_back(kBB2);
+    return members;
+}
 
 // Data line colours of the all-numbers branch.
 ColorArg AllNumbersDataColour(int k)
@@ -198,12 +205,7 @@ void AddDataLayers(XYChart& c, int drawsBack)
     const int pick = CurrentGame.Pick;
     const QString valueLabel = QStringLiteral("{value|0}");
     if (f.AllNumbers == -1) {
-        std::vector<int> members;
-        for (int k = 1; k <= 12 && k <= pick; ++k)
-            members.push_back(k);
-        if (f.BonusBall1 == -1) members.push_back(kBB1);
-        if (f.BonusBall2 == -1) members.push_back(kBB2);
-        for (int m : members) {
+        for (int m : AllNumbersMembers()) {
             LineLayer* layer = c.addLineLayer();
             DataSet* ds = layer->addDataSet(TrendChartSeries[size_t(m)], AllNumbersDataColour(m), DataTag(m));
             ds->setDataSymbol(CircleSymbol, m >= kBB1 ? 7 : 3, -1, -1, 1);
@@ -313,12 +315,7 @@ TrendLayer* AddTrendLayers(XYChart& c, const QStringList& labels)
         return last;
     };
     if (f.AllNumbers == -1) {
-        std::vector<int> members;
-        for (int k = 1; k <= 12 && k <= pick; ++k)
-            members.push_back(k);
-        if (f.BonusBall1 == -1) members.push_back(kBB1);
-        if (f.BonusBall2 == -1) members.push_back(kBB2);
-        for (int m : members)
+        for (int m : AllNumbersMembers())
             add(m, AllNumbersTrendColour(m, kind == 0), QStringLiteral("Trend: ") + word + u' ' + MemberSuffix(m, true))
                 ->setRegressionType(code);
         if (last)

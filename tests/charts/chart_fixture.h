@@ -53,4 +53,15 @@ inline void LoadGameForCharts(const QString& sourcePath = QString())
     LoadDatabase(path);
 }
 
+// Selects one ball as the ball selector does: 0 "All Numbers", 1..12 a
+// position, 13/14 a bonus ball.
+inline void SelectBall(int ball)
+{
+    BallFilters = BallFilterFlags{};
+    if (ball == 0) BallFilters.AllNumbers = -1;
+    else if (ball <= 12) BallFilters.Ball[size_t(ball)] = -1;
+    else if (ball == 13) BallFilters.BonusBall1 = -1;
+    else BallFilters.BonusBall2 = -1;
+}
+
 } // namespace ixo::test

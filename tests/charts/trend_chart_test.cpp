@@ -34,15 +34,6 @@ void SetWindow(const std::vector<double>& values, int pick = 5)
     }
 }
 
-void Select(int ball)
-{
-    BallFilters = BallFilterFlags{};
-    if (ball == 0) BallFilters.AllNumbers = -1;
-    else if (ball <= 12) BallFilters.Ball[size_t(ball)] = -1;
-    else if (ball == 13) BallFilters.BonusBall1 = -1;
-    else BallFilters.BonusBall2 = -1;
-}
-
 ChartResult Draw(int16_t drawsBack)
 {
     return MakeChart_Bar_Graph_Regression(900, 280, 760, 175, drawsBack);
@@ -53,7 +44,7 @@ ChartResult Draw(int16_t drawsBack)
 TEST(TrendChart, NothingChangesWithoutDraws)
 {
     SetWindow({});
-    Select(3);
+    SelectBall(3);
     DrawsBack = 40;
     const ChartResult r = Draw(70);
     EXPECT_FALSE(r.drawn);
@@ -76,7 +67,7 @@ TEST(TrendChart, FitsThePointsInTheOrderDrawnForEveryKind)
                           {4, chartkit::PolynomialRegression(2)}};
     for (const Case& c : cases) {
         SetWindow({10, 20, 30, 40, 50});
-        Select(1);
+        SelectBall(1);
         GraphOptions.RegressionType = int16_t(c.type);
         ASSERT_TRUE(Draw(5).drawn);
         const chartkit::TrendFit expected(x, y, c.code);
@@ -92,7 +83,7 @@ TEST(TrendChart, FitsThePointsInTheOrderDrawnForEveryKind)
     }
     // The linear line by hand: slope 100 / 17.5, through the mean (2.5, 30).
     SetWindow({10, 20, 30, 40, 50});
-    Select(1);
+    SelectBall(1);
     Draw(5);
     EXPECT_NEAR(TrendResults.TrendSlope, 100 / 17.5, 1e-12);
     EXPECT_NEAR(TrendResults.TrendIntercept, 30 - 2.5 * 100 / 17.5, 1e-12);
@@ -104,7 +95,7 @@ TEST(TrendChart, SelectedPositionLeavesItsSeriesLabelsAndFigures)
     for (int i = 1; i <= 150; ++i)
         values.push_back(1 + (i * 7) % 45);
     SetWindow(values, 5);
-    Select(3);
+    SelectBall(3);
     const ChartResult r = Draw(70);
     ASSERT_TRUE(r.drawn);
     EXPECT_EQ(DrawsBack, 70);
@@ -142,7 +133,7 @@ TEST(TrendChart, SelectedPositionLeavesItsSeriesLabelsAndFigures)
 TEST(TrendChart, AllNumbersDrawsEveryPositionOfTheGame)
 {
     SetWindow({5, 9, 14, 20, 31, 44, 12}, 5);
-    Select(0);
+    SelectBall(0);
     GraphOptions.ShowNumberMarkers = -1;
     const ChartResult r = Draw(7);
     ASSERT_TRUE(r.drawn);
@@ -186,7 +177,7 @@ TEST(TrendChart, GroupKindsPutKindTitleAndBandsOnTheLastLayerOnly)
     EXPECT_EQ(t[1].title, "title='Change rate: {slope|2}'");
     EXPECT_EQ(t[1].color, qint64(PaletteColorValue("&H0099FF")));
 
-    Select(13);
+    SelectBall(13);
     GraphOptions.RegressionType = 1;
     EXPECT_EQ(Draw(8).main.record.trends.at(0).name, "Trend: Bonus Ball 1");
 }
@@ -206,7 +197,7 @@ TEST(TrendChart, EachLinearLayerHasItsOwnTitle)
 TEST(TrendChart, FiguresNeverOutliveTheChartThatMadeThem)
 {
     SetWindow({10, 20, 30, 40, 50});
-    Select(1);
+    SelectBall(1);
     Draw(5);
     ASSERT_TRUE(TrendResults.HasTrend);
     GraphOptions.RegressionType = 7;   // names no kind: no trend line
@@ -216,7 +207,7 @@ TEST(TrendChart, FiguresNeverOutliveTheChartThatMadeThem)
     EXPECT_EQ(TrendResults.TrendCoefficient, 0);
     // A position above Pick draws no trend either.
     GraphOptions.RegressionType = 0;
-    Select(9);
+    SelectBall(9);
     Draw(5);
     EXPECT_FALSE(TrendResults.HasTrend);
 }
@@ -224,7 +215,7 @@ TEST(TrendChart, FiguresNeverOutliveTheChartThatMadeThem)
 TEST(TrendChart, EnlargedWindowGetsASecondCopy)
 {
     SetWindow({10, 20, 30, 40, 50});
-    Select(2);
+    SelectBall(2);
     GraphOptions.LargeGraphOpen = -1;
     GraphOptions.LargeGraphWidth = 1200;
     GraphOptions.LargeGraphHeight = 600;
@@ -243,7 +234,7 @@ TEST(TrendChart, RealHistoryRendersEveryKind)
     GraphOptions.ShowConfidenceBand = GraphOptions.ShowPredictionBand = -1;
     GraphOptions.LineWidth = 2;
     for (int kind = 0; kind <= 4; ++kind) {
-        Select(kind % 2 ? 2 : 0);
+        SelectBall(kind % 2 ? 2 : 0);
         GraphOptions.RegressionType = int16_t(kind);
         const ChartResult r = Draw(70);
         ASSERT_TRUE(r.drawn);

@@ -34,15 +34,6 @@ void LoadWindow(int count, const std::function<double(int ball, int j)>& values)
     }
 }
 
-void Select(int ball)
-{
-    BallFilters = BallFilterFlags{};
-    if (ball == 0) BallFilters.AllNumbers = -1;
-    else if (ball <= 12) BallFilters.Ball[size_t(ball)] = -1;
-    else if (ball == 13) BallFilters.BonusBall1 = -1;
-    else BallFilters.BonusBall2 = -1;
-}
-
 QString Text(QTextDocument& box) { return BoxPlainText(&box); }
 
 } // namespace
@@ -70,7 +61,7 @@ TEST(TrendRangeTest, CentredOnTheRoundedProjectionAndCut)
 TEST(TrendsReportTest, WritesTheRangeFiguresAndPicture)
 {
     LoadWindow(150, [](int, int j) { return double(1 + (j * 7) % 45); });
-    Select(10);
+    SelectBall(10);
     CurrentGame.Pick = 12;   // a position above 7 is covered too
     DrawsBack = 70;
     QTextDocument box;
@@ -106,7 +97,7 @@ TEST(TrendsReportTest, WritesTheRangeFiguresAndPicture)
 TEST(TrendsReportTest, NoTrendLineMeansNoPrediction)
 {
     LoadWindow(10, [](int, int j) { return double(j); });
-    Select(1);
+    SelectBall(1);
     GraphOptions.RegressionType = 1;
     DrawsBack = 10;
     QTextDocument box;
@@ -128,7 +119,7 @@ TEST(TrendsReportTest, NoTrendLineMeansNoPrediction)
 TEST(TrendsReportTest, BonusBallSelectionSkipsTheExplanation)
 {
     LoadWindow(20, [](int, int j) { return double(1 + j % 11); });
-    Select(13);
+    SelectBall(13);
     CurrentGame.BB1 = 1;
     DrawsBack = 20;
     QTextDocument box;
@@ -142,7 +133,7 @@ TEST(TrendsReportTest, BonusBallSelectionSkipsTheExplanation)
 TEST(LowessNDReportTest, AveragesTheWindowsOnceAndCountsThePasses)
 {
     LoadWindow(150, [](int, int j) { return double(10 + j % 3); });
-    Select(1);
+    SelectBall(1);
     GraphOptions.LowessUseAvg = -1;
     GraphOptions.Smoothness = 0.25;
     GraphOptions.Iterations = 0;
@@ -181,7 +172,7 @@ TEST(LowessNDReportTest, AveragesTheWindowsOnceAndCountsThePasses)
 TEST(LowessNDReportTest, OutOfRangePredictionsAndPoolsNeverAbort)
 {
     LoadWindow(150, [](int, int j) { return double(90 + j % 5); });   // above the pool of 50
-    Select(2);
+    SelectBall(2);
     GraphOptions.LowessUseMax = -1;
     DrawsBack = 30;
     QTextDocument box;
@@ -209,7 +200,7 @@ TEST(LowessReportTest, TopCountsOfASixFromFortyNineGame)
 TEST(LowessReportTest, ReadsTheChartsFiguresAndNeverWritesThem)
 {
     LoadWindow(150, [](int, int j) { return double(1 + (j * 11) % 49); });
-    Select(3);
+    SelectBall(3);
     DrawsBack = 70;
     GraphOptions.LowessUseAvg = -1;
     FillLowessTable(3, 70);
@@ -239,7 +230,7 @@ TEST(LowessReportTest, SelectionDecidesTheSummary)
 {
     LoadWindow(20, [](int, int j) { return double(1 + j % 9); });
     DrawsBack = 20;
-    Select(0);
+    SelectBall(0);
     QTextDocument box;
     LowessPredictions(&box, QImage(10, 10, QImage::Format_ARGB32));
     QString text = Text(box);
@@ -247,7 +238,7 @@ TEST(LowessReportTest, SelectionDecidesTheSummary)
     EXPECT_TRUE(text.contains(GetLanguage(246, QString(), 0)));
     EXPECT_FALSE(text.contains("LOWESS Prediction"));
 
-    Select(13);
+    SelectBall(13);
     CurrentGame.BB1 = 1;
     LowessPredictions(&box, QImage(10, 10, QImage::Format_ARGB32));
     text = Text(box);
