@@ -1,8 +1,8 @@
 # Golden values for the chart kit tests, made once with R:
 #   Rscript make_fixtures.R   (run in this folder)
 # The real series is the first main number of the last 150 draws of
-# ../../../../shared/data/euromillions_2004_2023.ixodb, oldest first.
-lines <- readLines("../../../../shared/data/euromillions_2004_2023.ixodb")
+# ../euromillions_2004_2023.ixodb (the real history in tests/data), oldest first.
+lines <- readLines("../euromillions_2004_2023.ixodb")
 draws <- grep("^[0-9]{2} ", lines, value = TRUE)
 real <- as.numeric(sapply(strsplit(tail(draws, 150), " "), `[`, 1))
 
