@@ -43,6 +43,17 @@ QPointer<FrmOptions> g_options;
 QPointer<FrmEmail> g_email;
 QPointer<FrmAbout> g_about;
 
+// A closed dialog only waits for its deletion: forget it so the next show builds a new one.
+template <class T>
+void forgetWhenFinished(QPointer<T>& slot)
+{
+    T* d = slot.data();
+    QObject::connect(d, &QDialog::finished, d, [&slot, d] {
+        if (slot == d)
+            slot = nullptr;
+    });
+}
+
 QString reg(const char* section, const char* key, const char* def)
 {
     return platform::GetSetting(RegAppName, QString::fromLatin1(section), QString::fromLatin1(key),
@@ -397,24 +408,30 @@ FrmAbout* AboutBox() { return g_about; }
 
 void ShowOptionsDialog(QWidget* owner)
 {
-    if (!g_options)
+    if (!g_options) {
         g_options = new FrmOptions(owner);
+        forgetWhenFinished(g_options);
+    }
     g_options->show();
     g_options->raise();
 }
 
 void ShowContactForm()
 {
-    if (!g_email)
+    if (!g_email) {
         g_email = new FrmEmail;
+        forgetWhenFinished(g_email);
+    }
     g_email->show();
     g_email->raise();
 }
 
 void ShowAboutBox()
 {
-    if (!g_about)
+    if (!g_about) {
         g_about = new FrmAbout;
+        forgetWhenFinished(g_about);
+    }
     g_about->show();
     g_about->raise();
 }

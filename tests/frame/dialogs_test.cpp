@@ -25,6 +25,9 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test on its own empty data folder and settings store.
+        test::FreshDataHome();
+        platform::DeleteSetting(RegAppName, QString());
         ResetCoreState();
         ResetFrameState();
         GetINIDetails();   // data folder, language files, default game (UK: DD/MM/YY)

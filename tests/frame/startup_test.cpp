@@ -5,6 +5,7 @@
 #include "core/ini.h"
 #include "core/run_flags.h"
 #include "database/default_draw_file.h"
+#include "database/draw_stats.h"
 #include "frame/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/frm_splash.h"
@@ -35,6 +36,17 @@ void settle()
 
 class StartupTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        // Each start on its own empty data folder and settings store, as on a new machine.
+        test::FreshDataHome();
+        platform::DeleteSetting(QString::fromLatin1(kRegAppName), QString());
+        ResetCoreState();
+        ResetRunFlags();
+        ResetAccessRights();
+        ResetFrameState();
+        ResetDatabaseState();
+    }
     void TearDown() override
     {
         if (FrmMain* f = frmMain())
