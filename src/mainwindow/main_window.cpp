@@ -594,27 +594,26 @@ void MainWindow::Form_Activate()
     lbl_->setText(QStringLiteral("Loading ") + CurrentGame.DrawName + QStringLiteral(" database"));
     ProcessEventsSafely();
 
-    DrawGrid grid;
-    QStringList infoLines;
     bool loaded = true;
-    TrapStep([&] { loaded = LoadDatabase(grid, DataPaths.DataBasePath, infoLines); });
+    TrapStep([&] { loaded = LoadDatabase(DataPaths.DataBasePath); });
     if (!loaded) {  // the draw file cannot be read: the list keeps the last good load
         FormLoading = 0;
         lbl_->clear();
         return;
     }
-    infoLines_ = std::move(infoLines);
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
     {
+        const DrawColumns& draws = LoadedDraws();
         QSignalBlocker block(listView1_);
         listView1_->setUpdatesEnabled(false);
         listView1_->clear();
         QList<QTreeWidgetItem*> items;
-        items.reserve(grid.size());
-        for (const DrawGridRow& row : grid) {
+        items.reserve(draws.RowCount());
+        for (int r = 0; r < draws.RowCount(); ++r) {
             QStringList cells;
-            for (const QString& c : row)
-                cells << c;
+            cells.reserve(kGridCells);
+            for (int c = 0; c < kGridCells; ++c)
+                cells << draws.Cell(r, c);
             items << new QTreeWidgetItem(cells);
         }
         listView1_->addTopLevelItems(items);

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "database/draw_columns.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/reports_panel.h"
@@ -133,7 +134,7 @@ public:
     void SetDrawLineText(const QString& text);
 
     // The draws' info lines from the last load (the frame's hidden List7).
-    QStringList InfoLines() const { return infoLines_; }
+    QStringList InfoLines() const { return LoadedDraws().InfoLines(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -198,7 +199,6 @@ private:
     QToolButton* pictureWheels_ = nullptr;
     QLabel* lab1111_ = nullptr;
     QLabel* txtGraph_ = nullptr;
-    QStringList infoLines_;
     bool activationHooked_ = false;
     bool drawInfoBusy_ = false;
     bool inActivate_ = false;
