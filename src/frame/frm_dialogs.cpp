@@ -123,12 +123,10 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
                                    langs.filePath(f)));
     combLang_->setEditText(reg("Lang", "Current", "English"));
     checkSplash_->setChecked(TextReadsTrue(reg("Settings", "SplashScreen", "True")));
-    QString stored = DateFormatChoice();
-    if (stored.isEmpty())
-        stored = reg(kDataBaseSection, "DateFormat", "MM/DD/YY");
-    const bool dayFirst = stored == QLatin1String("DD/MM/YY");
-    (dayFirst ? dmy_ : mdy_)->setChecked(true);
-    CurrentGame.DateFormat = dayFirst ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY");
+    // The order dates are shown in: the stored choice, else the active file's
+    // own. The order the file is read in is not the dialog's to change.
+    const QString shown = DateOrderOf(ShownDateOrder(CurrentGame.DateFormat));
+    (shown == QLatin1String("DD/MM/YY") ? dmy_ : mdy_)->setChecked(true);
 }
 
 void FrmOptions::Save()
@@ -143,10 +141,7 @@ void FrmOptions::Save()
     const QString settings = QStringLiteral("Settings");
     platform::SaveSetting(RegAppName, settings, QStringLiteral("SplashScreen"),
                           checkSplash_->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    const QString format = dmy_->isChecked() ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY");
-    platform::SaveSetting(RegAppName, QString::fromLatin1(kDataBaseSection), QStringLiteral("DateFormat"), format);
-    SaveDateFormatChoice(format);
-    CurrentGame.DateFormat = format;
+    SaveDateFormatChoice(dmy_->isChecked() ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY"));
     WriteIni(QStringLiteral("Lcurrent"), QStringLiteral("1"), fileName, DataPaths.EnglishLanguagePath);
     platform::SaveSetting(RegAppName, QStringLiteral("Lang"), QStringLiteral("Current"), language);
     DataPaths.LanguageFilePath = DataPaths.EnglishLanguagePath;
@@ -157,7 +152,9 @@ void FrmOptions::Save()
         if (MainWindow* mw = MainWindow::Instance())
             mw->ChangeControlsLanguage();
     TrapStep([] { GetINIDetails(); });
-    HonourDateFormatChoice();
+    if (MainWindowOpen == -1)
+        if (MainWindow* mw = MainWindow::Instance())
+            mw->ShowDrawDates();
     if (FrmMain* frame = frmMain())
         frame->DoLang();
     platform::MsgBox(GetLanguage(51, QStringLiteral("Your settings have been saved")));

@@ -295,7 +295,6 @@ void FrmMain::Load()
     DrawsBackCount = 150;
     DoLang();
     TrapStep([] { GetINIDetails(); });
-    HonourDateFormatChoice();
     DoSe();
     TrapStep([] { FillBinomialTable(CurrentGame.Pool, CurrentGame.Pick); });
     MakeRecntsMenus();
@@ -309,7 +308,7 @@ void FrmMain::Load()
     const QString dates = platform::GetSetting(RegAppName, QStringLiteral("Dates"), QStringLiteral("Region"),
                                                QStringLiteral("MM/DD/YY"));
     CurrentGame.DateFormat = dates == QLatin1String("DD/MM/YY") ? dates : QStringLiteral("MM/DD/YY");
-    HonourDateFormatChoice();
+    ApplyHeaderDateOrder();   // a file that names its order is read in it
     setEnabled(false);
     ShowWindow(FrameWindow::MainWindow);
     setEnabled(true);
@@ -424,7 +423,6 @@ void FrmMain::LoadDrawFile(const QString& fileName)
         platform::SaveSetting(RegAppName, section, QStringLiteral("DrawName"), name);
     }
     TrapStep([] { GetINIDetails(); });
-    HonourDateFormatChoice();
     updateCaption();
     MakeRecntsMenus();
     ShowWindow(FrameWindow::MainWindow);

@@ -118,6 +118,7 @@ public:
     // ---- what tests and the frame read ----
     QString DrawLineText() const;  // TxtBall01
     QString DateText() const;      // txtDate
+    void ShowDrawDates();          // the selected draw's date into txtDate, in the order chosen to show dates
     QString DayText() const;       // TxtDay
     QString RecNumText() const;    // txtRecNum
     QString FirstDrawText() const; // LabFirstDraw
