@@ -74,11 +74,11 @@ double Median(std::vector<double> v)
 
 size_t Chain()
 {
-    ixo::DatabaseLoad load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
+    ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
     ixo::BuildBallPositionStats();
     ixo::LoadSortedDrawColumns();
     ixo::LoadDatabaseFiltered(0, 0, "All Days");
-    return load.rows.size() + size_t(ixo::DrawCount);
+    return size_t(ixo::LoadedDraws().RowCount()) + size_t(ixo::DrawCount);
 }
 
 // ---- The minimal parse: the file read once, every draw line's seven numbers
@@ -306,11 +306,11 @@ BENCHMARK(BM_ChainMemory)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)-
 void BM_Step(benchmark::State& state)
 {
     Activate(100000);
-    ixo::DatabaseLoad load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
+    ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
     for (auto _ : state) {
         switch (state.range(0)) {
         case 0: ixo::GetINIDetails(); break;
-        case 1: load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath); break;
+        case 1: ixo::LoadDatabase(ixo::DataPaths.DataBasePath); break;
         case 2: ixo::BuildBallPositionStats(); break;
         case 3: ixo::LoadSortedDrawColumns(); break;
         case 4: ixo::LoadDatabaseFiltered(0, 0, "All Days"); break;
