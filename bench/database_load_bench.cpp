@@ -41,11 +41,11 @@ void BM_LoadChain(benchmark::State& state)
 {
     InstallHistory(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ixo::DatabaseLoad load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
+        ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
         ixo::BuildBallPositionStats();
         ixo::LoadSortedDrawColumns();
         ixo::LoadDatabaseFiltered(0, 0, "All Days");
-        benchmark::DoNotOptimize(load.rows.size());
+        benchmark::DoNotOptimize(ixo::LoadedDraws().RowCount());
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -58,11 +58,11 @@ BENCHMARK(BM_LoadChain)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_Step(benchmark::State& state)
 {
     InstallHistory(100000);
-    ixo::DatabaseLoad load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
+    ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
     for (auto _ : state) {
         switch (state.range(0)) {
         case 0: ixo::GetINIDetails(); break;
-        case 1: load = ixo::LoadDatabase(ixo::DataPaths.DataBasePath); break;
+        case 1: ixo::LoadDatabase(ixo::DataPaths.DataBasePath); break;
         case 2: ixo::BuildBallPositionStats(); break;
         case 3: ixo::LoadSortedDrawColumns(); break;
         case 4: ixo::LoadDatabaseFiltered(0, 0, "All Days"); break;

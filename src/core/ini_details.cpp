@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/core_state.h"
+#include "core/date_choice.h"
 #include "core/default_catalogue.h"
 #include "core/default_language.h"
 #include "core/default_settings.h"
@@ -176,6 +177,16 @@ void LoadEndpointTable()
         EndpointTable[i + 1] = UnscrambleEndpoint(store.value(QStringLiteral("Ixo"), QString(QChar('A' + i))));
 }
 
+void ApplyHeaderDateOrder()
+{
+    const QString order =
+        DateOrderOf(ReadIni(kGameInfo, QStringLiteral("DateFormat"), QString(), DataPaths.DataBasePath));
+    if (order.isEmpty())
+        return;
+    CurrentGame.DateFormat = order;
+    regSave("DateFormat", order);
+}
+
 void GetINIDetails()
 {
     IXO_TRACE("ModFileFolderFunctions", "GetINIDetails()");
@@ -307,6 +318,8 @@ void GetINIDetails()
         regSave("DateFormat", QStringLiteral("DD/MM/YY"));
         CurrentGame.DateFormat = QStringLiteral("DD/MM/YY");
     }
+    // The file's own order, where its header names one, is the order its dates are read in.
+    ApplyHeaderDateOrder();
 
     // Step 21.
     LoadDrawSettings(CurrentGame.DrawID);

@@ -18,6 +18,11 @@ QString GetSpecialFolder(int folderId);
 // writes a draw file that does not exist.
 void GetINIDetails();
 
+// Sets CurrentGame.DateFormat (and the registry's DataBase DateFormat) to the
+// order the active draw file's header names in DateFormat; a header without a
+// known order changes nothing.
+void ApplyHeaderDateOrder();
+
 // ---- Endpoint store: Settings/ixo.lud, section "Ixo", keys "A".."L" (entries 1..12).
 // Values are kept scrambled (an obfuscation, not a protection: the file is the
 // owner's alone, mode 0600). No value is ever logged or traced.

@@ -49,6 +49,20 @@ bool MainLevelReachable(int pick, int pool, int matched)
     return TrueBinomial(pick, matched) * TrueBinomial(pool - pick, pick - matched) > 0.0;
 }
 
+// Chance that `hits` of the ticket's `balls` bonus numbers are among the `balls`
+// drawn from bonusPool. No bonus pool (0 or less): 1, the main odds alone. A level
+// no ticket can reach (a miss from a pool the draw empties) has chance 0.
+double BonusHitChance(int balls, int hits, int bonusPool)
+{
+    if (bonusPool <= 0)
+        return 1.0;
+    const double all = TrueBinomial(bonusPool, balls);
+    if (all <= 0.0)
+        return 0.0;
+    return TrueBinomial(balls, hits) * TrueBinomial(bonusPool - balls, balls - hits)
+           / all;
+}
+
 void AddToSum(double roundedOdds)
 {
     if (IsOddsAvailable(roundedOdds))
@@ -164,8 +178,7 @@ QString BonusOdds(int16_t pick, int16_t pool, int16_t matched, int16_t bonus1Hit
                   int16_t bonus2Hit, int16_t bonusPool, int16_t /*bonus2Pool*/, int16_t decimals)
 {
     const int h = (bonus1Hit && bonus2Hit) ? 2 : (bonus1Hit ? 1 : 0);
-    const double pBonus = CountCoefficient(2, h) * CountCoefficient(bonusPool - 2, 2 - h)
-                          / CountCoefficient(bonusPool, 2);
+    const double pBonus = BonusHitChance(2, h, bonusPool);
     const double odds = SeparatePoolOdds(pick, pool, matched, pBonus);
     if (!IsOddsAvailable(odds))
         return kOddsNotAvailable;
@@ -177,8 +190,7 @@ double BonusOdds1(int16_t pick, int16_t pool, int16_t matched, int16_t bonusHit,
                   int16_t bonusPool, int16_t decimals)
 {
     const int h = bonusHit ? 1 : 0;
-    const double pBonus = CountCoefficient(1, h) * CountCoefficient(bonusPool - 1, 1 - h)
-                          / CountCoefficient(bonusPool, 1);
+    const double pBonus = BonusHitChance(1, h, bonusPool);
     const double odds = SeparatePoolOdds(pick, pool, matched, pBonus);
     if (!IsOddsAvailable(odds))
         return std::numeric_limits<double>::quiet_NaN();

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <algorithm>
+#include <limits>
 
 #include "core/core_state.h"
 #include "core/file_access.h"
@@ -50,22 +52,6 @@ QString FileNamePart(const QString& path)
     if (cut < 0)
         cut = path.lastIndexOf(u'/');
     return path.mid(cut + 1);
-}
-
-// The info list's item: the cleaned parts joined (the weekday part is empty after
-// cleaning), the date's weekday appended when the line ends at its date, "xx" removed.
-QString InfoItem(const ParsedDrawLine& line)
-{
-    QString item = line.parts.join(u' ');
-    if (line.endsWithDate)
-        item += u' ' + line.slot[16];
-    if (item.contains(QLatin1String("xx"))) {
-        item.remove(QStringLiteral("xx"));
-        while (item.contains(QStringLiteral("  ")))
-            item.replace(QStringLiteral("  "), QStringLiteral(" "));
-        item = item.trimmed();
-    }
-    return item;
 }
 
 } // namespace
@@ -134,7 +120,115 @@ void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
         WriteIni(section, QStringLiteral("Pick"), QString::number(facts.pick - 1), path);
 }
 
-bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
+namespace {
+
+// Counts the loaded draws into DrawStats, oldest first, and gathers the header
+// facts. Draws since last seen follow from the last draw holding each number:
+// every draw counts the numbers 0..top up by one, and a drawn number starts at 0.
+void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
+{
+    const int pick = std::clamp<int>(CurrentGame.Pick, 0, kMaxPick);
+    const int rows = draws.RowCount();
+    bool dateWarned = false;
+    bool numberWarned = false;
+    int largestRow = -1;
+    std::array<std::array<int32_t, kNumberSlots>, kBallSelections> lastRow;
+    for (auto& t : lastRow)
+        t.fill(-1);
+    auto& counts = DrawStats.AppearanceCounts;
+    auto count = [&](int s, int n, int row) {
+        int32_t& c = counts[static_cast<size_t>(s)][static_cast<size_t>(n)];
+        c += c != std::numeric_limits<int32_t>::max() ? 1 : 0;
+        lastRow[static_cast<size_t>(s)][static_cast<size_t>(n)] = row;
+    };
+    const bool bonus1 = CurrentGame.BB1 == 1 && pick + 1 <= 14;
+    const bool bonus2 = CurrentGame.BB2 == 1 && pick + 2 <= 14;
+    for (int row = 0; row < rows; ++row) {
+        if (draws.IsOddRow(row) && !dateWarned && draws.Cell(row, kGridDateCell).size() > 8) {
+            dateWarned = true;
+            platform::MsgBox(LongDateWarningText());
+        }
+        for (int k = 1; k <= pick; ++k) {
+            const int64_t n = draws.Number(row, k);
+            if (n >= 1)  // a number above 99 still fills its position
+                ++facts.positionCounts[static_cast<size_t>(k)];
+            if (n > 99) {
+                if (!numberWarned) {
+                    numberWarned = true;
+                    platform::MsgBox(LargeNumberWarningText());
+                }
+                continue;
+            }
+            if (n < 0)
+                continue;
+            const int number = static_cast<int>(n);
+            if (number >= 1)
+                counts[0][static_cast<size_t>(number)] +=
+                    counts[0][static_cast<size_t>(number)] != std::numeric_limits<int32_t>::max() ? 1 : 0;
+            lastRow[0][static_cast<size_t>(number)] = row;
+            count(k, number, row);
+            if (number > facts.largestNumber) {
+                facts.largestNumber = number;
+                largestRow = row;
+            }
+        }
+        if (bonus1) {
+            const int64_t b = draws.PartValue(row, pick + 1);
+            if (b >= 0 && b <= 99)
+                count(kBonus1Selection, static_cast<int>(b), row);
+        }
+        if (bonus2) {
+            const int64_t b = draws.PartValue(row, pick + 2);
+            if (b >= 0 && b <= 99)
+                count(kBonus2Selection, static_cast<int>(b), row);
+        }
+    }
+    if (largestRow >= 0)
+        facts.largestNumberDate = draws.Cell(largestRow, kGridDateCell);
+    if (rows == 0)
+        return;
+    const int top = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
+    auto since = [&](int s, int last) {
+        for (int n = 0; n <= last; ++n) {
+            const int32_t seen = lastRow[static_cast<size_t>(s)][static_cast<size_t>(n)];
+            DrawStats.DrawsSinceLastSeen[static_cast<size_t>(s)][static_cast<size_t>(n)] =
+                seen < 0 ? rows : rows - 1 - seen;
+        }
+    };
+    for (int s = 0; s <= pick; ++s)
+        since(s, top);
+    auto bonusTop = [top](int bonusPool) { return std::min<int>(std::max<int>(top, bonusPool), kNumberSlots - 1); };
+    if (CurrentGame.BB1 == 1)
+        since(kBonus1Selection, bonusTop(CurrentGame.BB1Pool));
+    if (CurrentGame.BB2 == 1)
+        since(kBonus2Selection, bonusTop(CurrentGame.BB2Pool));
+}
+
+// Set while a load runs again after the Pick repair, which asks only once.
+bool RepairReload = false;
+
+} // namespace
+
+QString SkippedLinesText(int count, int firstLine)
+{
+    if (count == 1)
+        return QStringLiteral("Line %1 of the draw file is not a draw and was skipped.").arg(firstLine);
+    return QStringLiteral("%1 lines of the draw file are not draws and were skipped; the first is line %2.")
+        .arg(count)
+        .arg(firstLine);
+}
+
+QString PickOneLessTitle() { return QStringLiteral("Pick setting mismatch"); }
+
+QString PickOneLessQuestion(int pick)
+{
+    return QStringLiteral("Every draw line holds %1 numbers, but the draw settings say %2.\r\n"
+                          "Does this draw have %1 numbers?")
+        .arg(pick - 1)
+        .arg(pick);
+}
+
+bool LoadDatabase(QString& path)
 {
     IXO_TRACE("ModDatabases", QStringLiteral("LoadDatabase(ListView1, ") + path + QStringLiteral(", List7)"));
     // What the last good load left, put back when the draw file cannot be read.
@@ -144,11 +238,11 @@ bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
     const int32_t lastBackCount = DrawsBackCount;
     DrawsClearAll();
     DrawsBackCount = 0;
-    bool dateWarned = false;
-    bool numberWarned = false;
     CheckDatabaseFileExsists(path);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        ClearLoadedDraws();
         return true;
+    }
     RefreshGameState();
     if (!UsableGame()) {
         MakeDatabaseFile();
@@ -159,16 +253,14 @@ bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
     if (DataPaths.DataBasePath.isEmpty()) {
         RefreshGameState();
         if (!FileExists(DataPaths.DataBasePath)) {
-            grid.clear();
-            infoList.clear();
+            ClearLoadedDraws();
             return true;
         }
     }
-    const std::optional<QString> text = ReadDrawFileText(path);
-    if (!text) {
+    std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+    if (!file) {
         if (path.endsWith(u'/') || path.endsWith(u'\\')) {  // no draw file chosen yet
-            grid.clear();
-            infoList.clear();
+            ClearLoadedDraws();
             return true;
         }
         // The draw file went away (or became a folder or a pipe) after a good
@@ -181,109 +273,47 @@ bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList)
                          QString::fromLatin1(kApplicationTitle));
         return false;
     }
-    grid.clear();
-    infoList.clear();
 
-    const int pick = CurrentGame.Pick;
-    const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);
-    const qsizetype estimate = text->count(u'\n') + 1;
-    grid.reserve(estimate);
-    infoList.reserve(estimate);
+    DrawReadOptions options;
+    options.pick = CurrentGame.Pick;
+    options.bonus1 = CurrentGame.BB1 == 1;
+    options.bonus2 = CurrentGame.BB2 == 1;
+    options.monthFirst = IsMonthFirst(CurrentGame.DateFormat);
+    const DrawColumns draws = DrawColumns::Read(file->bytes, options);
+    SetLoadedDraws(draws, path, file->stamp, file->stampTrusted ? 0 : DrawBytesHash(file->bytes),
+                   file->stampTrusted);
+    file.reset();
+
     DrawHeaderFacts facts;
-    facts.pick = pick;
+    facts.pick = CurrentGame.Pick;
     facts.pool = CurrentGame.Pool;
-    bool inSection = false;
-    bool haveDraw = false;
-    QStringView lastDrawLine;
-    QString buffer;
-    ForEachDrawField(*text, [&](QStringView field) {
-        if (!inSection) {
-            inSection = field == QLatin1String(kDrawStartMarker);
-            return true;
-        }
-        if (IsDrawListEnd(field))
-            return false;
-        ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst, buffer);
-        if (!line.isDraw)
-            return true;
-        auto& slot = line.slot;
-        if (!dateWarned && slot[15].size() > 8) {
-            dateWarned = true;
-            platform::MsgBox(LongDateWarningText());
-        }
+    CountDraws(draws, facts);
+    const int rows = draws.RowCount();
+    if (rows > 0)
+        CurrentDraw.DrawNumbers = draws.Slots(rows - 1);
 
-        // Values first: the row takes the slot texts over.
-        std::array<int64_t, 15> value{};
-        for (int k = 1; k <= std::min(pick + 2, 14); ++k)
-            value[k] = LeadingWholeNumber(slot[k]);
-        const QString dateText = slot[15];
-        QString item = InfoItem(line);
-
-        DrawGridRow& row = grid.emplaceBack();
-        if (CurrentGame.BB1 == 1 && pick + 1 <= 14 && !slot[pick + 1].isEmpty() && slot[pick + 1].size() < 3)
-            row[kGridBonus1Cell] = std::move(slot[pick + 1]);
-        if (CurrentGame.BB2 == 1 && pick + 2 <= 14 && !slot[pick + 2].isEmpty() && slot[pick + 2].size() < 3)
-            row[kGridBonus2Cell] = std::move(slot[pick + 2]);
-        for (int k = 1; k <= pick; ++k)
-            row[k - 1] = std::move(slot[k]);
-        row[kGridDateCell] = std::move(slot[15]);
-        row[kGridDayCell] = std::move(slot[16]);
-        infoList.append(std::move(item));
-
-        AddToLastOut();
-        for (int k = 1; k <= pick; ++k) {
-            const int64_t n = value[k];
-            if (n >= 1)  // a number above 99 still fills its position
-                ++facts.positionCounts[k];
-            if (n > 99) {
-                if (!numberWarned) {
-                    numberWarned = true;
-                    platform::MsgBox(LargeNumberWarningText());
-                }
-                continue;
-            }
-            if (n < 0)
-                continue;
-            int32_t number = static_cast<int32_t>(n);
-            AddNumber(number);
-            CountDrawnNumber(k, number);
-            DrawStats.DrawsSinceLastSeen[0][number] = 0;
-            if (number > facts.largestNumber) {
-                facts.largestNumber = number;
-                facts.largestNumberDate = dateText;
-            }
-        }
-        if (CurrentGame.BB1 == 1 && pick + 1 <= 14) {
-            const int64_t b = value[pick + 1];
-            if (b >= 0 && b <= 99)
-                CountDrawnNumber(kBonus1Selection, static_cast<int>(b));
-        }
-        if (CurrentGame.BB2 == 1 && pick + 2 <= 14) {
-            const int64_t b = value[pick + 2];
-            if (b >= 0 && b <= 99)
-                CountDrawnNumber(kBonus2Selection, static_cast<int>(b));
-        }
-        lastDrawLine = field;
-        haveDraw = true;
-        return true;
-    });
-    // The last draw's slots, read again from its line (the rows took the texts).
-    if (haveDraw)
-        CurrentDraw.DrawNumbers = ParseDrawLine(lastDrawLine, pick, monthFirst, buffer).slot;
-
-    DrawStats.DrawCount = static_cast<int32_t>(grid.size());
+    DrawStats.DrawCount = static_cast<int32_t>(rows);
     DrawsBackCount = std::min<int32_t>(DrawStats.DrawCount, MaxDrawsBack);
     facts.drawCount = DrawStats.DrawCount;
+
+    const DrawReadFacts& read = draws.facts();
+    if (rows == 0 && read.skippedFitOneLess && !RepairReload) {
+        // Every line holds one number fewer than the header's Pick.
+        const int pick = CurrentGame.Pick;
+        if (platform::MsgBox(PickOneLessQuestion(pick), platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                             PickOneLessTitle()) == platform::MsgResult::Yes) {
+            WriteIni(QLatin1String(kGameInfoSection), QStringLiteral("Pick"), QString::number(pick - 1), path);
+            RepairReload = true;
+            const bool loaded = LoadDatabase(path);
+            RepairReload = false;
+            return loaded;
+        }
+    }
+    if (read.skippedLines > 0)
+        platform::MsgBox(SkippedLinesText(read.skippedLines, read.firstSkippedLine));
     if (DrawStats.DrawCount > 3)
         RunDrawHeaderChecks(facts, path);
     return true;
-}
-
-DatabaseLoad LoadDatabase(QString& path)
-{
-    DatabaseLoad load;
-    LoadDatabase(load.rows, path, load.infoLines);
-    return load;
 }
 
 } // namespace ixo

@@ -8,44 +8,33 @@
 #include <cstdint>
 #include <functional>
 
+#include "database/draw_columns.h"
+
 namespace ixo {
 
-// One row of the main window's draw list, 16 cells: cell 0 position 1, cells 1..11
-// positions 2..12, cell 12 bonus 1, cell 13 bonus 2, cell 14 the date, cell 15 the
-// weekday. Cells the draw does not fill are empty.
-using DrawGridRow = std::array<QString, 16>;
 using DrawGrid = QList<DrawGridRow>;
-} // namespace ixo
-Q_DECLARE_TYPEINFO(ixo::DrawGridRow, Q_RELOCATABLE_TYPE);
-namespace ixo {
 
-inline constexpr int kGridBonus1Cell = 12;
-inline constexpr int kGridBonus2Cell = 13;
-inline constexpr int kGridDateCell = 14;
-inline constexpr int kGridDayCell = 15;
-
-// Loads the draw file into grid (emptied, one row per draw), infoList (emptied,
-// one cleaned draw line per draw) and DrawStats; refreshes CurrentGame through
+// Loads the draw file at path into the loaded draws (LoadedDraws(), one row per
+// draw, read once into columns) and DrawStats; refreshes CurrentGame through
 // GetINIDetails. Pass DataPaths.DataBasePath itself as path (the refresh may
-// change it). Afterwards DrawCount == grid.size(), DrawsBackCount ==
+// change it). Afterwards DrawCount == LoadedDraws().RowCount(), DrawsBackCount ==
 // min(DrawCount, MaxDrawsBack), CurrentDraw holds the last draw line, and the
-// header checks have run when more than three draws were loaded.
+// header checks have run when more than three draws were loaded. Lines of the
+// draw section that are no draw are skipped and reported once; when every one of
+// them would be a draw of Pick - 1 numbers, the user is asked whether the game
+// has Pick - 1 numbers (Yes writes the header's Pick and loads again).
 // Trace "ModDatabases", "LoadDatabase(ListView1, <path>, List7)".
 // Returns false, with a message and every table as it was, when the file at
 // path cannot be read (gone, a folder, not a regular file).
-bool LoadDatabase(DrawGrid& grid, QString& path, QStringList& infoList);
-
-// The same for callers without lists of their own.
-struct DatabaseLoad {
-    DrawGrid rows;
-    QStringList infoLines;
-};
-DatabaseLoad LoadDatabase(QString& path);
+bool LoadDatabase(QString& path);
 
 // Texts of the loader's warnings, each shown at most once per load.
 QString LongDateWarningText();
 QString LargeNumberWarningText();
 QString UnreadableDrawFileText(const QString& path);
+QString SkippedLinesText(int count, int firstLine);
+QString PickOneLessQuestion(int pick);
+QString PickOneLessTitle();
 
 // What the loader gathered for the header checks.
 struct DrawHeaderFacts {

@@ -6,6 +6,7 @@
 #include "core/core_state.h"
 #include "core/run_flags.h"
 #include "database/default_draw_file.h"
+#include "database/draw_columns.h"
 #include "database/draw_loader.h"
 #include "database/draws_back.h"
 #include "database/graph_counts.h"
@@ -95,6 +96,7 @@ void ResetDatabaseState()
     CurrentDraw = CurrentDrawRecord{};
     PositionDue = PositionDueRecord{};
     SortedDrawColumns = SortedDrawColumnsRecord{};
+    ClearLoadedDraws();
     DrawsBackData = DrawsBackDataRecord{};
     DrawsBackCount = kDefaultMaxDrawsBack;
     MaxDrawsBack = kDefaultMaxDrawsBack;

@@ -1,11 +1,12 @@
 #include "database/draws_back.h"
 
 #include <QStringList>
-#include <deque>
+#include <algorithm>
 
 #include "core/core_state.h"
 #include "core/run_flags.h"
 #include "database/core_adapter.h"
+#include "database/draw_columns.h"
 #include "database/draw_file.h"
 #include "database/draw_stats.h"
 
@@ -45,50 +46,36 @@ void LoadDatabaseFiltered(int32_t startDraw, int32_t endDraw, const QString& day
     const int pick = CurrentGame.Pick;
     const bool monthFirst = IsMonthFirst(CurrentGame.DateFormat);
 
-    // The last `window` draw lines of the section.
-    // Views into the file's text, which lives until the window is filled.
-    std::deque<QStringView> recent;
-    QString buffer;
-    const std::optional<QString> text = ReadDrawFileText(DataPaths.DataBasePath);
-    if (text) {
-        bool inSection = false;
-        ForEachDrawField(*text, [&](QStringView field) {
-            if (!inSection) {
-                inSection = field.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0;
-                return true;
-            }
-            // The list ends where the loader's ends, so the window holds only loaded draws.
-            if (IsDrawListEnd(field) || window == 0)
-                return false;
-            if (!ScanDrawLine(field, pick, monthFirst, buffer).isDraw)
-                return true;
-            recent.push_back(field);
-            if (recent.size() > static_cast<size_t>(window))
-                recent.pop_front();
-            return true;
-        });
-    }
+    // The last `window` draws of the section (the start marker in any case).
+    DrawReadOptions options;
+    options.pick = pick;
+    options.bonus1 = CurrentGame.BB1 == 1;
+    options.bonus2 = CurrentGame.BB2 == 1;
+    options.monthFirst = monthFirst;
+    options.anyCaseStart = true;
+    const DrawColumns draws = window > 0 ? DrawsOfFile(DataPaths.DataBasePath, options) : DrawColumns();
+    const int rows = draws.RowCount();
+    const int first = std::max(0, rows - window);
 
     const QString day = DayFilterKey(dayFilter);
-    size_t j = static_cast<size_t>(window) - recent.size() + 1;
-    for (const QStringView field : recent) {
-        const ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst, buffer);
-        const auto& slot = line.slot;
-        CurrentDraw.DrawNumbers = slot;
+    size_t j = static_cast<size_t>(window) - static_cast<size_t>(rows - first) + 1;
+    for (int row = first; row < rows; ++row) {
         const size_t entry = j++;
-        if (!day.isEmpty() && slot[16].toLower() != day)
+        if (!day.isEmpty() && draws.Cell(row, kGridDayCell).toLower() != day)
             continue;
-        auto value = [&](int i) { return static_cast<double>(LeadingWholeNumber(slot[i])); };
+        auto value = [&](int i) { return static_cast<double>(draws.PartValue(row, i)); };
         for (int k = 1; k <= pick; ++k)
             rec.DrawsBackBall[k][entry] = value(k);
         for (int k = pick + 1; k <= 7; ++k)
-            if (!slot[k].isEmpty())
+            if (draws.HasPart(row, k))
                 rec.DrawsBackBall[k][entry] = 0.0;
         if (CurrentGame.BB1 == 1 && pick + 1 <= 14)
             rec.DrawsBackBall[13][entry] = value(pick + 1);
         if (CurrentGame.BB2 == 1 && pick + 2 <= 14)
             rec.DrawsBackBall[14][entry] = value(pick + 2);
     }
+    if (rows > first)
+        CurrentDraw.DrawNumbers = draws.Slots(rows - 1);
     DrawsBackData = std::move(rec);
 }
 

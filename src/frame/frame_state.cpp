@@ -19,26 +19,6 @@ QString VersionText()
     return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
 }
 
-QString DateFormatChoice()
-{
-    const QString v = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("DateFormatChoice"));
-    return v == QLatin1String("DD/MM/YY") || v == QLatin1String("MM/DD/YY") ? v : QString();
-}
-
-void SaveDateFormatChoice(const QString& format)
-{
-    platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("DateFormatChoice"), format);
-}
-
-void HonourDateFormatChoice()
-{
-    const QString choice = DateFormatChoice();
-    if (choice.isEmpty())
-        return;
-    CurrentGame.DateFormat = choice;
-    platform::SaveSetting(RegAppName, QString::fromLatin1(kDataBaseSection), QStringLiteral("DateFormat"), choice);
-}
-
 void ResetFrameState()
 {
     ReportTitle.clear();

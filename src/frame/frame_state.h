@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "core/date_choice.h"
+
 namespace ixo {
 
 // Caption of the next report window; the save dialog builds its proposed name from it.
@@ -17,13 +19,6 @@ extern QString RecentFilePath;
 
 // "Version 6.0.8" (release numbers of core/about_info.h).
 QString VersionText();
-
-// The user's date order chosen in the options dialog ("DD/MM/YY", "MM/DD/YY"), or
-// "" when none was chosen; HonourDateFormatChoice puts it back into DateFormat
-// after GetINIDetails derived the order from the region.
-QString DateFormatChoice();
-void SaveDateFormatChoice(const QString& format);
-void HonourDateFormatChoice();
 
 // Resets everything above to its start value (tests).
 void ResetFrameState();

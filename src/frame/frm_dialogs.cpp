@@ -43,6 +43,17 @@ QPointer<FrmOptions> g_options;
 QPointer<FrmEmail> g_email;
 QPointer<FrmAbout> g_about;
 
+// A closed dialog only waits for its deletion: forget it so the next show builds a new one.
+template <class T>
+void forgetWhenFinished(QPointer<T>& slot)
+{
+    T* d = slot.data();
+    QObject::connect(d, &QDialog::finished, d, [&slot, d] {
+        if (slot == d)
+            slot = nullptr;
+    });
+}
+
 QString reg(const char* section, const char* key, const char* def)
 {
     return platform::GetSetting(RegAppName, QString::fromLatin1(section), QString::fromLatin1(key),
@@ -112,12 +123,10 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
                                    langs.filePath(f)));
     combLang_->setEditText(reg("Lang", "Current", "English"));
     checkSplash_->setChecked(TextReadsTrue(reg("Settings", "SplashScreen", "True")));
-    QString stored = DateFormatChoice();
-    if (stored.isEmpty())
-        stored = reg(kDataBaseSection, "DateFormat", "MM/DD/YY");
-    const bool dayFirst = stored == QLatin1String("DD/MM/YY");
-    (dayFirst ? dmy_ : mdy_)->setChecked(true);
-    CurrentGame.DateFormat = dayFirst ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY");
+    // The order dates are shown in: the stored choice, else the active file's
+    // own. The order the file is read in is not the dialog's to change.
+    const QString shown = DateOrderOf(ShownDateOrder(CurrentGame.DateFormat));
+    (shown == QLatin1String("DD/MM/YY") ? dmy_ : mdy_)->setChecked(true);
 }
 
 void FrmOptions::Save()
@@ -132,10 +141,7 @@ void FrmOptions::Save()
     const QString settings = QStringLiteral("Settings");
     platform::SaveSetting(RegAppName, settings, QStringLiteral("SplashScreen"),
                           checkSplash_->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    const QString format = dmy_->isChecked() ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY");
-    platform::SaveSetting(RegAppName, QString::fromLatin1(kDataBaseSection), QStringLiteral("DateFormat"), format);
-    SaveDateFormatChoice(format);
-    CurrentGame.DateFormat = format;
+    SaveDateFormatChoice(dmy_->isChecked() ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY"));
     WriteIni(QStringLiteral("Lcurrent"), QStringLiteral("1"), fileName, DataPaths.EnglishLanguagePath);
     platform::SaveSetting(RegAppName, QStringLiteral("Lang"), QStringLiteral("Current"), language);
     DataPaths.LanguageFilePath = DataPaths.EnglishLanguagePath;
@@ -146,7 +152,9 @@ void FrmOptions::Save()
         if (MainWindow* mw = MainWindow::Instance())
             mw->ChangeControlsLanguage();
     TrapStep([] { GetINIDetails(); });
-    HonourDateFormatChoice();
+    if (MainWindowOpen == -1)
+        if (MainWindow* mw = MainWindow::Instance())
+            mw->ShowDrawDates();
     if (FrmMain* frame = frmMain())
         frame->DoLang();
     platform::MsgBox(GetLanguage(51, QStringLiteral("Your settings have been saved")));
@@ -397,24 +405,30 @@ FrmAbout* AboutBox() { return g_about; }
 
 void ShowOptionsDialog(QWidget* owner)
 {
-    if (!g_options)
+    if (!g_options) {
         g_options = new FrmOptions(owner);
+        forgetWhenFinished(g_options);
+    }
     g_options->show();
     g_options->raise();
 }
 
 void ShowContactForm()
 {
-    if (!g_email)
+    if (!g_email) {
         g_email = new FrmEmail;
+        forgetWhenFinished(g_email);
+    }
     g_email->show();
     g_email->raise();
 }
 
 void ShowAboutBox()
 {
-    if (!g_about)
+    if (!g_about) {
         g_about = new FrmAbout;
+        forgetWhenFinished(g_about);
+    }
     g_about->show();
     g_about->raise();
 }

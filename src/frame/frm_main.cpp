@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -294,7 +295,6 @@ void FrmMain::Load()
     DrawsBackCount = 150;
     DoLang();
     TrapStep([] { GetINIDetails(); });
-    HonourDateFormatChoice();
     DoSe();
     TrapStep([] { FillBinomialTable(CurrentGame.Pool, CurrentGame.Pick); });
     MakeRecntsMenus();
@@ -308,7 +308,7 @@ void FrmMain::Load()
     const QString dates = platform::GetSetting(RegAppName, QStringLiteral("Dates"), QStringLiteral("Region"),
                                                QStringLiteral("MM/DD/YY"));
     CurrentGame.DateFormat = dates == QLatin1String("DD/MM/YY") ? dates : QStringLiteral("MM/DD/YY");
-    HonourDateFormatChoice();
+    ApplyHeaderDateOrder();   // a file that names its order is read in it
     setEnabled(false);
     ShowWindow(FrameWindow::MainWindow);
     setEnabled(true);
@@ -318,16 +318,6 @@ void FrmMain::Load()
 void FrmMain::placeOnScreen(bool fitMainWindow)
 {
     QRect client = geometry();
-    if (fitMainWindow) {
-        // No stored placement: as large as the main window needs.
-        if (QWidget* w = windows_[size_t(FrameWindow::MainWindow)]) {
-            QWidget* outer = w->parentWidget() ? w->parentWidget() : w;
-            if (layout())
-                layout()->activate();
-            const QSize around = size() - mdi_->viewport()->size();
-            client.setSize(outer->size() + around);
-        }
-    }
     QScreen* screen = QGuiApplication::screenAt(client.center());
     if (!screen)
         screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -337,6 +327,21 @@ void FrmMain::placeOnScreen(bool fitMainWindow)
     const QRect inside = geometry();
     const QMargins decoration(inside.left() - frame.left(), inside.top() - frame.top(),
                               frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (fitMainWindow) {
+        // No stored placement: as large as the main window needs. The chrome is
+        // measured against the MDI area itself, not its viewport, which scroll
+        // bars shown at this moment would shrink.
+        if (QWidget* w = windows_[size_t(FrameWindow::MainWindow)]) {
+            QWidget* outer = w->parentWidget() ? w->parentWidget() : w;
+            if (layout())
+                layout()->activate();
+            const int border = 2 * mdi_->frameWidth();
+            const QSize chrome = size() - mdi_->size() + QSize(border, border);
+            const int scrollBar = mdi_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdi_);
+            const QSize room = screen->availableGeometry().marginsRemoved(decoration).size();
+            client.setSize(FrameSizeForChild(outer->size(), chrome, scrollBar, room));
+        }
+    }
     const QRect fitted = FitOnScreen(client, decoration, screen->availableGeometry());
     if (fitted != geometry())
         setGeometry(fitted);
@@ -418,7 +423,6 @@ void FrmMain::LoadDrawFile(const QString& fileName)
         platform::SaveSetting(RegAppName, section, QStringLiteral("DrawName"), name);
     }
     TrapStep([] { GetINIDetails(); });
-    HonourDateFormatChoice();
     updateCaption();
     MakeRecntsMenus();
     ShowWindow(FrameWindow::MainWindow);

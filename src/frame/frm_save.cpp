@@ -41,6 +41,11 @@ FrmSave::FrmSave(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrmSave"));
     setWindowTitle(QStringLiteral("Ixo Save File"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    // A closed dialog only waits for its deletion: the next show builds a new one.
+    connect(this, &QDialog::finished, this, [this] {
+        if (g_dialog == this)
+            g_dialog = nullptr;
+    });
 
     drives_ = new QComboBox(this);
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes())

@@ -7,6 +7,8 @@
 #include "core/run_flags.h"
 #include "frame/frame_state.h"
 #include "frame/frm_save.h"
+#include "frame/print_report.h"
+#include "frame/save_report.h"
 #include "frame/report_images.h"
 #include "frame/rtf_writer.h"
 #include "frame/wheel_report.h"
@@ -19,9 +21,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
+#include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextDocument>
@@ -33,6 +35,7 @@ QPointer<FrmWheel> ReportToSave;
 namespace {
 
 QList<QPointer<FrmWheel>> g_windows;
+PrinterChooser g_printerChooser;
 
 int setting(const char* key, const char* def)
 {
@@ -177,42 +180,30 @@ void FrmWheel::addToTxtBox(const WheelReportData& data)
 
 bool FrmWheel::Print(QPrinter* printer)
 {
-    const QString text = BoxPlainText(box());
-    if (text.size() <= 10) {
-        platform::MsgBox(QStringLiteral("There is nothing to print, please generate a wheel first"),
-                         platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral("!Note"));
-        return false;
-    }
-    const QString ask = GetLanguage(12763, QStringLiteral("Please ensure your printer is turned on, click Ok to "
-                                                          "continue or Cancel to quit"));
-    if (platform::MsgBox(ask, platform::MsgButtons::OkCancel, platform::MsgIcon::None,
-                         QString::fromLatin1(kApplicationTitle)) != platform::MsgResult::Ok) {
-        platform::MsgBox(GetLanguage(12764, QStringLiteral("Print cancelled")), platform::MsgButtons::Ok,
-                         platform::MsgIcon::None, QString::fromLatin1(kApplicationTitle));
-        return false;
-    }
-    QPrinter fallback(QPrinter::HighResolution);
-    QPrinter* target = printer ? printer : &fallback;
-    const QString noPrinter = QStringLiteral("No printer is available. Please install or connect a printer and try again.");
-    if (target->outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
-        platform::MsgBox(noPrinter, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        return false;
-    }
-    QTextDocument page;
-    page.setPlainText(text + QStringLiteral("\r\n"));
-    QPainter probe;
-    if (!probe.begin(target)) {
-        platform::MsgBox(noPrinter, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
-        return false;
-    }
-    probe.end();
-    page.print(target);
-    if (target->printerState() == QPrinter::Error) {
-        platform::MsgBox(QStringLiteral("The report could not be printed."), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Exclamation);
-        return false;
-    }
-    return true;
+    const PrinterChooser chooser = g_printerChooser ? g_printerChooser : [this](QPrinter* target) {
+        QPrintDialog dialog(target, this);
+        dialog.setWindowTitle(QStringLiteral("Print"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return PrintReportText(BoxPlainText(box()), printer, chooser, ProposedPdfPath());
+}
+
+QString FrmWheel::ProposedPdfPath() const
+{
+    QString folder = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSaveFolder"));
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString name = SaveFileName(ProposedSaveName(CurrentGame.DrawName, windowTitle(), LastWheelReport.tickets,
+                                                 LastWheelReport.pick, LastWheelReport.pool, QDate::currentDate()));
+    name.chop(4);   // ".RTF"
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+PrinterChooser SetPrinterChooser(PrinterChooser chooser)
+{
+    PrinterChooser old = std::move(g_printerChooser);
+    g_printerChooser = std::move(chooser);
+    return old;
 }
 
 void FrmWheel::SaveFile()

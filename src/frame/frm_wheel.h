@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "frame/print_report.h"
 #include "frame/report_commands.h"
 
 class QLabel;
@@ -38,8 +39,10 @@ public:
     void addToTxtBox(const WheelReportData& data);
 
     // Menu commands. Print returns false when nothing was printed; a printer may be
-    // given (tests print to PDF), otherwise the default printer is asked for.
+    // given (tests print to PDF), otherwise the default printer is used, or with
+    // no printer installed the print dialog offers a PDF file.
     bool Print(QPrinter* printer = nullptr);
+    QString ProposedPdfPath() const;      // file the print dialog proposes
     void SaveFile();                      // ReportToSave = this, shows FrmSave
     void CopyToClipboard();               // rich text (RTF, HTML) and plain text
 
@@ -72,6 +75,10 @@ void FinishReportWindow(FrmWheel* window);
 
 // The whole menu command: trace, open, write through the dispatch table, show.
 FrmWheel* RunReportCommand(ReportCommand id);
+
+// Replaces the print dialog (tests choose a PDF file instead); an empty chooser
+// restores the dialog. Returns the old one.
+PrinterChooser SetPrinterChooser(PrinterChooser chooser);
 
 // Every report window now open, oldest first.
 QList<FrmWheel*> OpenReportWindows();

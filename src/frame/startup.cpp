@@ -29,7 +29,6 @@ void DoSe()
     TrapStep([] { ChangeFolderPermissions(); });
     TrapStep([] { CheckDatabaseFileExsists(DataPaths.DataBasePath); });
     TrapStep([] { GetINIDetails(); });
-    HonourDateFormatChoice();
 }
 
 int16_t CanIxoWriteToRegistry()

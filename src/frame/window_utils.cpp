@@ -112,6 +112,24 @@ QRect FitOnScreen(const QRect& client, const QMargins& decoration, const QRect& 
     return r;
 }
 
+QSize FrameSizeForChild(const QSize& child, const QSize& chrome, int scrollBar, const QSize& room)
+{
+    QSize want = child + chrome;
+    bool wide = false, tall = false;
+    // A scroll bar on one side can make the other side too small: settle both.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!wide && want.width() > room.width()) {
+            wide = true;
+            want.rheight() += scrollBar;
+        }
+        if (!tall && want.height() > room.height()) {
+            tall = true;
+            want.rwidth() += scrollBar;
+        }
+    }
+    return want.boundedTo(room);
+}
+
 QRect StoredPlacement(const QString& appName, const QString& prefix)
 {
     int v[4] = {};

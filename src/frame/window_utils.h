@@ -37,6 +37,13 @@ void CloseAll(QWidget* except = nullptr);
 // returned unchanged.
 QRect FitOnScreen(const QRect& client, const QMargins& decoration, const QRect& available);
 
+// The client size a frame needs to show a child window of `child` size whole:
+// the child plus `chrome` (menu, tool and status bars, the MDI area's border),
+// within `room` (the screen's available client size). Where the width must be
+// cut, a horizontal scroll bar takes `scrollBar` pixels of height, so the
+// height grows by that much while the room allows (and likewise the other way).
+QSize FrameSizeForChild(const QSize& child, const QSize& chrome, int scrollBar, const QSize& room);
+
 // The stored placement of a top-level window (client rectangle in twips under
 // Settings/<prefix>Left, Top, Width, Height); an empty rectangle when none is stored.
 QRect StoredPlacement(const QString& appName, const QString& prefix);

@@ -2,16 +2,13 @@
 
 #include <QStringList>
 
+#include "core/date_choice.h"
+
 namespace ixo {
 
 QString NormalisedDateFormat(const QString& format)
 {
-    const QString f = format.trimmed().toUpper();
-    if (f == QLatin1String("DD/MM/YY") || f == QLatin1String("DD/MM/YYYY"))
-        return QStringLiteral("DD/MM/YY");
-    if (f == QLatin1String("MM/DD/YY") || f == QLatin1String("MM/DD/YYYY"))
-        return QStringLiteral("MM/DD/YY");
-    return QString();
+    return DateOrderOf(format);
 }
 
 QString GameDateOrder(const QString& headerFormat, const QString& currentFormat)
@@ -69,6 +66,15 @@ QString WriteDrawDate(const QDate& date, const QString& dateFormat)
         return QString();
     const bool monthFirst = NormalisedDateFormat(dateFormat) == QLatin1String("MM/DD/YY");
     return date.toString(monthFirst ? QStringLiteral("MM/dd/yy") : QStringLiteral("dd/MM/yy"));
+}
+
+QString ShownDrawDate(const QString& fileDate, const QString& fileFormat, const QString& shownFormat)
+{
+    const QDate d = ReadDrawDate(fileDate, fileFormat);
+    if (!d.isValid())
+        return fileDate;
+    const QString shown = DateOrderOf(shownFormat);
+    return WriteDrawDate(d, shown.isEmpty() ? fileFormat : shown);
 }
 
 QString EnglishWeekday(const QDate& date, bool full)

@@ -21,6 +21,11 @@ QDate ReadDrawDate(const QString& text, const QString& dateFormat);
 // The date in the pattern of the date order ("02/01/09").
 QString WriteDrawDate(const QDate& date, const QString& dateFormat);
 
+// A draw file's date text, read in the file's order, written in the order
+// dates are shown in (`shownFormat`; the file's own when that names none).
+// A text that is no date comes back unchanged.
+QString ShownDrawDate(const QString& fileDate, const QString& fileFormat, const QString& shownFormat);
+
 // "Friday" (full) or "Fri" (short); empty for a null date.
 QString EnglishWeekday(const QDate& date, bool full);
 

@@ -1,5 +1,7 @@
 #include "mainwindow/draw_info.h"
 
+#include "core/date_choice.h"
+
 #include <cmath>
 
 #include "core/combinatorics.h"
@@ -53,6 +55,7 @@ DrawInfoGame CurrentDrawInfoGame()
     g.drawName = CurrentGame.DrawName;
     g.region = CurrentGame.Region;
     g.dateFormat = CurrentGame.DateFormat;
+    g.shownDateFormat = DateFormatChoice();
     const GameRecordBuffer& rec = CurrentGameRecord;
     g.bb1Name = rec.BB1Name;
     g.bb2Name = rec.BB2Name;
@@ -65,12 +68,17 @@ DrawInfoGame CurrentDrawInfoGame()
     return g;
 }
 
-QString LongDrawDate(const QString& drawDate, const QString& dateFormat, const QLocale& locale)
+QString LongDrawDate(const QString& drawDate, const QString& dateFormat, const QLocale& locale,
+                     const QString& shownFormat)
 {
     const QDate d = ReadDrawDate(drawDate, dateFormat);
     if (!d.isValid())
         return drawDate;
-    return locale.toString(d, QLocale::LongFormat);
+    const QString shown = DateOrderOf(shownFormat);
+    if (shown.isEmpty())
+        return locale.toString(d, QLocale::LongFormat);
+    return locale.toString(d, shown == QLatin1String("MM/DD/YY") ? QStringLiteral("dddd, MMMM d, yyyy")
+                                                                 : QStringLiteral("dddd, d MMMM yyyy"));
 }
 
 QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& draw,
@@ -93,7 +101,7 @@ QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& 
     runs << Bold(QStringLiteral("Draw Number:  \t"), 0, 0, 200);
     runs << Bold(QString::number(draw.SelectedDrawIndex) + kCrLf, 0, 0, 0);
     runs << Bold(QStringLiteral("Draw Date:    \t"), 0, 0, 200);
-    runs << Bold(LongDrawDate(draw.DrawDate, game.dateFormat, locale) + kCrLf, 0, 0, 0);
+    runs << Bold(LongDrawDate(draw.DrawDate, game.dateFormat, locale, game.shownDateFormat) + kCrLf, 0, 0, 0);
     runs << Bold(QStringLiteral("Winning Numbers: \t"), 0, 0, 200);
     QString numbers;
     if (p >= 3 && p <= 12) {

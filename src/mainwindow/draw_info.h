@@ -21,6 +21,7 @@ struct DrawInfoGame {
     QString drawName;
     QString region;
     QString dateFormat;  // the game's date order, used to read the draw date
+    QString shownDateFormat;  // the order dates are shown in ("": the locale's long date)
     // From the catalogue record.
     QString bb1Name;
     QString bb2Name;
@@ -40,8 +41,10 @@ DrawInfoGame CurrentDrawInfoGame();
 QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& draw,
                             const QLocale& locale = QLocale());
 
-// The draw date in the locale's long date form, read in the game's date order;
-// a text that is no date comes back unchanged.
-QString LongDrawDate(const QString& drawDate, const QString& dateFormat, const QLocale& locale);
+// The draw date as a long date, read in the game's date order: day before
+// month or month before day as `shownFormat` says, else the locale's long date
+// form. A text that is no date comes back unchanged.
+QString LongDrawDate(const QString& drawDate, const QString& dateFormat, const QLocale& locale,
+                     const QString& shownFormat = QString());
 
 } // namespace ixo

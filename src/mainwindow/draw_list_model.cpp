@@ -4,21 +4,21 @@ namespace ixo {
 
 namespace {
 
-class GridSource : public DrawListSource {
+class ColumnsSource : public DrawListSource {
 public:
-    explicit GridSource(DrawGrid grid) : grid_(std::move(grid)) {}
-    int RowCount() const override { return int(grid_.size()); }
-    QString Cell(int row, int cell) const override { return grid_[row][cell]; }
+    explicit ColumnsSource(const DrawColumns& draws) : draws_(draws) {}
+    int RowCount() const override { return draws_.RowCount(); }
+    QString Cell(int row, int cell) const override { return draws_.Cell(row, cell); }
 
 private:
-    DrawGrid grid_;
+    DrawColumns draws_;
 };
 
 } // namespace
 
-std::shared_ptr<const DrawListSource> MakeGridSource(DrawGrid grid)
+std::shared_ptr<const DrawListSource> MakeColumnsSource(const DrawColumns& draws)
 {
-    return std::make_shared<GridSource>(std::move(grid));
+    return std::make_shared<ColumnsSource>(draws);
 }
 
 void DrawListModel::SetSource(std::shared_ptr<const DrawListSource> source)

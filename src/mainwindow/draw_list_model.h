@@ -6,7 +6,7 @@
 #include <QAbstractTableModel>
 #include <memory>
 
-#include "database/draw_loader.h"
+#include "database/draw_columns.h"
 #include "mainwindow/draw_list.h"
 
 namespace ixo {
@@ -20,8 +20,9 @@ public:
     virtual QString Cell(int row, int cell) const = 0;
 };
 
-// A source over the rows of a grid load.
-std::shared_ptr<const DrawListSource> MakeGridSource(DrawGrid grid);
+// A source over loaded draws; it shares their data, so the list keeps showing
+// this load whatever is loaded later.
+std::shared_ptr<const DrawListSource> MakeColumnsSource(const DrawColumns& draws);
 
 // Sixteen columns, one row per draw of the source, headers from DrawListColumns().
 class DrawListModel : public QAbstractTableModel {

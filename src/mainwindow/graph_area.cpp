@@ -14,6 +14,7 @@
 
 #include "chartkit/chartviewer.h"
 #include "charts/count_charts.h"
+#include "charts/graph_rules.h"
 #include "core/core_state.h"
 #include "core/number_text.h"
 #include "core/run_flags.h"
@@ -31,6 +32,8 @@ namespace {
 
 
 #define TRACE(proc) IXO_TRACE("MainWindow", proc)
+
+const QString kHoverHint = QStringLiteral("Move the mouse over the graph to obtain number information");
 
 QListWidget* MakePickList(QWidget* parent, const QStringList& items, int wTwips, int hTwips, const char* back,
                           const char* fore)
@@ -121,7 +124,7 @@ void GraphArea::buildControls()
     LabDrawsBack = new QLabel(QStringLiteral("Draws: 70"), FrameDrawsBack);
     LabSmootness = new QLabel(QStringLiteral("Smoothness: 0.25"), FrameDrawsBack);
     LabIrritations = new QLabel(QStringLiteral("Iterations: 0"), FrameDrawsBack);
-    CmbRegressionType = new QComboBox(FrameDrawsBack);
+    CmbRegressionType = new QComboBox(this);
     CmbRegressionType->setEditable(true);
     CmbRegressionType->addItems(RegressionTypeItems());
     for (QLabel* l : {LabRegressionType, LabDrawsBack, LabSmootness, LabIrritations}) {
@@ -129,12 +132,14 @@ void GraphArea::buildControls()
         l->setCursor(Qt::PointingHandCursor);
         fdb->addWidget(l);
     }
-    fdb->addWidget(CmbRegressionType);
     FrameDrawsBack->hide();
     bar->addWidget(FrameDrawsBack);
-    // Selectors follow their longest entry as the lists change.
-    for (QComboBox* c : {CmbGraphSelection, CmbGraph, CmboBallSelector, CmbRegressionType})
+    // Selectors follow their longest entry as the lists change and are never
+    // squeezed below it.
+    for (QComboBox* c : {CmbGraphSelection, CmbGraph, CmboBallSelector, CmbRegressionType}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
 
     PicTrendHolder = new QWidget(this);
     auto* pth = new QHBoxLayout(PicTrendHolder);
@@ -147,7 +152,6 @@ void GraphArea::buildControls()
                                                       LabPredictionBand})
         pth->addWidget(w);
     PicTrendHolder->hide();
-    bar->addWidget(PicTrendHolder);
 
     FrameSetHotWarmColdLimits = new QWidget(this);
     auto* lim = new QHBoxLayout(FrameSetHotWarmColdLimits);
@@ -163,14 +167,30 @@ void GraphArea::buildControls()
     bar->addWidget(FrameSetHotWarmColdLimits);
     bar->addStretch(1);
     outer->addLayout(bar);
+    // The trend choices take a row of their own, so no caption is cut.
+    auto* trendRow = new QHBoxLayout;
+    trendRow->addWidget(CmbRegressionType);
+    trendRow->addWidget(PicTrendHolder);
+    trendRow->addStretch(1);
+    outer->addLayout(trendRow);
 
     ChartViewer1 = new chartkit::ChartViewer(this);
     ChartViewer1->setToolTip(QStringLiteral("Right click number for more information"));
     ChartViewer1->setHotSpotToolTips(false);
+    ChartViewer1->setMinimumHeight(280);   // the charts' height: an empty area keeps its place
     outer->addWidget(ChartViewer1, 1);
+    // Says why the chart area is empty; sits over the viewer.
+    ChartNoticeLabel = new QLabel(ChartViewer1);
+    ChartNoticeLabel->setAlignment(Qt::AlignCenter);
+    ChartNoticeLabel->setWordWrap(true);
+    ChartNoticeLabel->setStyleSheet(QStringLiteral("color: #404040; font-size: 11pt;"));
+    ChartNoticeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ChartNoticeLabel->hide();
+    auto* noticeLayout = new QVBoxLayout(ChartViewer1);
+    noticeLayout->addWidget(ChartNoticeLabel);
 
     auto* info = new QHBoxLayout;
-    TxtGraph = new QLabel(QStringLiteral("Move the mouse over the graph to obtain number information"), this);
+    TxtGraph = new QLabel(kHoverHint, this);
     PicShowGraph = new QLabel(QStringLiteral("[+]"), this);
     PicShowGraph->setToolTip(QStringLiteral("Show graph in large window"));
     PicShowGraph->setCursor(Qt::PointingHandCursor);
@@ -297,6 +317,11 @@ void GraphArea::SelectMode()
     } else if (family == QLatin1String("Predictions")) {
         MakeReportsList(family);
         CmbGraph_Click();
+    } else {
+        // No graphs of this family: nothing of the last chart or report stays on screen.
+        if (host_.clearReport) host_.clearReport();
+        ClearChart();
+        showChartNotice(ChartNoticeText(ChartNotice::NotBuilt, family, QString()));
     }
     PopulateTheGraphLists();
     EnDisableCombos(true);
@@ -370,17 +395,11 @@ void GraphArea::SelectType()
     CmbRegressionType->hide();
     ProcessEventsSafely();
     const QString kind = CmbGraph->currentText();
-    if (kind == QLatin1String("Last Out")) {
-        FrameSetHotWarmColdLimits->show();
+    FrameSetHotWarmColdLimits->setVisible(ShowsLimitPanel(kind));
+    if (ShowsLimitPanel(kind))
         FrameSetHotWarmColdLimits->raise();
-    } else {
-        FrameSetHotWarmColdLimits->hide();
-    }
-    CmboBallSelector->setVisible(kind != QLatin1String("Layered Distribution"));
-    const bool counts = CmbGraphSelection->currentText() == QLatin1String("Counts");
-    const bool perPosition = kind == QLatin1String("LOWESS ND") || kind == QLatin1String("Trends")
-        || kind == QLatin1String("Distribution") || (counts && kind == QLatin1String("Layered Distribution"));
-    if (perPosition) {
+    CmboBallSelector->setVisible(ShowsBallSelector(kind));
+    if (IsPerPositionKind(CmbGraphSelection->currentText(), kind)) {
         {
             const QSignalBlocker block(CmboBallSelector);
             CmboBallSelector->clear();
@@ -388,8 +407,7 @@ void GraphArea::SelectType()
         }
         if (!MainWindowSettings.BallSelector.isEmpty()) {
             ProcessEventsSafely();
-            if (MainWindowSettings.BallSelector == QLatin1String("All Numbers"))
-                MainWindowSettings.BallSelector = QStringLiteral("Ball 1");
+            MainWindowSettings.BallSelector = PerPositionBall(MainWindowSettings.BallSelector);
             CmboBallSelector->setEnabled(true);
             selectBallText(MainWindowSettings.BallSelector);
         }
@@ -460,35 +478,41 @@ void GraphArea::SelectBalls()
 void GraphArea::DoTheGraph()
 {
     TRACE("DoTheGraph()");
-    StartDraw = ToInt16HalfEven(Val(host_.startText ? host_.startText() : QString()));
-    const QString end = host_.endText ? host_.endText() : QStringLiteral("99999");
-    if (end == QLatin1String("99999"))
+    const DrawRangeChoice range = ReadDrawRange(host_.startText ? host_.startText() : QString(),
+                                                host_.endText ? host_.endText() : QStringLiteral("99999"));
+    StartDraw = range.start;
+    if (!range.loaded)
         return;
-    EndDraw = ToInt16HalfEven(Val(end));
+    EndDraw = range.end;
     if (host_.setReportVisible) host_.setReportVisible(false);
     if (host_.clearReport) host_.clearReport();
-    if (DrawStats.DrawCount == 0)
+    ClearChart();
+    if (DrawStats.DrawCount == 0) {
+        showChartNotice(ChartNoticeText(ChartNotice::NoDraws, QString(), QString()));
         return;
-    if (GraphOptions.DrawsBack > DrawStats.DrawCount) {
-        GraphOptions.DrawsBack = int16_t(std::min<int32_t>(DrawStats.DrawCount, 32767));
-        SelectItemText(LstStepBack, QString::number(GraphOptions.DrawsBack));
-        platform::MsgBox(QStringLiteral("The draw file contains ") + QString::number(DrawStats.DrawCount)
-                         + QStringLiteral(" draws") + QStringLiteral("\r\n")
-                         + QStringLiteral("The draw range will be adjusted automatically"));
-        LabDrawsBack->setText(QStringLiteral("Draws: ") + QString::number(DrawStats.DrawCount));
     }
-    if (GraphOptions.DrawsBack > GraphOptions.MaxDrawsBack)
-        GraphOptions.DrawsBack = GraphOptions.MaxDrawsBack;
+    const DrawsBackClamp clamp = ClampDrawsBack(GraphOptions.DrawsBack, DrawStats.DrawCount, GraphOptions.MaxDrawsBack);
+    if (clamp.toDrawCount) {
+        GraphOptions.DrawsBack = clamp.drawsBack;
+        SelectItemText(LstStepBack, QString::number(GraphOptions.DrawsBack));
+        platform::MsgBox(DrawsBackAdjustedText(DrawStats.DrawCount));
+        LabDrawsBack->setText(DrawsBackCaption(GraphOptions.DrawsBack));
+    }
+    GraphOptions.DrawsBack = clamp.drawsBack;
 
-    if (const GraphDispatchRow* row = FindGraphDispatchRow(graphKey())) {
+    const GraphDispatchRow* row = FindGraphDispatchRow(graphKey());
+    bool hasProcedure = false;
+    if (row) {
         if (!row->prediction) {
+            hasProcedure = bool(row->countChart);
             if (host_.setReportName) host_.setReportName(row->report);
             if (row->allNumbers == AllNumbersBefore::Set) BallFilters.AllNumbers = -1;
             if (row->allNumbers == AllNumbersBefore::Clear) BallFilters.AllNumbers = 0;
             if (host_.makeReports) host_.makeReports();
             TrapStep([&] { ShowCountChart(row->countChart(row->width, row->height, row->plotWidth, row->plotHeight)); });
         } else {
-            if (row->predictionChart && *row->predictionChart)
+            hasProcedure = row->predictionChart && *row->predictionChart;
+            if (hasProcedure)
                 TrapStep([&] {
                     ShowCountChart((*row->predictionChart)(row->width, row->height, row->plotWidth,
                                                            row->plotHeight, GraphOptions.DrawsBack));
@@ -497,12 +521,35 @@ void GraphArea::DoTheGraph()
             if (row->yieldAfterReport) ProcessEventsSafely();
         }
     }
+    // The chart area says why it stays empty.
+    const ChartNotice notice = ChartNoticeFor(hasProcedure, !ChartViewer1->picture().isNull(), DrawStats.DrawCount);
+    if (notice != ChartNotice::None)
+        showChartNotice(ChartNoticeText(notice, CmbGraphSelection->currentText(), CmbGraph->currentText()));
     if (host_.setReportVisible) host_.setReportVisible(true);
 }
 
 void GraphArea::ShowCountChart(const ChartResult& result)
 {
     ShowChart(result, ChartViewer1, host_.largeViewer ? host_.largeViewer() : nullptr);
+    if (result.drawn)
+        ChartNoticeLabel->hide();
+}
+
+void GraphArea::ClearChart()
+{
+    ChartViewer1->clear();
+    ChartViewer1->setTipText(QString());
+    if (chartkit::ChartViewer* large = host_.largeViewer ? host_.largeViewer() : nullptr)
+        large->clear();
+    TxtGraph->setText(kHoverHint);
+    ChartNoticeLabel->clear();
+    ChartNoticeLabel->hide();
+}
+
+void GraphArea::showChartNotice(const QString& text)
+{
+    ChartNoticeLabel->setText(text);
+    ChartNoticeLabel->setVisible(!text.isEmpty());
 }
 
 void GraphArea::EnDisableCombos(bool EnbleThem)
@@ -649,11 +696,7 @@ void GraphArea::LoadFormSetting()
     // A StepBack that is not one of the list's numbers falls back to 70.
     const int16_t stepBack = StepBackValue(s.StepBack);
     SelectItemText(LstStepBack, QString::number(stepBack));
-    const bool stepBackKept = s.StepBack.trimmed() == QString::number(stepBack);
-    if (!stepBackKept)
-        LabDrawsBack->setText(QStringLiteral("Draws: ") + QString::number(stepBack));
-    else if (!s.DrawsBack.isEmpty())
-        LabDrawsBack->setText(s.DrawsBack);
+    LabDrawsBack->setText(RestoredDrawsBackCaption(s.StepBack, s.DrawsBack));
     o.DrawsBack = stepBack;
     if (!s.RegressionType.isEmpty()) {
         SetComboText(CmbRegressionType, s.RegressionType);
@@ -673,17 +716,7 @@ void GraphArea::LoadFormSetting()
         o.Iterations = ItemValue(s.Irritations);
         LabIrritations->setText(QStringLiteral("Iterations: ") + s.Irritations);
     }
-    // The limits are whole numbers of the hot list's range (0..100); anything else
-    // keeps the limit in use. Both lists are then built from the pair.
-    auto limit = [](const QString& text, double& field) {
-        bool ok = false;
-        const int v = text.trimmed().toInt(&ok);
-        if (ok && v >= 0 && v <= 100)
-            field = v;
-    };
-    limit(s.LimitCold, o.LimitCold);
-    limit(s.HotLimit, o.HotLimit);
-    KeepLimitsApart(o);
+    RestoreLimits(s.LimitCold, s.HotLimit, o);
     LabelHotLimit->setText(QStringLiteral("Hot > ") + ShortNumberText(o.HotLimit));
     LabelColdLimit->setText(QStringLiteral("Cold < ") + ShortNumberText(o.LimitCold));
     refillHotList();

@@ -112,6 +112,8 @@ public:
 
     // Puts a count chart's pictures into ChartViewer1 and the enlarged window.
     void ShowCountChart(const ChartResult& result);
+    // Empties both viewers, the hover line and the notice before a new chart.
+    void ClearChart();
     // The draw ID whose section the settings were last read from.
     QString SettingsSection() const { return loadedSection_; }
 
@@ -147,6 +149,7 @@ public:
     chartkit::ChartViewer* ChartViewer1 = nullptr;
     QLabel* TxtGraph = nullptr;
     QLabel* PicShowGraph = nullptr;
+    QLabel* ChartNoticeLabel = nullptr;         // over the viewer: why it is empty
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,6 +161,7 @@ private:
     void selectBallText(const QString& text);
     void refillHotList();
     void refillColdList();
+    void showChartNotice(const QString& text);
     GraphAreaHost host_;
     QString loadedSection_;
     bool settingsLoaded_ = false;

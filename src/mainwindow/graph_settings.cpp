@@ -190,13 +190,6 @@ void WriteMainWindowSettings(const QString& section, const QString& iniPath, con
     batch.commit();
 }
 
-int16_t StepBackValue(const QString& stored)
-{
-    bool ok = false;
-    const int v = stored.trimmed().toInt(&ok);
-    return (ok && v >= 5 && v <= 150) ? int16_t(v) : int16_t(70);
-}
-
 QStringList PositionEntries(int pick)
 {
     QStringList l;
@@ -345,14 +338,6 @@ QStringList HotLimitItems(double limitCold)
 QStringList ColdLimitItems(double hotLimit)
 {
     return LimitItems(0, int(std::nearbyint(hotLimit)) - 1);
-}
-
-bool KeepLimitsApart(GraphOptionsValues& o)
-{
-    if (o.LimitCold < o.HotLimit)
-        return false;
-    o.LimitCold = std::max(0.0, o.HotLimit - 1);
-    return true;
 }
 
 QString ShortNumberText(double v)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "charts/graph_options.h"
+#include "charts/graph_rules.h"
 
 namespace ixo {
 
@@ -60,10 +61,6 @@ void ReadMainWindowSettings(const QString& section, const QString& iniPath, Main
 // WriteIni of every key in order.
 void WriteMainWindowSettings(const QString& section, const QString& iniPath, const MainWindowSettingsRecord& s);
 
-// The draws back a stored StepBack gives: its whole number when it is one of
-// the list's items (5..150), else 70.
-int16_t StepBackValue(const QString& stored);
-
 // ---- ball selector ----
 QStringList BallSelectorEntries(bool addAllNumbers, int pick, int bb1, int bb2);
 QStringList PositionEntries(int pick);   // "Ball 1" .. "Ball n" (n = Pick, at most 12)
@@ -94,9 +91,6 @@ double BandPercentValue(const QString& percent);
 // limit to 100, the cold list from 0 to the hot limit less 1.
 QStringList HotLimitItems(double limitCold);
 QStringList ColdLimitItems(double hotLimit);
-// A new hot limit at or below the cold limit lowers the cold limit to hot - 1
-// (0 at least). Returns true when the cold limit changed.
-bool KeepLimitsApart(GraphOptionsValues& o);
 
 // Caption of a whole or decimal number as the shortest text ("24", "0.25").
 QString ShortNumberText(double v);

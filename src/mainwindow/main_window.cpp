@@ -57,6 +57,7 @@
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
 #include "frame/report_commands.h"
+#include "core/date_choice.h"
 #include "mainwindow/draw_dates.h"
 #include "mainwindow/draw_info.h"
 #include "mainwindow/draw_list.h"
@@ -625,18 +626,15 @@ void MainWindow::Form_Activate()
     lbl_->setText(QStringLiteral("Loading ") + CurrentGame.DrawName + QStringLiteral(" database"));
     ProcessEventsSafely();
 
-    DrawGrid grid;
-    QStringList infoLines;
     bool loaded = true;
-    TrapStep([&] { loaded = LoadDatabase(grid, DataPaths.DataBasePath, infoLines); });
+    TrapStep([&] { loaded = LoadDatabase(DataPaths.DataBasePath); });
     if (!loaded) {  // the draw file cannot be read: the list keeps the last good load
         FormLoading = 0;
         lbl_->clear();
         return;
     }
-    infoLines_ = std::move(infoLines);
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
-    drawModel_->SetSource(MakeGridSource(std::move(grid)));
+    drawModel_->SetSource(MakeColumnsSource(LoadedDraws()));
     if (graph_)
         graph_->LoadDefaultGraphSettings(true);
     TrapStep([] { BuildBallPositionStats(); });
@@ -852,7 +850,7 @@ void MainWindow::FillFromListView()
     DrawCount = rows;
     if (line)
         txtBall01_->setText(*line);
-    txtDate_->setText(SelectedDraw.DrawDate);
+    ShowDrawDates();
     txtDay_->setText(SelectedDraw.DrawDay);
     txtRecNum_->setText(QString::number(SelectedDraw.SelectedDrawIndex));
     labFirstDraw_->setText(FirstDrawLine(drawModel_->Row(0), CurrentGame.Pick));
@@ -868,7 +866,7 @@ void MainWindow::FillTextMainWindow()
         shown.DrawNumbers[k] = CurrentDraw.DrawNumbers[k + 1];
     txtBall01_->setText(NineSlotLine(shown));
     txtDay_->setText(SelectedDraw.DrawDay);
-    txtDate_->setText(SelectedDraw.DrawDate);
+    ShowDrawDates();
     if (CurrentGame.Pick > 2)
         txtBall01_->show();
     ProcessEventsSafely();
@@ -1323,6 +1321,12 @@ void MainWindow::SetWindowControlsEnabled(bool on)
 
 QString MainWindow::DrawLineText() const { return txtBall01_->text(); }
 QString MainWindow::DateText() const { return txtDate_->text(); }
+
+void MainWindow::ShowDrawDates()
+{
+    // Read in the file's order, shown in the order the user chose.
+    txtDate_->setText(ShownDrawDate(SelectedDraw.DrawDate, CurrentGame.DateFormat, DateFormatChoice()));
+}
 QString MainWindow::DayText() const { return txtDay_->text(); }
 QString MainWindow::RecNumText() const { return txtRecNum_->text(); }
 QString MainWindow::FirstDrawText() const { return labFirstDraw_->text(); }
@@ -1349,7 +1353,7 @@ void MainWindow::TxtBall01_MouseUp()
     ProcessEventsSafely();
     const PasteOutcome out = ParsePastedLine(txtBall01_->text(), CurrentGame.DateFormat);
     if (out.date)
-        txtDate_->setText(*out.date);
+        txtDate_->setText(ShownDrawDate(*out.date, CurrentGame.DateFormat, DateFormatChoice()));
     if (out.day)
         txtDay_->setText(*out.day);
     txtBall01_->setText(out.box);

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "database/draw_columns.h"
 #include "mainwindow/main_window_state.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/reports_panel.h"
@@ -120,6 +121,7 @@ public:
     // ---- what tests and the frame read ----
     QString DrawLineText() const;  // TxtBall01
     QString DateText() const;      // txtDate
+    void ShowDrawDates();          // the selected draw's date into txtDate, in the order chosen to show dates
     QString DayText() const;       // TxtDay
     QString RecNumText() const;    // txtRecNum
     QString FirstDrawText() const; // LabFirstDraw
@@ -136,7 +138,7 @@ public:
     void SetDrawLineText(const QString& text);
 
     // The draws' info lines from the last load (the frame's hidden List7).
-    QStringList InfoLines() const { return infoLines_; }
+    QStringList InfoLines() const { return LoadedDraws().InfoLines(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -205,7 +207,6 @@ private:
     QToolButton* pictureWheels_ = nullptr;
     QLabel* lab1111_ = nullptr;
     QLabel* txtGraph_ = nullptr;
-    QStringList infoLines_;
     bool activationHooked_ = false;
     bool drawInfoBusy_ = false;
     bool inActivate_ = false;

@@ -102,7 +102,6 @@ bool MakeActiveDrawFile(const QString& fileName)
     Recents = RecentsAfterChoosing(Recents, fileName);
     SaveRecents();
     GetINIDetails();
-    HonourDateFormatChoice();
     return true;
 }
 

@@ -63,20 +63,41 @@ MessageHandler SetMessageHandler(MessageHandler handler)
 void SetApplicationTitle(const QString& title) { g_title = title; }
 QString ApplicationTitle() { return g_title; }
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 MsgDefault defaultButton)
 {
     MessageRequest req;
     req.text = text;
     req.title = title.isEmpty() ? g_title : title;
     req.buttons = buttons;
     req.icon = icon;
+    req.defaultButton = defaultButton;
     if (g_handler)
         return g_handler(req).result;
     if (!haveGui())
         return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::No
                                                                                   : MsgResult::Ok;
-    QMessageBox box(toIcon(icon), req.title, text, toButtons(buttons), QApplication::activeWindow());
-    return fromButton(box.exec());
+    std::unique_ptr<QMessageBox> box(NewMessageBox(req, QApplication::activeWindow()));
+    return fromButton(box->exec());
+}
+
+QMessageBox* NewMessageBox(const MessageRequest& request, QWidget* parent)
+{
+    auto* box = new QMessageBox(toIcon(request.icon), request.title, request.text, toButtons(request.buttons),
+                                parent);
+    // The buttons in the order their set names them.
+    QList<QMessageBox::StandardButton> order;
+    switch (request.buttons) {
+    case MsgButtons::Ok: order = {QMessageBox::Ok}; break;
+    case MsgButtons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case MsgButtons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
+    case MsgButtons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    case MsgButtons::RetryCancel: order = {QMessageBox::Retry, QMessageBox::Cancel}; break;
+    case MsgButtons::AbortRetryIgnore: order = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}; break;
+    }
+    const int index = int(request.defaultButton);
+    box->setDefaultButton(order.value(index < order.size() ? index : 0));
+    return box;
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace ixo::platform {
@@ -12,6 +13,8 @@ namespace ixo::platform {
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+// Which button Enter presses, counted in the order MsgButtons names them.
+enum class MsgDefault { Button1, Button2, Button3 };
 
 struct MessageRequest {
     enum class Kind { Message, Input } kind = Kind::Message;
@@ -19,6 +22,7 @@ struct MessageRequest {
     QString title;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    MsgDefault defaultButton = MsgDefault::Button1;
     QString defaultText;   // input boxes only
 };
 
@@ -35,7 +39,11 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 
 // Shows a message box; the title defaults to the application title.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString& title = QString());
+                 MsgIcon icon = MsgIcon::None, const QString& title = QString(),
+                 MsgDefault defaultButton = MsgDefault::Button1);
+
+// The box MsgBox shows for a request (owned by the caller).
+QMessageBox* NewMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
 
 // Shows an input box; *ok (when given) is false when the user cancelled.
 QString InputBox(const QString& prompt, const QString& title = QString(),

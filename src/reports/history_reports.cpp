@@ -43,15 +43,12 @@ QString footerText(TextCache& texts)
 // Sorted column value k of entry i; 0 outside the columns.
 double sortedBall(int k, int i)
 {
-    if (k < 1 || k > 14 || i < 0)
-        return 0;
-    const auto& column = SortedDrawColumns.SortedBall[size_t(k)];
-    return size_t(i) < column.size() ? column[size_t(i)] : 0;
+    return SortedDrawColumns.Ball(k, i);
 }
 
 QString sortedDate(int i)
 {
-    return i >= 0 && i < SortedDrawColumns.count() ? SortedDrawColumns.SortedDrawDates[size_t(i)] : QString();
+    return SortedDrawColumns.Date(i);
 }
 
 // Draw entries of the sorted columns that reports may list (newest first).

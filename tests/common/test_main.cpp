@@ -5,6 +5,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+// Windows a test closed are deleted before the next test starts, so no test meets
+// a window (or a singleton pointing at one) that an earlier test left behind.
+class DeleteClosedWindows : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -21,5 +34,6 @@ int main(int argc, char** argv)
     qputenv("HOME", root.toUtf8());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new DeleteClosedWindows);
     return RUN_ALL_TESTS();
 }

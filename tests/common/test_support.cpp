@@ -92,6 +92,7 @@ ScriptedMessages::ScriptedMessages(platform::MsgResult answer) : answer_(answer)
 {
     platform::SetMessageHandler([this](const platform::MessageRequest& r) {
         texts << r.text;
+        requests << r;
         platform::MessageReply reply;
         reply.result = answer_;
         reply.text = input_;

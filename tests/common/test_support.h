@@ -52,6 +52,7 @@ public:
     void setAnswer(platform::MsgResult answer) { answer_ = answer; }
     void setInputAnswer(const QString& text, bool ok = true) { input_ = text; inputOk_ = ok; }
     QStringList texts;   // every prompt shown, in order
+    QList<platform::MessageRequest> requests;   // the whole requests, in order
 private:
     platform::MsgResult answer_;
     QString input_;

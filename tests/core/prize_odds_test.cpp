@@ -68,6 +68,26 @@ TEST_F(PrizeOdds, BonusOdds1GivesRoundedDoubles)
     EXPECT_DOUBLE_EQ(BonusOdds1(6, 49, 3, F, 0, 2), 56.66);  // no bonus pool: main odds alone
 }
 
+// Tiny bonus pools: a level the draw cannot produce is "n/a", never a finite
+// figure; a certain bonus outcome leaves the main odds (2,118,760 for 5 of 50).
+TEST_F(PrizeOdds, TinyBonusPoolsGiveTrueOdds)
+{
+    struct Case { QString got; const char* text; };
+    const Case cases[] = {
+        {BonusOdds(5, 50, 5, T, T, 2, 0, 1), "2,118,760.0"},      // both drawn bonus numbers are the ticket's
+        {BonusOdds(5, 50, 5, T, F, 2, 0, 1), "n/a"},  // one of two cannot be missed
+        {BonusOdds(5, 50, 5, F, F, 2, 0, 1), "n/a"},
+        {BonusOdds(5, 50, 5, F, F, 3, 0, 1), "n/a"},  // two misses from one other number
+        {BonusOdds(5, 50, 5, T, T, 1, 0, 1), "n/a"},  // two bonus numbers from a pool of one
+        {BonusOdds(5, 50, 5, T, F, 0, 0, 1), "2,118,760.0"},      // no bonus pool: main odds alone
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got.toStdString(), c.text);
+    EXPECT_DOUBLE_EQ(BonusOdds1(5, 50, 5, T, 1, 2), 2118760.0);
+    EXPECT_TRUE(std::isnan(BonusOdds1(5, 50, 5, F, 1, 2)));
+    EXPECT_DOUBLE_EQ(BonusOdds1(5, 50, 5, F, 2, 2), 4237520.0);
+}
+
 TEST_F(PrizeOdds, OverallSumCollectsTheInverseOdds)
 {
     for (int16_t matched = 6; matched >= 2; --matched)

@@ -92,11 +92,28 @@ inline QString InstallActiveDrawFile(const QString& name, const QByteArray& byte
     return path;
 }
 
+// The draw list and info list of the last load, made from the loaded draws.
+struct LoadedList {
+    QList<DrawGridRow> rows;
+    QStringList infoLines;
+};
+inline LoadedList ListOfLoad()
+{
+    const DrawColumns& draws = LoadedDraws();
+    LoadedList list;
+    for (int r = 0; r < draws.RowCount(); ++r) {
+        list.rows.append(draws.Row(r));
+        list.infoLines.append(draws.InfoLine(r));
+    }
+    return list;
+}
+
 // Loads the active draw file (the once-per-run check counts as made).
-inline DatabaseLoad LoadActive()
+inline LoadedList LoadActive()
 {
     DrawFileChecked = -1;
-    return LoadDatabase(DataPaths.DataBasePath);
+    LoadDatabase(DataPaths.DataBasePath);
+    return ListOfLoad();
 }
 
 class DatabaseTest : public ::testing::Test {
@@ -114,6 +131,22 @@ protected:
 
     MessageLog messages;
 };
+
+// SortedDrawColumns entry by entry: one column, the dates.
+inline QList<double> SortedColumn(int k)
+{
+    QList<double> c;
+    for (int i = 0; i < SortedDrawColumns.count(); ++i)
+        c << SortedDrawColumns.Ball(k, i);
+    return c;
+}
+inline QStringList SortedDates()
+{
+    QStringList d;
+    for (int i = 0; i < SortedDrawColumns.count(); ++i)
+        d << SortedDrawColumns.Date(i);
+    return d;
+}
 
 // Sum of one table of DrawStats.
 inline int64_t TableSum(const DrawStatsRecord::Table& t)

@@ -101,7 +101,8 @@ TEST_F(DefaultDrawFileTest, TheLoaderFallsBackToTheDefaultGameWithoutPickOrPool)
     const QString path = activate(CrLf({"[Game Information]", "Pick=five", "Pool=50", "[Draw Start]",
                                         "01 02 03 04 05 06 07 02/01/09 Fri"}));
     DrawFileChecked = -1;
-    const DatabaseLoad load = LoadDatabase(DataPaths.DataBasePath);
+    LoadDatabase(DataPaths.DataBasePath);
+    const LoadedList load = ListOfLoad();
     EXPECT_EQ(CurrentGame.Pick, 5);
     EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
     EXPECT_EQ(load.rows.size(), 1);

@@ -36,7 +36,8 @@ TEST_F(DrawLoaderTest, FreshStartWritesAndLoadsTheDefaultDrawFile)
     EXPECT_EQ(messages.requests[shown].title, "Voda6");
     const qsizetype before = messages.requests.size();
 
-    DatabaseLoad load = LoadDatabase(DataPaths.DataBasePath);
+    LoadDatabase(DataPaths.DataBasePath);
+    LoadedList load = ListOfLoad();
     EXPECT_EQ(messages.requests.size(), before);  // no header question for the default file
     EXPECT_EQ(CurrentGame.Pick, 5);
     EXPECT_EQ(CurrentGame.Pool, 50);
@@ -74,13 +75,15 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         QStringList header;
         QStringList lines;
         QList<QStringList> rows;  // cells 1..5, bonus 1, bonus 2, date, day
+        QString skipped;          // the message on skipped lines, if any
     };
     const QStringList p5b2 = GameHeader(5, 50, 1, 1);
     const QStringList p5b1 = GameHeader(5, 50, 1, 0);
     const QStringList a = {"01", "02", "03", "04", "05", "06", "07", "02/01/09", "Fri"};
     const QList<Case> cases = {
         {"comma inside a line makes two non-draw pieces", p5b2,
-         {"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13,14 15 01 02 09/01/09 Fri"}, {a}},
+         {"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13,14 15 01 02 09/01/09 Fri"}, {a},
+         SkippedLinesText(1, 13)},
         {"lower-case start marker is no start", {}, {}, {}},
         {"missing bonus and date are not inherited", p5b2,
          {"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13 14 15"},
@@ -98,7 +101,7 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
          {"01 02 03 04 05 06 07 02/01/09 Fri", "", "11 12 13 14 15 01 02 09/01/09 Fri"}, {a}},
         {"malformed line skipped, list goes on", p5b2,
          {"01 02 03 04 05 06 07 02/01/09 Fri", "garbage", "[Draw Start]", "01 02 03 04 05 06 07 02/01/09 Fri"},
-         {a, a}},
+         {a, a}, SkippedLinesText(2, 13)},
     };
     int fileNo = 0;
     for (const Case& c : cases) {
@@ -107,7 +110,7 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         if (c.header.isEmpty())  // the lower-case marker case
             bytes = CrLf(QStringList{"[Game Information]"} + p5b2 + QStringList{"[draw start]"} + QStringList{a.join(' ')});
         InstallActiveDrawFile(QStringLiteral("odd%1.ixodb").arg(++fileNo), bytes);
-        const DatabaseLoad load = LoadActive();
+        const LoadedList load = LoadActive();
         QList<QStringList> got;
         for (const DrawGridRow& r : load.rows)
             got << QStringList{r[0], r[1], r[2], r[3], r[4], r[kGridBonus1Cell], r[kGridBonus2Cell],
@@ -116,8 +119,9 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         EXPECT_EQ(DrawCount, c.rows.size()) << c.name;
         EXPECT_EQ(DrawsBackCount, c.rows.size()) << c.name;
         EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.rows.size()) << c.name;
+        EXPECT_EQ(messages.texts(), c.skipped.isEmpty() ? QStringList() : QStringList{c.skipped}) << c.name;
+        messages.requests.clear();
     }
-    EXPECT_TRUE(messages.requests.isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(DrawLoaderTest, InfoListHoldsTheCleanedLines)
@@ -125,7 +129,7 @@ TEST_F(DrawLoaderTest, InfoListHoldsTheCleanedLines)
     InstallActiveDrawFile("info.ixodb", DrawFileBytes(GameHeader(5, 50, 1, 0),
                                                       {"29 30 36 37 48 01 02/01/09 Fri", "5 12 3 40 22 7 02/01/09 Sat",
                                                        "01 02 03 04 05 xx 09/01/09", "01 02 03 04 05 06"}));
-    const DatabaseLoad load = LoadActive();
+    const LoadedList load = LoadActive();
     EXPECT_EQ(load.infoLines, QStringList({"29 30 36 37 48 01 02/01/09", "05 12 03 40 22 07 02/01/09",
                                            "01 02 03 04 05 09/01/09 Fri", "01 02 03 04 05 06"}));
 }
@@ -135,7 +139,7 @@ TEST_F(DrawLoaderTest, NumbersAboveNinetyNineAreCountedNowhereAndWarnedOnce)
     InstallActiveDrawFile("big.ixodb", DrawFileBytes(GameHeader(5, 50, 0, 0),
                                                      {"01 02 03 04 150 02/01/09 Fri", "01 02 03 04 123 09/01/09 Fri",
                                                       "01 02 03 -4 05 16/01/09 Fri"}));
-    const DatabaseLoad load = LoadActive();
+    const LoadedList load = LoadActive();
     EXPECT_EQ(load.rows.size(), 3);
     EXPECT_EQ(load.rows[2][0], "-4");
     EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), 2);  // the negative number counts nowhere
@@ -151,7 +155,7 @@ TEST_F(DrawLoaderTest, LongDatesAreWarnedOnceAndLoaded)
 {
     InstallActiveDrawFile("long.ixodb",
                           DrawFileBytes(GameHeader(5, 5, 0, 0), {"01 02 03 04 05 02/01/2009 Fri", "01 02 03 04 05 09/01/2009 Fri"}));
-    const DatabaseLoad load = LoadActive();
+    const LoadedList load = LoadActive();
     EXPECT_EQ(load.rows.size(), 2);
     EXPECT_EQ(load.rows[1][kGridDateCell], "09/01/2009");
     EXPECT_EQ(load.rows[1][kGridDayCell], "Fri");
@@ -161,7 +165,7 @@ TEST_F(DrawLoaderTest, LongDatesAreWarnedOnceAndLoaded)
 TEST_F(DrawLoaderTest, OneAndTwoNumberGamesLoad)
 {
     InstallActiveDrawFile("p1.ixodb", DrawFileBytes(GameHeader(1, 9, 0, 0), {"05 02/01/09 Fri", "7 09/01/09 Fri", "05 16/01/09 Fri"}));
-    DatabaseLoad load = LoadActive();
+    LoadedList load = LoadActive();
     EXPECT_EQ(DrawCount, 3);
     EXPECT_EQ(load.rows[1][0], "07");
     EXPECT_EQ(DrawStats.AppearanceCounts[1][5], 2);
@@ -220,9 +224,7 @@ TEST_F(DrawLoaderTest, AnUnreadableDrawFileKeepsTheLastGoodLoad)
         const int64_t counted = TableSum(DrawStats.AppearanceCounts[0]);
         c.spoil(path);
         messages.requests.clear();
-        DrawGrid grid;
-        QStringList info;
-        EXPECT_FALSE(LoadDatabase(grid, DataPaths.DataBasePath, info));
+        EXPECT_FALSE(LoadDatabase(DataPaths.DataBasePath));
         EXPECT_EQ(messages.texts(), QStringList{UnreadableDrawFileText(path)});
         EXPECT_EQ(DrawCount, 3);
         EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), counted);

@@ -115,14 +115,14 @@ TEST_F(DrawsBackTest, EveryReaderTakesTheDrawsTheLoaderLoaded)
     };
     for (const auto& c : cases) {
         InstallActiveDrawFile("agree.ixodb", DrawFileBytes(GameHeader(5, 20, 0, 0), c.lines));
-        const DatabaseLoad load = LoadActive();
+        const LoadedList load = LoadActive();
         ASSERT_GT(DrawCount, 0) << c.name;
         QStringList loaded;
         for (const DrawGridRow& r : load.rows)
             loaded.prepend(r[kGridDateCell]);  // newest first
 
         LoadSortedDrawColumns();
-        const QStringList sorted(SortedDrawColumns.SortedDrawDates.begin(), SortedDrawColumns.SortedDrawDates.end() - 1);
+        const QStringList sorted = SortedDates().mid(0, SortedDrawColumns.count() - 1);
         EXPECT_EQ(sorted, loaded) << c.name;
 
         LoadDatabaseFiltered(0, 0, "All Days");

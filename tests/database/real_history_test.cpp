@@ -52,7 +52,7 @@ TEST_F(RealHistoryTest, LoadsWholeAndEveryTableAgreesWithAPlainCount)
     ASSERT_EQ(draws.size(), 1812);
     InstallActiveDrawFile("511.ixodb", bytes);
 
-    const DatabaseLoad load = LoadActive();
+    const LoadedList load = LoadActive();
     EXPECT_TRUE(messages.requests.isEmpty()) << messages.texts().join('\n').toStdString();
     ASSERT_EQ(DrawCount, 1812);
     ASSERT_EQ(load.rows.size(), 1812);
@@ -105,10 +105,10 @@ TEST_F(RealHistoryTest, LoadsWholeAndEveryTableAgreesWithAPlainCount)
     for (int m = 0; m < 1812; ++m) {
         const Draw& d = draws[1811 - m];
         for (int k = 1; k <= 5; ++k)
-            ASSERT_EQ(SortedDrawColumns.SortedBall[k][m], d.main[k - 1]) << m;
-        ASSERT_EQ(SortedDrawColumns.SortedBall[13][m], d.bonus1) << m;
-        ASSERT_EQ(SortedDrawColumns.SortedBall[14][m], d.bonus2) << m;
-        ASSERT_EQ(SortedDrawColumns.SortedDrawDates[m], d.date) << m;
+            ASSERT_EQ(SortedDrawColumns.Ball(k, m), d.main[k - 1]) << m;
+        ASSERT_EQ(SortedDrawColumns.Ball(13, m), d.bonus1) << m;
+        ASSERT_EQ(SortedDrawColumns.Ball(14, m), d.bonus2) << m;
+        ASSERT_EQ(SortedDrawColumns.Date(m), d.date) << m;
     }
 
     // Draws-back window: the last 150 draws, the newest at entry 150; Tuesday filter.

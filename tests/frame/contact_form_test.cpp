@@ -50,6 +50,7 @@ TEST(ContactForm, PlainAddressesForReplyTo)
 
 TEST(ContactForm, RememberingTheAddress)
 {
+    platform::DeleteSetting(RegAppName, "Settings", "TxtEmail");
     {
         test::ScriptedMessages yes(platform::MsgResult::Yes);
         RememberContactAddress("me@example.org");

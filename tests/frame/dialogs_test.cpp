@@ -6,10 +6,16 @@
 #include "frame/frame_state.h"
 #include "frame/frm_dialogs.h"
 #include "frame/frm_main.h"
+#include "frame/startup.h"
+#include "mainwindow/draw_dates.h"
+#include "mainwindow/draw_info.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QCheckBox>
@@ -25,6 +31,9 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test on its own empty data folder and settings store.
+        test::FreshDataHome();
+        platform::DeleteSetting(RegAppName, QString());
         ResetCoreState();
         ResetFrameState();
         GetINIDetails();   // data folder, language files, default game (UK: DD/MM/YY)
@@ -54,14 +63,70 @@ TEST_F(OptionsTest, LoadShowsTheStoredChoicesAndSaveStoresThem)
     EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "SplashScreen"), "False");
     EXPECT_EQ(platform::GetSetting(RegAppName, "Lang", "Current"), "Deutsch");
     EXPECT_EQ(ReadIni("Lcurrent", "1", "", DataPaths.EnglishLanguagePath), "lang_Deutsch.ini");
-    // The choice survives the GetINIDetails that Save runs and later ones through DoSe.
-    EXPECT_EQ(CurrentGame.DateFormat, "MM/DD/YY");
+    // The choice is how dates are shown; the file is still read in its own order.
+    EXPECT_EQ(DateFormatChoice(), "MM/DD/YY");
+    EXPECT_EQ(CurrentGame.DateFormat, "DD/MM/YY");
     GetINIDetails();
-    HonourDateFormatChoice();
-    EXPECT_EQ(CurrentGame.DateFormat, "MM/DD/YY");
+    EXPECT_EQ(CurrentGame.DateFormat, "DD/MM/YY");
     auto* again = new FrmOptions;
     EXPECT_TRUE(again->OptDateFormat(1)->isChecked());
     again->close();
+}
+
+// A draw file's dates are read in its header's order whatever the region says;
+// the options choice changes only how they are shown, while the program runs
+// and after a restart.
+TEST_F(OptionsTest, DateChoiceChangesOnlyHowDatesAreShown)
+{
+    QDir().mkpath(DataPaths.Draws_WorkingPath + "Databases");
+    ASSERT_TRUE(test::WriteBytes(DataPaths.Draws_WorkingPath + "Databases/dates.ixodb",
+                                 "[Game Information]\r\nID=901\r\nName=Dates\r\nRegion=USA\r\nPick=5\r\n"
+                                 "Pool=50\r\nBB1=0\r\nBB2=0\r\nDateFormat=DD/MM/YY\r\n[Draw Start]\r\n"
+                                 "01 02 03 04 05 03/01/25 Fri\r\n06 07 08 09 10 10/01/25 Fri\r\n"));
+    platform::SaveSetting(RegAppName, kDataBaseSection, "DrawFileName", "dates.ixodb");
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    auto shown = [&](const char* when, const QString& box, const QString& longDate) {
+        FrmMain* f = frmMain();
+        ASSERT_NE(f, nullptr) << when;
+        auto* mw = qobject_cast<MainWindow*>(f->loadedWindow(FrameWindow::MainWindow));
+        ASSERT_NE(mw, nullptr) << when;
+        EXPECT_EQ(CurrentGame.DateFormat, "DD/MM/YY") << when;
+        EXPECT_EQ(SelectedDraw.DrawDate, "10/01/25") << when;
+        EXPECT_EQ(ReadDrawDate(SelectedDraw.DrawDate, CurrentGame.DateFormat), QDate(2025, 1, 10)) << when;
+        EXPECT_EQ(mw->DateText(), box) << when;
+        QString report;
+        for (const TextRun& r : DrawInfoRuns(CurrentDrawInfoGame(), SelectedDraw, english))
+            report += r.text;
+        EXPECT_TRUE(report.contains(longDate)) << when << ": " << report.left(400).toStdString();
+    };
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    ASSERT_TRUE(StartProgram());
+    settle();
+    shown("no choice", "10/01/25", "10 January 2025");
+
+    auto* d = new FrmOptions;
+    EXPECT_TRUE(d->OptDateFormat(0)->isChecked());   // the file's own order
+    d->OptDateFormat(1)->setChecked(true);
+    d->Save();
+    settle();
+    shown("month first chosen", "01/10/25", "Friday, January 10, 2025");
+
+    frmMain()->close();
+    settle();
+    ASSERT_EQ(frmMain(), nullptr);
+    ASSERT_TRUE(StartProgram());
+    settle();
+    shown("after a restart", "01/10/25", "Friday, January 10, 2025");
+    auto* again = new FrmOptions;
+    EXPECT_TRUE(again->OptDateFormat(1)->isChecked());
+    again->close();
+    frmMain()->close();
+    settle();
 }
 
 TEST_F(OptionsTest, LanguageNameCannotLeaveTheLanguageFolder)

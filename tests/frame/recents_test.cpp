@@ -41,6 +41,7 @@ TEST(Recents, ReorderFollowsTheListRules)
 TEST(Recents, PopulateAndSaveUseTheRecentsSection)
 {
     ResetFrameState();
+    platform::DeleteSetting(RegAppName, "Recents");
     PopulateRecents();
     EXPECT_EQ(Recents, RecentSlots{});   // empty store: six empty slots
     Recents = slots6({"511.ixodb", "custom.ixodbc"});

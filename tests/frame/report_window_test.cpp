@@ -157,6 +157,8 @@ TEST_F(ReportWindowTest, PrintAsksAndPrintsToPdf)
         EXPECT_FALSE(w->Print(&printer));
         ASSERT_EQ(cancel.texts.size(), 2);
         EXPECT_TRUE(cancel.texts[0].startsWith("Please ensure your printer is turned on"));
+        EXPECT_EQ(cancel.requests[0].buttons, platform::MsgButtons::OkCancel);
+        EXPECT_EQ(cancel.requests[0].defaultButton, platform::MsgDefault::Button2);   // Cancel
         EXPECT_EQ(cancel.texts[1], "Print cancelled");
         EXPECT_FALSE(QFile::exists(pdf));
     }
@@ -170,7 +172,50 @@ TEST_F(ReportWindowTest, PrintAsksAndPrintsToPdf)
     ok.texts.clear();
     EXPECT_FALSE(w->Print(&broken));
     ASSERT_EQ(ok.texts.size(), 2);
-    EXPECT_TRUE(ok.texts[1].startsWith("No printer is available"));
+    EXPECT_TRUE(ok.texts[1].startsWith("The report could not be printed: the file /nonexistent-folder/x.pdf"))
+        << ok.texts[1].toStdString();
+}
+
+TEST_F(ReportWindowTest, WithNoPrinterInstalledTheDialogPrintsToAPdfFile)
+{
+    if (PrintersInstalled())
+        GTEST_SKIP() << "a printer is installed here; the default printer would be used";
+    platform::SaveSetting(RegAppName, "Settings", "LastSaveFolder", test::MakeTempDir("proposed"));
+    FrmWheel* w = OpenReportWindow("Numbers Due To Appear");
+    smallReport(w->box());
+    FinishReportWindow(w);
+    const QString pdf = test::MakeTempDir("pdf") + "/chosen.pdf";
+    QStringList offered;
+    const PrinterChooser old = SetPrinterChooser([&](QPrinter* p) {
+        offered << p->outputFileName();
+        if (p->outputFormat() != QPrinter::PdfFormat)
+            return false;
+        p->setOutputFileName(pdf);   // the user's choice in the dialog
+        return true;
+    });
+    {
+        test::ScriptedMessages ok(platform::MsgResult::Ok);
+        EXPECT_TRUE(w->Print());
+        EXPECT_EQ(ok.texts.size(), 1);   // only the printer question
+    }
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0], w->ProposedPdfPath());
+    EXPECT_TRUE(offered[0].endsWith(".pdf"));
+    const QByteArray bytes = test::ReadBytes(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 1000);
+
+    // Cancelling the dialog prints nothing and says so.
+    QFile::remove(pdf);
+    SetPrinterChooser([](QPrinter*) { return false; });
+    {
+        test::ScriptedMessages ok(platform::MsgResult::Ok);
+        EXPECT_FALSE(w->Print());
+        EXPECT_EQ(ok.texts.value(1), "Print cancelled");
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(offered[0]));
+    SetPrinterChooser(old);
 }
 
 TEST_F(ReportWindowTest, CopyPutsPlainTextAndRtfOnTheClipboard)

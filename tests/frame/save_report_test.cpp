@@ -136,6 +136,23 @@ TEST_F(SaveDialogTest, ReplacingAsksAndNoWritesNothing)
     EXPECT_NE(test::ReadBytes(dir + "/report.RTF"), "old");
 }
 
+TEST_F(SaveDialogTest, SaveFileRightAfterASaveOpensALiveDialog)
+{
+    test::ScriptedMessages msgs;
+    dialog->setNameText("first");
+    ASSERT_TRUE(dialog->Save());
+    // The closed dialog waits for its deletion; asking again before the event loop runs
+    // must not hand out that doomed dialog.
+    window->SaveFile();
+    QPointer<FrmSave> again = SaveDialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, dialog);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    dialog = again;
+}
+
 TEST_F(SaveDialogTest, EmptyNameAndClosedWindowAreRefused)
 {
     test::ScriptedMessages msgs;

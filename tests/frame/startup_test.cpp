@@ -5,6 +5,7 @@
 #include "core/ini.h"
 #include "core/run_flags.h"
 #include "database/default_draw_file.h"
+#include "database/draw_stats.h"
 #include "frame/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/frm_splash.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace ixo {
@@ -35,6 +37,17 @@ void settle()
 
 class StartupTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        // Each start on its own empty data folder and settings store, as on a new machine.
+        test::FreshDataHome();
+        platform::DeleteSetting(QString::fromLatin1(kRegAppName), QString());
+        ResetCoreState();
+        ResetRunFlags();
+        ResetAccessRights();
+        ResetFrameState();
+        ResetDatabaseState();
+    }
     void TearDown() override
     {
         if (FrmMain* f = frmMain())
@@ -158,6 +171,21 @@ TEST(FramePlacement, FitOnScreenKeepsTheWholeWindowOnTheScreen)
         EXPECT_EQ(FitOnScreen(c.in, deco, screen), c.out) << c.in.x() << "," << c.in.y();
 }
 
+TEST(FramePlacement, FrameSizeMakesRoomForTheScrollBarItCannotAvoid)
+{
+    const QSize child(875, 681), chrome(0, 19);   // main window in its sub-window; the menu bar
+    struct Case { QSize room; QSize out; };
+    const Case cases[] = {
+        {{1200, 900}, {875, 700}},   // fits: exactly child + chrome
+        {{796, 796}, {796, 714}},    // too narrow: the horizontal scroll bar's 14 px go below
+        {{1200, 650}, {889, 650}},   // too low: the vertical scroll bar's 14 px go beside
+        {{880, 690}, {880, 690}},    // too low, and then too narrow by the scroll bar: both capped
+        {{796, 705}, {796, 705}},    // too narrow, and the scroll bar makes it too low
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameSizeForChild(child, chrome, 14, c.room), c.out) << c.room.width() << "x" << c.room.height();
+}
+
 TEST_F(StartupTest, FirstStartInAnEmptyHomeIsSilentAndFitsTheMainWindow)
 {
     test::FreshDataHome();
@@ -172,17 +200,22 @@ TEST_F(StartupTest, FirstStartInAnEmptyHomeIsSilentAndFitsTheMainWindow)
     ASSERT_NE(main, nullptr);
     QWidget* sub = main->parentWidget();
     ASSERT_NE(sub, nullptr);
-    // As large as the main window needs, within the screen.
+    // As large as the main window needs, within the screen: on each side either
+    // the MDI viewport holds the main window exactly (no scroll bar, nothing cut)
+    // or the frame is as large as the screen allows.
     const QRect avail = f->screen()->availableGeometry();
-    const QSize around = f->size() - f->mdiArea()->viewport()->size();
-    const QSize needed = sub->size() + around;
     const QSize decoration = f->frameGeometry().size() - f->size();
-    EXPECT_EQ(f->width(), std::min(needed.width(), avail.width() - decoration.width()));
-    EXPECT_LE(f->height(), std::min(needed.height(), avail.height() - decoration.height()));
+    const QSize room = avail.size() - decoration;
+    const QSize viewport = f->mdiArea()->viewport()->size();
+    EXPECT_TRUE(f->width() == room.width() || viewport.width() == sub->width())
+        << f->width() << " " << viewport.width() << " " << sub->width();
+    EXPECT_TRUE(f->height() == room.height() || viewport.height() == sub->height())
+        << f->height() << " " << viewport.height() << " " << sub->height();
+    EXPECT_EQ(f->mdiArea()->horizontalScrollBar()->isVisible(), f->width() == room.width());
+    EXPECT_EQ(f->mdiArea()->verticalScrollBar()->isVisible(), f->height() == room.height());
     EXPECT_GT(f->height(), 600);
     EXPECT_TRUE(avail.contains(f->frameGeometry()));
-    if (avail.width() >= needed.width() && avail.height() >= needed.height())
-        EXPECT_TRUE(f->mdiArea()->viewport()->rect().contains(sub->geometry()));
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
     const QRect first = f->geometry();
     f->close();
     settle();

@@ -12,12 +12,14 @@ QT_END_NAMESPACE
 
 namespace {
 
-DrawGridRow GridRow(const QStringList& cells)
+// Two draws of a five-number game with one bonus ball.
+DrawColumns TwoDraws()
 {
-    DrawGridRow row;
-    for (int i = 0; i < cells.size(); ++i)
-        row[i] = cells[i];
-    return row;
+    DrawReadOptions options;
+    options.pick = 5;
+    options.bonus1 = true;
+    return DrawColumns::Read("[Draw Start]\r\n03 11 24 30 41 07 02/01/09 Fri\r\n05 12 20 33 48 02 09/01/09 Fri\r\n",
+                             options);
 }
 
 // A source whose draws can change behind the model's back.
@@ -30,15 +32,12 @@ public:
 
 } // namespace
 
-TEST(DrawListModel, ShowsTheGridCellsUnderTheColumnHeaders)
+TEST(DrawListModel, ShowsTheDrawCellsUnderTheColumnHeaders)
 {
-    DrawGrid grid;
-    grid << GridRow({"03", "11", "24", "30", "41", "", "", "", "", "", "", "", "07", "", "02/01/09", "Fri"})
-         << GridRow({"05", "12", "20", "33", "48", "", "", "", "", "", "", "", "02", "", "09/01/09", "Fri"});
     DrawListModel model;
     int resets = 0;
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
-    model.SetSource(MakeGridSource(grid));
+    model.SetSource(MakeColumnsSource(TwoDraws()));
     EXPECT_EQ(resets, 1);
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.columnCount(), 16);

@@ -399,22 +399,99 @@ TEST_F(GraphAreaTest, FamilySwitchRefillsTheKinds)
     SettingsBusy = 0;
 }
 
-// Every selector is wide enough for its longest entry, after the lists change too.
+// Every selector is wide enough for its longest entry, after the lists change
+// too, and no caption of the bar is cut in a window as wide as the main window's.
 TEST_F(GraphAreaTest, SelectorsShowTheirLongestEntryWhole)
 {
     area->LoadFormSetting();
     area->LoadDefaultGraphSettings(true);
+    area->setFixedSize(835, 400);   // the main window holds the area at its own width
     area->show();
-    for (const char* family : {"Predictions", "Counts"}) {
-        area->CmbGraphSelection->setEditText(family);
+    const struct { const char* family; const char* kind; } views[] = {
+        {"Predictions", "LOWESS"}, {"Predictions", "Trends"}, {"Counts", "Last Out"}, {"Counts", "Appearances"},
+    };
+    for (const auto& v : views) {
+        area->CmbGraphSelection->setEditText(v.family);
         area->SelectMode();
+        area->CmbGraph->setEditText(v.kind);
+        area->SelectType();
         QCoreApplication::processEvents();
-        for (QComboBox* c : {area->CmbGraphSelection, area->CmbGraph, area->CmboBallSelector}) {
+        const std::string at = std::string(v.family) + " " + v.kind;
+        for (QComboBox* c : area->findChildren<QComboBox*>()) {
+            if (!c->isVisible())
+                continue;
             int widest = 0;
             for (int i = 0; i < c->count(); ++i)
                 widest = std::max(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)));
-            EXPECT_GE(c->sizeHint().width(), widest + 20) << family << " " << c->currentText().toStdString();
-            EXPECT_GE(c->width(), c->sizeHint().width()) << family << " " << c->currentText().toStdString();
+            EXPECT_GE(c->sizeHint().width(), widest + 20) << at << " " << c->currentText().toStdString();
+            EXPECT_GE(c->width(), c->sizeHint().width()) << at << " " << c->currentText().toStdString();
+            EXPECT_LE(c->mapTo(area.get(), QPoint(c->width(), 0)).x(), area->width()) << at;
+        }
+        for (QLabel* l : area->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->wordWrap() || l == area->TxtGraph)
+                continue;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << at << " " << l->text().toStdString();
+            EXPECT_LE(l->mapTo(area.get(), QPoint(l->width(), 0)).x(), area->width()) << at << " "
+                                                                                  << l->text().toStdString();
         }
     }
+    EXPECT_TRUE(area->CmbRegressionType->isHidden());
+
+    if (!qEnvironmentVariableIsEmpty("IXO_GRAPH_SHOT"))
+        area->grab().save(qEnvironmentVariable("IXO_GRAPH_SHOT"));
+}
+
+// A new selection never leaves the last chart or its hover sentence behind;
+// the chart area says when there is no chart to show.
+TEST_F(GraphAreaTest, SelectionChangeClearsTheChartAndSaysWhyItIsEmpty)
+{
+    area->LoadFormSetting();
+    area->LoadDefaultGraphSettings(true);
+    auto* large = new chartkit::ChartViewer(area.get());
+    area->host().largeViewer = [large] { return large; };
+    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphWidth = 1000;
+    GraphOptions.LargeGraphHeight = 330;
+    area->CmbGraph->setEditText("Appearances");
+    area->SelectType();
+    ASSERT_FALSE(area->ChartViewer1->picture().isNull());
+    EXPECT_TRUE(area->ChartNoticeLabel->isHidden());
+    area->ChartViewer1_MouseMoveHotSpot("[BarAll],4,15");
+    ASSERT_TRUE(area->TxtGraph->text().startsWith("Number 4 appeared"));
+
+    // Predictions whose chart draws nothing: the old chart and sentence go.
+    test::ScriptedMessages answers;
+    PredictionCharts.Lowess = [](int, int, int, int, int) { return ChartResult{}; };
+    area->CmbGraphSelection->setEditText("Predictions");
+    area->SelectMode();
+    EXPECT_EQ(area->CmbGraph->currentText(), "LOWESS");
+    EXPECT_TRUE(area->ChartViewer1->picture().isNull());
+    EXPECT_TRUE(large->picture().isNull());
+    EXPECT_TRUE(area->ChartViewer1->imageMap().spots.empty());
+    EXPECT_EQ(area->TxtGraph->text(), "Move the mouse over the graph to obtain number information");
+    EXPECT_FALSE(area->ChartNoticeLabel->isHidden());
+    EXPECT_EQ(area->ChartNoticeLabel->text(), "There is nothing to draw for this selection.");
+
+    // A kind with no chart procedure says it is not built yet.
+    PredictionCharts.Trends = nullptr;
+    area->CmbGraph->setEditText("Trends");
+    area->SelectType();
+    EXPECT_TRUE(area->ChartViewer1->picture().isNull());
+    EXPECT_EQ(area->ChartNoticeLabel->text(), "The graph \"Predictions Trends\" is not built yet.");
+
+    // A chart drawn again takes the notice away.
+    area->CmbGraphSelection->setEditText("Counts");
+    area->SelectMode();
+    EXPECT_FALSE(area->ChartViewer1->picture().isNull());
+    EXPECT_FALSE(large->picture().isNull());
+    EXPECT_TRUE(area->ChartNoticeLabel->isHidden());
+
+    // A typed family that has no graphs empties the chart area too.
+    area->CmbGraphSelection->setEditText("Versus");
+    area->SelectMode();
+    EXPECT_TRUE(area->ChartViewer1->picture().isNull());
+    EXPECT_TRUE(large->picture().isNull());
+    EXPECT_EQ(area->ChartNoticeLabel->text().toStdString(), "The graph \"Versus\" is not built yet.");
+    EXPECT_FALSE(area->ChartNoticeLabel->isHidden());
+    GraphOptions.LargeGraphOpen = 0;
 }

@@ -1,6 +1,8 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -44,4 +46,26 @@ TEST(Messages, InputBoxIsWideEnoughForItsTitlePromptAndDefault)
     d->show();
     EXPECT_GE(d->width(), d->minimumWidth());
     EXPECT_EQ(static_cast<QInputDialog*>(d.get())->textValue(), "01 02 03 04 05 06 07");
+}
+
+TEST(Messages, BoxHasTheAskedDefaultButton)
+{
+    struct Case { MsgButtons buttons; MsgDefault def; QMessageBox::StandardButton expected; };
+    const Case cases[] = {
+        {MsgButtons::Ok, MsgDefault::Button1, QMessageBox::Ok},
+        {MsgButtons::OkCancel, MsgDefault::Button1, QMessageBox::Ok},
+        {MsgButtons::OkCancel, MsgDefault::Button2, QMessageBox::Cancel},
+        {MsgButtons::YesNoCancel, MsgDefault::Button3, QMessageBox::Cancel},
+        {MsgButtons::AbortRetryIgnore, MsgDefault::Button2, QMessageBox::Retry},
+        {MsgButtons::YesNo, MsgDefault::Button3, QMessageBox::Yes},   // no third button: the first
+    };
+    for (const Case& c : cases) {
+        MessageRequest r;
+        r.text = "Go on?";
+        r.buttons = c.buttons;
+        r.defaultButton = c.def;
+        std::unique_ptr<QMessageBox> box(NewMessageBox(r));
+        ASSERT_NE(box->button(c.expected), nullptr);
+        EXPECT_EQ(box->defaultButton(), box->button(c.expected)) << int(c.buttons) << "/" << int(c.def);
+    }
 }

@@ -285,7 +285,7 @@ TEST_F(MovingReports, RealHistoryHitsTheRowCaps)
     DoHigherOrLower(&hl);
     EXPECT_TRUE(hl.toPlainText().startsWith("\nHigher Or Lower Report For The Past 200 Draws\n"));
     // The newest draw comes first in both.
-    const QString newest = SortedDrawColumns.SortedDrawDates[0];
+    const QString newest = SortedDrawColumns.Date(0);
     EXPECT_TRUE(box.toPlainText().contains(GetDashLine(5) + "\n" + newest + " \t"));
     EXPECT_TRUE(hl.toPlainText().contains(GetDashLine(5) + "\n" + newest + " \t"));
 }

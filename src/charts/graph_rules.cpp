@@ -1,0 +1,132 @@
+#include "charts/graph_rules.h"
+
+#include <algorithm>
+
+#include "core/number_text.h"
+
+namespace ixo {
+
+DrawRangeChoice ReadDrawRange(const QString& startText, const QString& endText)
+{
+    DrawRangeChoice r;
+    r.start = ToInt16HalfEven(Val(startText));
+    if (endText == QLatin1String("99999"))
+        return r;
+    r.loaded = true;
+    r.end = ToInt16HalfEven(Val(endText));
+    return r;
+}
+
+DrawsBackClamp ClampDrawsBack(int16_t drawsBack, int32_t drawCount, int16_t maxDrawsBack)
+{
+    DrawsBackClamp c{drawsBack, false};
+    if (drawCount > 0 && c.drawsBack > drawCount) {
+        c.drawsBack = int16_t(std::min<int32_t>(drawCount, 32767));
+        c.toDrawCount = true;
+    }
+    if (c.drawsBack > maxDrawsBack)
+        c.drawsBack = maxDrawsBack;
+    return c;
+}
+
+QString DrawsBackAdjustedText(int32_t drawCount)
+{
+    return QStringLiteral("The draw file contains ") + QString::number(drawCount) + QStringLiteral(" draws")
+        + QStringLiteral("\r\n") + QStringLiteral("The draw range will be adjusted automatically");
+}
+
+QString DrawsBackCaption(int value)
+{
+    return QStringLiteral("Draws: ") + QString::number(value);
+}
+
+int16_t StepBackValue(const QString& stored)
+{
+    bool ok = false;
+    const int v = stored.trimmed().toInt(&ok);
+    return (ok && v >= 5 && v <= 150) ? int16_t(v) : int16_t(70);
+}
+
+QString RestoredDrawsBackCaption(const QString& storedStepBack, const QString& storedCaption)
+{
+    const int16_t value = StepBackValue(storedStepBack);
+    const bool kept = storedStepBack.trimmed() == QString::number(value);
+    // The caption's number is what follows its last colon ("Draws: 45").
+    const int colon = int(storedCaption.lastIndexOf(u':'));
+    bool ok = false;
+    const int named = colon >= 0 ? storedCaption.mid(colon + 1).trimmed().toInt(&ok) : 0;
+    if (kept && ok && named == value)
+        return storedCaption;
+    return DrawsBackCaption(value);
+}
+
+double RestoredLimit(const QString& stored, double current)
+{
+    bool ok = false;
+    const int v = stored.trimmed().toInt(&ok);
+    return (ok && v >= 0 && v <= 100) ? double(v) : current;
+}
+
+bool KeepLimitsApart(GraphOptionsValues& o)
+{
+    if (o.LimitCold < o.HotLimit)
+        return false;
+    o.LimitCold = std::max(0.0, o.HotLimit - 1);
+    return true;
+}
+
+void RestoreLimits(const QString& storedCold, const QString& storedHot, GraphOptionsValues& o)
+{
+    o.LimitCold = RestoredLimit(storedCold, o.LimitCold);
+    o.HotLimit = RestoredLimit(storedHot, o.HotLimit);
+    KeepLimitsApart(o);
+}
+
+bool IsPerPositionKind(const QString& family, const QString& kind)
+{
+    if (kind == QLatin1String("LOWESS ND") || kind == QLatin1String("Trends") || kind == QLatin1String("Distribution"))
+        return true;
+    return family == QLatin1String("Counts") && kind == QLatin1String("Layered Distribution");
+}
+
+QString PerPositionBall(const QString& remembered)
+{
+    return remembered == QLatin1String("All Numbers") ? QStringLiteral("Ball 1") : remembered;
+}
+
+bool ShowsLimitPanel(const QString& kind)
+{
+    return kind == QLatin1String("Last Out");
+}
+
+bool ShowsBallSelector(const QString& kind)
+{
+    return kind != QLatin1String("Layered Distribution");
+}
+
+ChartNotice ChartNoticeFor(bool hasProcedure, bool drawn, int32_t drawCount)
+{
+    if (drawCount <= 0)
+        return ChartNotice::NoDraws;
+    if (!hasProcedure)
+        return ChartNotice::NotBuilt;
+    return drawn ? ChartNotice::None : ChartNotice::NothingDrawn;
+}
+
+QString ChartNoticeText(ChartNotice notice, const QString& family, const QString& kind)
+{
+    switch (notice) {
+    case ChartNotice::None:
+        return {};
+    case ChartNotice::NotBuilt:
+        return QStringLiteral("The graph \"%1\" is not built yet.")
+            .arg((family.trimmed() + u' ' + kind.trimmed()).trimmed());
+    case ChartNotice::NothingDrawn:
+        return QStringLiteral("There is nothing to draw for this selection.");
+    case ChartNotice::NoDraws:
+        return QStringLiteral("The draw file holds no draws to show.");
+    }
+    return {};
+}
+
+} // namespace ixo

@@ -1,0 +1,601 @@
+#include "database/draw_columns.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QHashFunctions>
+#include <algorithm>
+#include <vector>
+
+#include "core/file_access.h"
+#include "database/draw_file.h"
+
+namespace ixo {
+
+namespace {
+
+constexpr uint8_t kNone = 0xFF;  // no part in this cell
+constexpr uint8_t kHasDate = 1;
+constexpr uint8_t kEndsWithDate = 2;  // the line ends at its date: the info line adds the weekday
+constexpr uint8_t kOdd = 4;           // read the slow way; texts kept in OddRow
+
+// A row whose parts are not all short numbers: its texts as the parser made them.
+struct OddRow {
+    std::array<QString, 17> slot;
+    QString info;
+    std::array<int64_t, 15> value{};
+    uint16_t present = 0;  // bit k: slot k holds a part
+};
+
+const QString& TwoDigits(int v)
+{
+    static const std::array<QString, 100> texts = [] {
+        std::array<QString, 100> t;
+        for (int i = 0; i < 100; ++i) {
+            const char s[2] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+            t[i] = QString::fromLatin1(s, 2);
+        }
+        return t;
+    }();
+    return texts[static_cast<size_t>(v)];
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Letters the line cleaning removes (those of the English weekday abbreviations), either case.
+bool IsWeekdayLetter(char c)
+{
+    switch (c | 0x20) {
+    case 'a': case 'd': case 'e': case 'f': case 'h': case 'i': case 'o':
+    case 'm': case 'n': case 'r': case 's': case 't': case 'u': case 'w':
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    default:
+        return false;
+    }
+}
+
+// The field reader over bytes (one byte is one character of the Windows-1252
+// text, so the fields are those of the decoded text): fn(begin, end, line) with
+// the file line number of the field's start, until fn returns false.
+template <class Fn>
+void ForEachByteField(const char* d, qsizetype size, Fn&& fn)
+{
+    qsizetype i = 0;
+    int line = 1;
+    auto atLineEnd = [&](qsizetype p) { return p < size && (d[p] == '\r' || d[p] == '\n'); };
+    auto skipLineEnd = [&](qsizetype& p) {
+        bool any = false;
+        if (p < size && d[p] == '\r') {
+            ++p;
+            any = true;
+        }
+        if (p < size && d[p] == '\n') {
+            ++p;
+            any = true;
+        }
+        line += any ? 1 : 0;
+    };
+    while (i < size) {
+        while (i < size && d[i] == ' ')
+            ++i;
+        const int fieldLine = line;
+        if (i >= size) {
+            fn(d + i, d + i, fieldLine);  // blanks after the last line end
+            return;
+        }
+        const char* b;
+        const char* e;
+        if (d[i] == '"') {
+            const qsizetype start = ++i;
+            while (i < size && d[i] != '"') {
+                if (d[i] == '\n' || (d[i] == '\r' && (i + 1 >= size || d[i + 1] != '\n')))
+                    ++line;
+                ++i;
+            }
+            b = d + start;
+            e = d + i;
+            if (i < size)
+                ++i;
+            while (i < size && d[i] != ',' && !atLineEnd(i))
+                ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < size && d[i] != ',' && d[i] != '\n' && d[i] != '\r')
+                ++i;
+            qsizetype end = i;
+            while (end > start && d[end - 1] == ' ')
+                --end;
+            b = d + start;
+            e = d + end;
+        }
+        if (i < size && d[i] == ',') {
+            ++i;
+            if (atLineEnd(i))
+                skipLineEnd(i);
+        } else {
+            skipLineEnd(i);
+        }
+        if (!fn(b, e, fieldLine))
+            return;
+    }
+}
+
+// A draw line of the usual shape, read straight from its bytes: one- or two-digit
+// numbers (main numbers in ascending order, then at most two more), an optional
+// "NN/NN/NN" date, weekday words. False for anything else, which the general
+// parser reads.
+struct FastLine {
+    uint8_t parts[14];
+    int count = 0;
+    int32_t day = 0;
+    uint8_t flags = 0;
+};
+
+bool ReadFastLine(const char* p, const char* e, int pick, bool monthFirst, FastLine& out)
+{
+    int n = 0;
+    bool haveDate = false;
+    while (true) {
+        while (p < e && IsBlank(*p))
+            ++p;
+        if (p == e)
+            break;
+        if (IsDigit(*p)) {
+            if (haveDate)
+                return false;  // a part after the date
+            const char* s = p;
+            while (p < e && IsDigit(*p))
+                ++p;
+            if (p < e && *p == '/') {
+                if (p - s != 2 || e - p < 6 || !IsDigit(p[1]) || !IsDigit(p[2]) || p[3] != '/' ||
+                    !IsDigit(p[4]) || !IsDigit(p[5]))
+                    return false;
+                if (p + 6 < e && !IsBlank(p[6]))
+                    return false;
+                const int a = (s[0] - '0') * 10 + (s[1] - '0');
+                const int b = (p[1] - '0') * 10 + (p[2] - '0');
+                int y = (p[4] - '0') * 10 + (p[5] - '0');
+                y += y < 30 ? 2000 : 1900;
+                const QDate date(y, monthFirst ? a : b, monthFirst ? b : a);
+                if (!date.isValid())
+                    return false;
+                out.day = static_cast<int32_t>(date.toJulianDay());
+                p += 6;
+                haveDate = true;
+                out.flags = kHasDate | (p == e ? kEndsWithDate : 0);
+                continue;
+            }
+            if (p < e && !IsBlank(*p))
+                return false;
+            const qsizetype len = p - s;
+            if (len > 2 || n == pick + 2)
+                return false;
+            out.parts[n++] = static_cast<uint8_t>(len == 1 ? s[0] - '0' : (s[0] - '0') * 10 + (s[1] - '0'));
+        } else {
+            // A word the cleaning removes whole.
+            while (p < e && !IsBlank(*p)) {
+                if (!IsWeekdayLetter(*p))
+                    return false;
+                ++p;
+            }
+        }
+    }
+    if (n < pick)
+        return false;
+    for (int k = 1; k < pick; ++k)
+        if (out.parts[k] < out.parts[k - 1])
+            return false;
+    out.count = n;
+    return true;
+}
+
+QString InfoItem(const ParsedDrawLine& line)
+{
+    QString item = line.parts.join(u' ');
+    if (line.endsWithDate)
+        item += u' ' + line.slot[16];
+    if (item.contains(QLatin1String("xx"))) {
+        item.remove(QStringLiteral("xx"));
+        while (item.contains(QStringLiteral("  ")))
+            item.replace(QStringLiteral("  "), QStringLiteral(" "));
+        item = item.trimmed();
+    }
+    return item;
+}
+
+QString DateTextOf(int64_t day, bool monthFirst)
+{
+    const QDate date = QDate::fromJulianDay(day);
+    const int a = monthFirst ? date.month() : date.day();
+    const int b = monthFirst ? date.day() : date.month();
+    const int y = date.year() % 100;
+    const char16_t text[8] = {char16_t(u'0' + a / 10), char16_t(u'0' + a % 10), u'/',
+                              char16_t(u'0' + b / 10), char16_t(u'0' + b % 10), u'/',
+                              char16_t(u'0' + y / 10), char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 8);
+}
+
+} // namespace
+
+struct DrawColumns::Data {
+    DrawReadOptions options;
+    DrawReadFacts facts;
+    int stride = 2;  // Pick + 2 bytes per row
+    int rows = 0;
+    std::vector<uint8_t> cells;  // per row: sorted main numbers, part Pick+1, part Pick+2 (kNone: absent)
+    std::vector<int32_t> days;   // Julian day of the date, 0 when none
+    std::vector<uint8_t> flags;
+    std::vector<int32_t> oddRows;  // row numbers of the odd rows, ascending
+    std::vector<OddRow> odd;
+
+    const OddRow* oddRow(int row) const
+    {
+        const auto it = std::lower_bound(oddRows.begin(), oddRows.end(), row);
+        return it != oddRows.end() && *it == row ? &odd[static_cast<size_t>(it - oddRows.begin())] : nullptr;
+    }
+    const uint8_t* rowCells(int row) const { return cells.data() + static_cast<size_t>(row) * stride; }
+};
+
+DrawColumns::DrawColumns() : d_(std::make_shared<const Data>()) {}
+
+DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& options)
+{
+    auto d = std::make_shared<Data>();
+    d->options = options;
+    const int pick = options.pick;
+    const bool pickOk = pick >= 1 && pick <= 12;
+    d->stride = std::max(pick, 0) + 2;
+    const qsizetype estimate = bytes.count('\n') + 1;
+    d->cells.reserve(static_cast<size_t>(estimate) * d->stride);
+    d->days.reserve(static_cast<size_t>(estimate));
+    d->flags.reserve(static_cast<size_t>(estimate));
+
+    const QLatin1String marker(kDrawStartMarker);
+    bool inSection = false;
+    bool seenMarker = false;
+    bool allSkippedFit = true;
+    int lastSkippedLine = 0;
+    QString buffer;
+    FastLine fast;
+    ForEachByteField(bytes.constData(), bytes.size(), [&](const char* b, const char* e, int line) {
+        if (!inSection) {
+            if (e - b == marker.size()) {
+                const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));
+                const bool exact = field == marker;
+                if (exact || field.compare(marker, Qt::CaseInsensitive) == 0) {
+                    if (!seenMarker)
+                        d->facts.firstStartExact = exact;
+                    seenMarker = true;
+                    inSection = exact || options.anyCaseStart;
+                    d->facts.startFound = inSection;
+                }
+            }
+            return true;
+        }
+        fast = FastLine{};
+        if (pickOk && b < e && IsDigit(*b) && ReadFastLine(b, e, pick, options.monthFirst, fast)) {
+            const size_t at = d->cells.size();
+            d->cells.resize(at + d->stride, kNone);
+            std::copy(fast.parts, fast.parts + fast.count, d->cells.begin() + static_cast<qsizetype>(at));
+            d->days.push_back(fast.day);
+            d->flags.push_back(fast.flags);
+            ++d->rows;
+            return true;
+        }
+        const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));
+        if (IsDrawListEnd(field))
+            return false;
+        ParsedDrawLine parsed = ParseDrawLine(QStringView(field), pick, options.monthFirst, buffer);
+        if (!parsed.isDraw) {
+            if (line != lastSkippedLine) {
+                if (d->facts.skippedLines++ == 0)
+                    d->facts.firstSkippedLine = line;
+                lastSkippedLine = line;
+            }
+            if (allSkippedFit)
+                allSkippedFit = pick >= 2 && ScanDrawLine(QStringView(field), pick - 1, options.monthFirst, buffer).isDraw;
+            return true;
+        }
+        OddRow odd;
+        for (int k = 1; k <= 14; ++k) {
+            if (!parsed.slot[k].isEmpty())
+                odd.present |= uint16_t(1u << k);
+            odd.value[k] = LeadingWholeNumber(parsed.slot[k]);
+        }
+        int32_t day = 0;
+        if (!parsed.slot[15].isEmpty())
+            if (const auto date = ParseDrawDate(parsed.slot[15], options.monthFirst))
+                day = static_cast<int32_t>(date->toJulianDay());
+        odd.info = InfoItem(parsed);
+        odd.slot = std::move(parsed.slot);
+        d->cells.resize(d->cells.size() + d->stride, kNone);
+        d->days.push_back(day);
+        d->flags.push_back(kOdd | (odd.slot[15].isEmpty() ? 0 : kHasDate));
+        d->oddRows.push_back(d->rows);
+        d->odd.push_back(std::move(odd));
+        ++d->rows;
+        return true;
+    });
+    d->facts.skippedFitOneLess = d->facts.skippedLines > 0 && allSkippedFit;
+    d->cells.shrink_to_fit();
+    d->days.shrink_to_fit();
+    d->flags.shrink_to_fit();
+    return DrawColumns(std::move(d));
+}
+
+int DrawColumns::RowCount() const { return d_->rows; }
+
+const DrawReadOptions& DrawColumns::options() const { return d_->options; }
+const DrawReadFacts& DrawColumns::facts() const { return d_->facts; }
+
+bool DrawColumns::IsOddRow(int row) const
+{
+    return row >= 0 && row < d_->rows && (d_->flags[static_cast<size_t>(row)] & kOdd);
+}
+
+QString DrawColumns::Cell(int row, int cell) const
+{
+    if (row < 0 || row >= d_->rows || cell < 0 || cell >= kGridCells)
+        return QString();
+    const Data& d = *d_;
+    const int pick = d.options.pick;
+    const uint8_t flags = d.flags[static_cast<size_t>(row)];
+    if (flags & kOdd) {
+        const OddRow& o = *d.oddRow(row);
+        auto bonus = [&](bool on, int k) {
+            return on && k <= 14 && !o.slot[k].isEmpty() && o.slot[k].size() < 3 ? o.slot[k] : QString();
+        };
+        if (cell < 12)
+            return cell + 1 <= pick ? o.slot[cell + 1] : QString();
+        switch (cell) {
+        case kGridBonus1Cell: return bonus(d.options.bonus1, pick + 1);
+        case kGridBonus2Cell: return bonus(d.options.bonus2, pick + 2);
+        case kGridDateCell: return o.slot[15];
+        default: return o.slot[16];
+        }
+    }
+    const uint8_t* c = d.rowCells(row);
+    if (cell < 12)
+        return cell < pick ? TwoDigits(c[cell]) : QString();
+    switch (cell) {
+    case kGridBonus1Cell: return d.options.bonus1 && c[pick] != kNone ? TwoDigits(c[pick]) : QString();
+    case kGridBonus2Cell: return d.options.bonus2 && c[pick + 1] != kNone ? TwoDigits(c[pick + 1]) : QString();
+    case kGridDateCell:
+        return (flags & kHasDate) ? DateTextOf(d.days[static_cast<size_t>(row)], d.options.monthFirst) : QString();
+    default:
+        return (flags & kHasDate) ? EnglishDayName(QDate::fromJulianDay(d.days[static_cast<size_t>(row)])) : QString();
+    }
+}
+
+DrawGridRow DrawColumns::Row(int row) const
+{
+    DrawGridRow r;
+    for (int c = 0; c < kGridCells; ++c)
+        r[static_cast<size_t>(c)] = Cell(row, c);
+    return r;
+}
+
+std::array<QString, 17> DrawColumns::Slots(int row) const
+{
+    std::array<QString, 17> s;
+    if (row < 0 || row >= d_->rows)
+        return s;
+    const Data& d = *d_;
+    const uint8_t flags = d.flags[static_cast<size_t>(row)];
+    if (flags & kOdd)
+        return d.oddRow(row)->slot;
+    const int pick = d.options.pick;
+    const uint8_t* c = d.rowCells(row);
+    for (int k = 1; k <= pick + 2; ++k)
+        if (c[k - 1] != kNone)
+            s[static_cast<size_t>(k)] = TwoDigits(c[k - 1]);
+    if (flags & kHasDate) {
+        s[15] = Cell(row, kGridDateCell);
+        s[16] = Cell(row, kGridDayCell);
+    }
+    return s;
+}
+
+QString DrawColumns::InfoLine(int row) const
+{
+    if (row < 0 || row >= d_->rows)
+        return QString();
+    const Data& d = *d_;
+    const uint8_t flags = d.flags[static_cast<size_t>(row)];
+    if (flags & kOdd)
+        return d.oddRow(row)->info;
+    const uint8_t* c = d.rowCells(row);
+    QString item;
+    item.reserve(3 * d.stride + 13);
+    for (int k = 0; k < d.stride && c[k] != kNone; ++k) {
+        if (k > 0)
+            item += u' ';
+        item += TwoDigits(c[k]);
+    }
+    if (flags & kHasDate) {
+        item += u' ';
+        item += Cell(row, kGridDateCell);
+        if (flags & kEndsWithDate) {
+            item += u' ';
+            item += Cell(row, kGridDayCell);
+        }
+    }
+    return item;
+}
+
+QList<QString> DrawColumns::InfoLines() const
+{
+    QList<QString> lines;
+    lines.reserve(d_->rows);
+    for (int r = 0; r < d_->rows; ++r)
+        lines.append(InfoLine(r));
+    return lines;
+}
+
+int64_t DrawColumns::PartValue(int row, int part) const
+{
+    if (row < 0 || row >= d_->rows || part < 1 || part > 14)
+        return 0;
+    const Data& d = *d_;
+    if (d.flags[static_cast<size_t>(row)] & kOdd)
+        return d.oddRow(row)->value[static_cast<size_t>(part)];
+    if (part > d.stride)
+        return 0;
+    const uint8_t v = d.rowCells(row)[part - 1];
+    return v == kNone ? 0 : v;
+}
+
+bool DrawColumns::HasPart(int row, int part) const
+{
+    if (row < 0 || row >= d_->rows || part < 1 || part > 14)
+        return false;
+    const Data& d = *d_;
+    if (d.flags[static_cast<size_t>(row)] & kOdd)
+        return d.oddRow(row)->present & (1u << part);
+    return part <= d.stride && d.rowCells(row)[part - 1] != kNone;
+}
+
+int64_t DrawColumns::DayNumber(int row) const
+{
+    return row >= 0 && row < d_->rows ? d_->days[static_cast<size_t>(row)] : 0;
+}
+
+QDate DrawColumns::Date(int row) const
+{
+    const int64_t day = DayNumber(row);
+    return day != 0 ? QDate::fromJulianDay(day) : QDate();
+}
+
+size_t DrawColumns::MemoryBytes() const
+{
+    const Data& d = *d_;
+    size_t bytes = sizeof(Data) + d.cells.capacity() + d.days.capacity() * sizeof(int32_t) + d.flags.capacity() +
+                   d.oddRows.capacity() * sizeof(int32_t) + d.odd.capacity() * sizeof(OddRow);
+    return bytes;
+}
+
+// The last good load.
+namespace {
+struct LoadRecord {
+    DrawColumns draws;
+    QString path;
+    DrawFileStamp stamp;
+    uint64_t hash = 0;
+    bool trusted = false;
+    bool valid = false;
+};
+LoadRecord& Loaded()
+{
+    static LoadRecord record;
+    return record;
+}
+
+int64_t NowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+DrawFileStamp StampOf(const struct stat& st)
+{
+    DrawFileStamp s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+// A modification this close to the read may share its time stamp with a later
+// edit (coarse file system clocks), so such a stamp is checked by content.
+constexpr int64_t kStampSettleNs = 2'000'000'000;
+} // namespace
+
+const DrawColumns& LoadedDraws() { return Loaded().draws; }
+
+void SetLoadedDraws(const DrawColumns& draws, const QString& path, const DrawFileStamp& stamp,
+                    uint64_t contentHash, bool stampTrusted)
+{
+    LoadRecord& r = Loaded();
+    r.draws = draws;
+    r.path = path;
+    r.stamp = stamp;
+    r.hash = contentHash;
+    r.trusted = stampTrusted;
+    r.valid = true;
+}
+
+void ClearLoadedDraws()
+{
+    LoadRecord& r = Loaded();
+    r = LoadRecord{};
+}
+
+uint64_t DrawBytesHash(const QByteArray& bytes)
+{
+    return static_cast<uint64_t>(qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0x1d2c3b4a));
+}
+
+std::optional<DrawFileBytes> ReadDrawFileBytes(const QString& path)
+{
+    // Regular files only: opening a named pipe would wait for a writer for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    DrawFileBytes out;
+    out.stamp = StampOf(st);
+    out.stampTrusted = NowNs() - out.stamp.mtimeNs > kStampSettleNs;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    out.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return out;
+}
+
+const DrawColumns* LoadedDrawsFor(const QString& path, const DrawReadOptions& options)
+{
+    LoadRecord& r = Loaded();
+    if (!r.valid || r.path != path)
+        return nullptr;
+    const DrawReadOptions& had = r.draws.options();
+    if (had.pick != options.pick || had.monthFirst != options.monthFirst)
+        return nullptr;
+    if (options.anyCaseStart != had.anyCaseStart && !r.draws.facts().firstStartExact)
+        return nullptr;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || !(StampOf(st) == r.stamp))
+        return nullptr;
+    if (!r.trusted) {
+        const std::optional<DrawFileBytes> now = ReadDrawFileBytes(path);
+        if (!now || !(now->stamp == r.stamp) || DrawBytesHash(now->bytes) != r.hash)
+            return nullptr;
+        r.trusted = now->stampTrusted;
+    }
+    return &r.draws;
+}
+
+DrawColumns DrawsOfFile(const QString& path, const DrawReadOptions& options)
+{
+    if (const DrawColumns* loaded = LoadedDrawsFor(path, options))
+        return *loaded;
+    const std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+    if (!file)
+        return DrawColumns();
+    return DrawColumns::Read(file->bytes, options);
+}
+
+} // namespace ixo
