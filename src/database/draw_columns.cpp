@@ -1,5 +1,6 @@
 #include "database/draw_columns.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -60,9 +61,12 @@ bool IsWeekdayLetter(char c)
 
 // The field reader over bytes (one byte is one character of the Windows-1252
 // text, so the fields are those of the decoded text): fn(begin, end, line) with
-// the file line number of the field's start, until fn returns false.
-template <class Fn>
-void ForEachByteField(const char* d, qsizetype size, Fn&& fn)
+// the file line number of the field's start, until fn returns false. A field
+// that begins with a digit is first offered to fast(begin, dataEnd), which may
+// take the whole line: it returns where the line ends ('\r', '\n' or dataEnd),
+// or nullptr to leave the field to fn.
+template <class Fast, class Fn>
+void ForEachByteField(const char* d, qsizetype size, Fast&& fast, Fn&& fn)
 {
     qsizetype i = 0;
     int line = 1;
@@ -86,6 +90,13 @@ void ForEachByteField(const char* d, qsizetype size, Fn&& fn)
         if (i >= size) {
             fn(d + i, d + i, fieldLine);  // blanks after the last line end
             return;
+        }
+        if (IsDigit(d[i])) {
+            if (const char* stop = fast(d + i, d + size)) {
+                i = stop - d;
+                skipLineEnd(i);
+                continue;
+            }
         }
         const char* b;
         const char* e;
@@ -124,6 +135,22 @@ void ForEachByteField(const char* d, qsizetype size, Fn&& fn)
     }
 }
 
+// Julian day number of a Gregorian date; false when the date does not exist.
+bool JulianDay(int y, int m, int d, int32_t& day)
+{
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12 || d < 1)
+        return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0))
+        return false;
+    const int a = (14 - m) / 12;
+    const int yy = y + 4800 - a;
+    const int mm = m + 12 * a - 3;
+    day = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+    return true;
+}
+
 // A draw line of the usual shape, read straight from its bytes: one- or two-digit
 // numbers (main numbers in ascending order, then at most two more), an optional
 // "NN/NN/NN" date, weekday words. False for anything else, which the general
@@ -135,62 +162,69 @@ struct FastLine {
     uint8_t flags = 0;
 };
 
-bool ReadFastLine(const char* p, const char* e, int pick, bool monthFirst, FastLine& out)
+// Reads the line that starts at p up to its end ('\r', '\n' or e); returns
+// where it ends, or nullptr when the line is not of the usual shape.
+const char* ReadFastLine(const char* p, const char* e, int pick, bool monthFirst, FastLine& out)
 {
     int n = 0;
     bool haveDate = false;
+    bool afterDate = false;  // a tab or a word follows the date
     while (true) {
-        while (p < e && IsBlank(*p))
+        while (p < e && *p == ' ')
             ++p;
-        if (p == e)
+        if (p == e || *p == '\r' || *p == '\n')
             break;
+        if (*p == '\t') {
+            afterDate = haveDate;
+            ++p;
+            continue;
+        }
         if (IsDigit(*p)) {
             if (haveDate)
-                return false;  // a part after the date
+                return nullptr;  // a part after the date
             const char* s = p;
             while (p < e && IsDigit(*p))
                 ++p;
             if (p < e && *p == '/') {
                 if (p - s != 2 || e - p < 6 || !IsDigit(p[1]) || !IsDigit(p[2]) || p[3] != '/' ||
                     !IsDigit(p[4]) || !IsDigit(p[5]))
-                    return false;
-                if (p + 6 < e && !IsBlank(p[6]))
-                    return false;
-                const int a = (s[0] - '0') * 10 + (s[1] - '0');
-                const int b = (p[1] - '0') * 10 + (p[2] - '0');
-                int y = (p[4] - '0') * 10 + (p[5] - '0');
-                y += y < 30 ? 2000 : 1900;
-                const QDate date(y, monthFirst ? a : b, monthFirst ? b : a);
-                if (!date.isValid())
-                    return false;
-                out.day = static_cast<int32_t>(date.toJulianDay());
+                    return nullptr;
                 p += 6;
+                if (p < e && !(IsBlank(*p) || *p == '\r' || *p == '\n'))
+                    return nullptr;
+                const int a = (s[0] - '0') * 10 + (s[1] - '0');
+                const int b = (p[-5] - '0') * 10 + (p[-4] - '0');
+                int y = (p[-2] - '0') * 10 + (p[-1] - '0');
+                y += y < 30 ? 2000 : 1900;
+                if (!JulianDay(y, monthFirst ? a : b, monthFirst ? b : a, out.day))
+                    return nullptr;
                 haveDate = true;
-                out.flags = kHasDate | (p == e ? kEndsWithDate : 0);
                 continue;
             }
-            if (p < e && !IsBlank(*p))
-                return false;
+            if (p < e && !(IsBlank(*p) || *p == '\r' || *p == '\n'))
+                return nullptr;
             const qsizetype len = p - s;
             if (len > 2 || n == pick + 2)
-                return false;
+                return nullptr;
             out.parts[n++] = static_cast<uint8_t>(len == 1 ? s[0] - '0' : (s[0] - '0') * 10 + (s[1] - '0'));
         } else {
             // A word the cleaning removes whole.
-            while (p < e && !IsBlank(*p)) {
+            while (p < e && !(IsBlank(*p) || *p == '\r' || *p == '\n')) {
                 if (!IsWeekdayLetter(*p))
-                    return false;
+                    return nullptr;
                 ++p;
             }
+            afterDate = haveDate;
         }
     }
     if (n < pick)
-        return false;
+        return nullptr;
     for (int k = 1; k < pick; ++k)
         if (out.parts[k] < out.parts[k - 1])
-            return false;
+            return nullptr;
     out.count = n;
-    return true;
+    out.flags = haveDate ? (kHasDate | (afterDate ? 0 : kEndsWithDate)) : 0;
+    return p;
 }
 
 QString InfoItem(const ParsedDrawLine& line)
@@ -249,10 +283,11 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
     const int pick = options.pick;
     const bool pickOk = pick >= 1 && pick <= 12;
     d->stride = std::max(pick, 0) + 2;
-    const qsizetype estimate = bytes.count('\n') + 1;
-    d->cells.reserve(static_cast<size_t>(estimate) * d->stride);
-    d->days.reserve(static_cast<size_t>(estimate));
-    d->flags.reserve(static_cast<size_t>(estimate));
+    // Rows expected from the size of a usual line (the vectors grow past it if need be).
+    const size_t estimate = static_cast<size_t>(bytes.size()) / static_cast<size_t>(3 * std::max(pick, 1) + 10) + 16;
+    d->cells.reserve(estimate * static_cast<size_t>(d->stride));
+    d->days.reserve(estimate);
+    d->flags.reserve(estimate);
 
     const QLatin1String marker(kDrawStartMarker);
     bool inSection = false;
@@ -261,7 +296,22 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
     int lastSkippedLine = 0;
     QString buffer;
     FastLine fast;
-    ForEachByteField(bytes.constData(), bytes.size(), [&](const char* b, const char* e, int line) {
+    auto readFast = [&](const char* b, const char* end) -> const char* {
+        if (!inSection || !pickOk)
+            return nullptr;
+        fast = FastLine{};
+        const char* stop = ReadFastLine(b, end, pick, options.monthFirst, fast);
+        if (!stop)
+            return nullptr;
+        const size_t at = d->cells.size();
+        d->cells.resize(at + static_cast<size_t>(d->stride), kNone);
+        std::copy(fast.parts, fast.parts + fast.count, d->cells.begin() + static_cast<qsizetype>(at));
+        d->days.push_back(fast.day);
+        d->flags.push_back(fast.flags);
+        ++d->rows;
+        return stop;
+    };
+    ForEachByteField(bytes.constData(), bytes.size(), readFast, [&](const char* b, const char* e, int line) {
         if (!inSection) {
             if (e - b == marker.size()) {
                 const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));
@@ -274,16 +324,6 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
                     d->facts.startFound = inSection;
                 }
             }
-            return true;
-        }
-        fast = FastLine{};
-        if (pickOk && b < e && IsDigit(*b) && ReadFastLine(b, e, pick, options.monthFirst, fast)) {
-            const size_t at = d->cells.size();
-            d->cells.resize(at + d->stride, kNone);
-            std::copy(fast.parts, fast.parts + fast.count, d->cells.begin() + static_cast<qsizetype>(at));
-            d->days.push_back(fast.day);
-            d->flags.push_back(fast.flags);
-            ++d->rows;
             return true;
         }
         const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));
@@ -328,6 +368,13 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
 }
 
 int DrawColumns::RowCount() const { return d_->rows; }
+
+const uint8_t* DrawColumns::CompactCells(int row) const
+{
+    if (row < 0 || row >= d_->rows || (d_->flags[static_cast<size_t>(row)] & kOdd))
+        return nullptr;
+    return d_->rowCells(row);
+}
 
 const DrawReadOptions& DrawColumns::options() const { return d_->options; }
 const DrawReadFacts& DrawColumns::facts() const { return d_->facts; }
@@ -508,6 +555,7 @@ DrawFileStamp StampOf(const struct stat& st)
     s.inode = st.st_ino;
     s.size = st.st_size;
     s.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.ctimeNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return s;
 }
 
@@ -554,15 +602,27 @@ std::optional<DrawFileBytes> ReadDrawFileBytes(const QString& path)
     }
     DrawFileBytes out;
     out.stamp = StampOf(st);
-    out.stampTrusted = NowNs() - out.stamp.mtimeNs > kStampSettleNs;
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
+    out.stampTrusted = NowNs() - std::max(out.stamp.mtimeNs, out.stamp.ctimeNs) > kStampSettleNs;
+    // Read straight into the buffer; a file that grew meanwhile is read to its end.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    qsizetype have = 0;
+    while (true) {
+        if (have == bytes.size())
+            bytes.resize(have + std::max<qsizetype>(have / 2, 4096));
+        const ssize_t got = ::read(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        have += got;
     }
-    out.bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
+    ::close(fd);
+    bytes.truncate(have);
+    out.bytes = std::move(bytes);
     return out;
 }
 

@@ -81,6 +81,10 @@ public:
     QString DateText(int row) const { return Cell(row, kGridDateCell); }
     // Rows whose cells are not all short numbers (read the slow way).
     bool IsOddRow(int row) const;
+    // The numbers of a row that is not odd: Pick sorted main numbers, then part
+    // Pick+1 and part Pick+2 (kNoPart when absent). Nullptr for odd rows.
+    static constexpr uint8_t kNoPart = 0xFF;
+    const uint8_t* CompactCells(int row) const;
 
     const DrawReadOptions& options() const;
     const DrawReadFacts& facts() const;
@@ -100,6 +104,7 @@ struct DrawFileStamp {
     uint64_t inode = 0;
     int64_t size = -1;
     int64_t mtimeNs = 0;
+    int64_t ctimeNs = 0;
     bool operator==(const DrawFileStamp&) const = default;
 };
 

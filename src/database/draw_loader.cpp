@@ -143,35 +143,46 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
     };
     const bool bonus1 = CurrentGame.BB1 == 1 && pick + 1 <= 14;
     const bool bonus2 = CurrentGame.BB2 == 1 && pick + 2 <= 14;
+    auto countMain = [&](int row, int k, int64_t n) {
+        if (n >= 1)  // a number above 99 still fills its position
+            ++facts.positionCounts[static_cast<size_t>(k)];
+        if (n > 99) {
+            if (!numberWarned) {
+                numberWarned = true;
+                platform::MsgBox(LargeNumberWarningText());
+            }
+            return;
+        }
+        if (n < 0)
+            return;
+        const int number = static_cast<int>(n);
+        if (number >= 1)
+            counts[0][static_cast<size_t>(number)] +=
+                counts[0][static_cast<size_t>(number)] != std::numeric_limits<int32_t>::max() ? 1 : 0;
+        lastRow[0][static_cast<size_t>(number)] = row;
+        count(k, number, row);
+        if (number > facts.largestNumber) {
+            facts.largestNumber = number;
+            largestRow = row;
+        }
+    };
     for (int row = 0; row < rows; ++row) {
-        if (draws.IsOddRow(row) && !dateWarned && draws.Cell(row, kGridDateCell).size() > 8) {
+        if (const uint8_t* c = draws.CompactCells(row)) {
+            for (int k = 1; k <= pick; ++k)
+                countMain(row, k, c[k - 1]);
+            const auto bonus = [&](int at) { return c[at] == DrawColumns::kNoPart ? 0 : int(c[at]); };
+            if (bonus1)
+                count(kBonus1Selection, bonus(pick), row);
+            if (bonus2)
+                count(kBonus2Selection, bonus(pick + 1), row);
+            continue;
+        }
+        if (!dateWarned && draws.Cell(row, kGridDateCell).size() > 8) {
             dateWarned = true;
             platform::MsgBox(LongDateWarningText());
         }
-        for (int k = 1; k <= pick; ++k) {
-            const int64_t n = draws.Number(row, k);
-            if (n >= 1)  // a number above 99 still fills its position
-                ++facts.positionCounts[static_cast<size_t>(k)];
-            if (n > 99) {
-                if (!numberWarned) {
-                    numberWarned = true;
-                    platform::MsgBox(LargeNumberWarningText());
-                }
-                continue;
-            }
-            if (n < 0)
-                continue;
-            const int number = static_cast<int>(n);
-            if (number >= 1)
-                counts[0][static_cast<size_t>(number)] +=
-                    counts[0][static_cast<size_t>(number)] != std::numeric_limits<int32_t>::max() ? 1 : 0;
-            lastRow[0][static_cast<size_t>(number)] = row;
-            count(k, number, row);
-            if (number > facts.largestNumber) {
-                facts.largestNumber = number;
-                largestRow = row;
-            }
-        }
+        for (int k = 1; k <= pick; ++k)
+            countMain(row, k, draws.Number(row, k));
         if (bonus1) {
             const int64_t b = draws.PartValue(row, pick + 1);
             if (b >= 0 && b <= 99)

@@ -329,6 +329,41 @@ TEST_F(HeaderCheckTest, PickOfFiveToSevenIsLoweredWhenTheLastPositionIsNeverFill
     EXPECT_TRUE(messages.requests.isEmpty());
 }
 
+// A header whose Pick is one higher than every line holds loads no draw: the
+// loader asks, and Yes writes Pick - 1 and loads the draws at once.
+TEST_F(HeaderCheckTest, APickOneTooHighIsAskedAndRepaired)
+{
+    const QStringList lines = {"01 02 03 04 05 02/01/09 Fri", "03 04 05 06 07 09/01/09 Fri", "01 02 03 04 06 16/01/09 Fri"};
+    for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
+        install(6, 12, lines);
+        messages.requests.clear();
+        messages.answers = {answer};
+        LoadActive();
+        ASSERT_GE(messages.requests.size(), 1);
+        EXPECT_EQ(messages.requests[0].title, PickOneLessTitle());
+        EXPECT_EQ(messages.requests[0].buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(messages.requests[0].text, PickOneLessQuestion(6));
+        if (answer == MsgResult::Yes) {
+            EXPECT_EQ(header("Pick"), "5");
+            EXPECT_EQ(CurrentGame.Pick, 5);
+            EXPECT_EQ(DrawCount, 3);
+            EXPECT_EQ(LoadedDraws().Cell(1, 4), "07");
+            EXPECT_EQ(messages.requests.size(), 1);  // nothing skipped after the repair
+        } else {
+            EXPECT_EQ(header("Pick"), "6");
+            EXPECT_EQ(DrawCount, 0);
+            EXPECT_EQ(messages.texts().mid(1), QStringList{SkippedLinesText(3, 12)});
+        }
+    }
+    // Lines of two lengths are no Pick mismatch: only the short ones are skipped.
+    install(6, 12, {"01 02 03 04 05 06 02/01/09 Fri", "01 02 03 04 05 09/01/09 Fri"});
+    messages.requests.clear();
+    LoadActive();
+    EXPECT_EQ(DrawCount, 1);
+    EXPECT_EQ(messages.texts(), QStringList{SkippedLinesText(1, 13)});
+}
+
 TEST_F(HeaderCheckTest, ABonusNumberInTheLastSlotKeepsPick)
 {
     // A six-number header over five numbers and a bonus: the bonus fills position 6.
