@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -463,6 +464,8 @@ protected:
     };
     virtual void drawBody(QPainter& p, std::vector<RawSpot>& spots) = 0;
     void drawTextBox(QPainter& p, const TextBox& box, QPointF anchor, int alignment) const;
+    // The rectangle a text box covers when drawn at anchor (empty for an empty text).
+    QRectF textBoxBounds(const TextBox& box, QPointF anchor, int alignment) const;
     void drawTitlesAndTexts(QPainter& p);
     Color registerDynamic(int kind, std::vector<double> params);
     Color zoneColor(bool byX, double threshold, Color below, Color above);
@@ -484,6 +487,10 @@ protected:
     std::vector<RawSpot> spots_;
     bool rendered_ = false;
     friend class Layer;
+
+private:
+    struct TextLayout;
+    TextLayout layoutTextBox(const TextBox& box, QPointF anchor, int alignment) const;
 };
 
 class XYChart : public BaseChart {
@@ -531,6 +538,19 @@ public:
                                const QString& name = {}, int depth = 0);
 
     const std::vector<std::unique_ptr<Layer>>& layers() const { return layers_; }
+
+    // Value labels as the last makeChart() placed them, in drawing order. A label that
+    // would overlap one drawn before it is left out; a label colour with too little
+    // contrast against what lies beneath is drawn darker (lighter on a dark ground).
+    struct DataLabel {
+        QString text;
+        QRectF rect;          // pixels the text covers
+        QColor color;         // colour it is drawn in
+        QColor background;    // colour found beneath it
+        bool drawn = false;
+    };
+    const std::vector<DataLabel>& dataLabels() const { return dataLabels_; }
+
     // Pixel position of a data point (valid after makeChart()).
     QPointF toPixel(double x, double y, bool rightAxis = false) const;
 
@@ -548,6 +568,7 @@ private:
     void drawTrend(QPainter& p, int index, TrendLayer& layer, std::vector<RawSpot>& spots);
     void drawDataLabel(QPainter& p, Layer& layer, const DataSet& ds, int dsIndex, int i, QPointF at,
                        bool bar, double barTop);
+    void placeDataLabels(QPainter& p);
     void drawAxes(QPainter& p);
     QString xLabelAt(int i) const;
     void fillSpotFields(RawSpot& s, const Layer& layer, const DataSet* ds, int dsIndex, int i) const;
@@ -563,6 +584,13 @@ private:
     std::vector<std::unique_ptr<Layer>> layers_;
     double xMin_ = -0.5, xMax_ = 0.5;
     bool labelPass_ = false;
+    struct PendingLabel {
+        TextBox box;
+        QPointF anchor;
+        int alignment;
+    };
+    std::vector<PendingLabel> pendingLabels_;
+    std::vector<DataLabel> dataLabels_;
     bool plotSet_ = false;
     std::vector<const DataSet*> autoOrder_;
 };

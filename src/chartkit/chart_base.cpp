@@ -303,27 +303,38 @@ BaseChart::Paint BaseChart::paintFor(Color c, Color fallback) const
     return p;
 }
 
-void BaseChart::drawTextBox(QPainter& p, const TextBox& box, QPointF anchor, int alignment) const
+// Where a text box lies: its rectangle around its own centre (before rotation) and
+// the centre's position for the anchor and alignment.
+struct BaseChart::TextLayout {
+    QFont font;
+    QStringList lines;
+    QRectF rect;
+    QPointF center;
+    qreal height = 0;
+    bool hasBox = false;
+};
+
+BaseChart::TextLayout BaseChart::layoutTextBox(const TextBox& box, QPointF anchor, int alignment) const
 {
-    if (box.text_.isEmpty()) return;
+    TextLayout out;
     QString text = box.text_;
     if (box.vertical_) {
         QStringList chars;
         for (QChar ch : text) chars << QString(ch);
         text = chars.join(QLatin1Char('\n'));
     }
-    const QFont font = detail::FontFor(box.font_, box.size_);
-    const QFontMetricsF fm(font);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    out.font = detail::FontFor(box.font_, box.size_);
+    const QFontMetricsF fm(out.font);
+    out.lines = text.split(QLatin1Char('\n'));
     qreal w = 0;
-    for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-    const qreal h = fm.height() * lines.size();
-    const bool hasBox = resolveColor(box.background_).alpha() > 0 || resolveColor(box.edge_).alpha() > 0;
-    const qreal m = hasBox ? box.margin_ : 0;
-    const QRectF r(-w / 2 - m, -h / 2 - m, w + 2 * m, h + 2 * m);
+    for (const QString& l : out.lines) w = std::max(w, fm.horizontalAdvance(l));
+    out.height = fm.height() * out.lines.size();
+    out.hasBox = resolveColor(box.background_).alpha() > 0 || resolveColor(box.edge_).alpha() > 0;
+    const qreal m = out.hasBox ? box.margin_ : 0;
+    out.rect = QRectF(-w / 2 - m, -out.height / 2 - m, w + 2 * m, out.height + 2 * m);
     QTransform t;
     t.rotate(-box.angle_);
-    const QRectF bb = t.mapRect(r);
+    const QRectF bb = t.mapRect(out.rect);
     QPointF at;
     switch (alignment) {
     case BottomLeft: at = bb.bottomLeft(); break;
@@ -336,26 +347,44 @@ void BaseChart::drawTextBox(QPainter& p, const TextBox& box, QPointF anchor, int
     case TopRight: at = bb.topRight(); break;
     default: at = bb.center(); break;
     }
-    const QPointF center = anchor - at;
+    out.center = anchor - at;
+    return out;
+}
+
+QRectF BaseChart::textBoxBounds(const TextBox& box, QPointF anchor, int alignment) const
+{
+    if (box.text_.isEmpty()) return {};
+    const TextLayout l = layoutTextBox(box, anchor, alignment);
+    QTransform t;
+    t.translate(l.center.x(), l.center.y());
+    t.rotate(-box.angle_);
+    return t.mapRect(l.rect);
+}
+
+void BaseChart::drawTextBox(QPainter& p, const TextBox& box, QPointF anchor, int alignment) const
+{
+    if (box.text_.isEmpty()) return;
+    const TextLayout l = layoutTextBox(box, anchor, alignment);
+    const QFontMetricsF fm(l.font);
     p.save();
-    p.translate(center);
+    p.translate(l.center);
     p.rotate(-box.angle_);
-    if (hasBox) {
+    if (l.hasBox) {
         const Paint bg = paintFor(box.background_, Transparent);
         const Paint edge = paintFor(box.edge_, Transparent);
         p.setPen(edge.transparent ? QPen(Qt::NoPen) : QPen(edge.color, 1));
         p.setBrush(bg.transparent ? QBrush(Qt::NoBrush) : bg.brush);
         const bool rounded = box.corners_[0] || box.corners_[1] || box.corners_[2] || box.corners_[3];
         if (rounded)
-            p.drawPath(detail::RoundedRectPath(r, box.corners_));
+            p.drawPath(detail::RoundedRectPath(l.rect, box.corners_));
         else
-            p.drawRect(r);
+            p.drawRect(l.rect);
     }
-    p.setFont(font);
+    p.setFont(l.font);
     p.setPen(resolveColor(box.color_));
-    qreal y = -h / 2 + fm.ascent();
-    for (const QString& l : lines) {
-        p.drawText(QPointF(-fm.horizontalAdvance(l) / 2, y), l);
+    qreal y = -l.height / 2 + fm.ascent();
+    for (const QString& line : l.lines) {
+        p.drawText(QPointF(-fm.horizontalAdvance(line) / 2, y), line);
         y += fm.height();
     }
     p.restore();

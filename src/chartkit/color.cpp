@@ -1,6 +1,8 @@
 #include "chartkit/color.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ixo::chartkit {
 
@@ -63,6 +65,55 @@ QColor ToQColor(Color c)
     const int transparency = static_cast<int>((v >> 24) & 0xFF);
     return QColor(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
                   static_cast<int>(v & 0xFF), 255 - transparency);
+}
+
+namespace {
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const double a = top.alphaF();
+    auto mix = [a](int t, int b) { return static_cast<int>(std::lround(t * a + b * (1 - a))); };
+    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue()));
+}
+
+} // namespace
+
+double RelativeLuminance(const QColor& c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor LegibleTextColor(const QColor& text, const QColor& background, double minRatio)
+{
+    const QColor bg = over(background, Qt::white);
+    if (ContrastRatio(over(text, bg), bg) >= minRatio)
+        return text;
+    // Black reaches at least 4.58 against any background at or above the luminance where
+    // black and white give the same contrast; below it white does.
+    const bool dark = RelativeLuminance(bg) >= 0.179;
+    const QColor end = dark ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor base = over(text, bg);
+    QColor mixed = end;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        auto mix = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
+        mixed = QColor(mix(base.red(), end.red()), mix(base.green(), end.green()), mix(base.blue(), end.blue()));
+        if (ContrastRatio(mixed, bg) >= minRatio)
+            break;
+    }
+    return mixed;
 }
 
 } // namespace ixo::chartkit

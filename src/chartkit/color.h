@@ -68,4 +68,15 @@ Color DefaultDataColor(int n);
 
 bool IsDynamicColor(Color c);
 
+// Relative luminance of a colour (WCAG 2), 0 for black .. 1 for white; alpha is ignored.
+double RelativeLuminance(const QColor& c);
+// Contrast ratio of two colours (WCAG 2): (L1 + 0.05) / (L2 + 0.05), 1 .. 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// Value labels need the contrast WCAG 2 asks of normal text.
+inline constexpr double kMinLabelContrast = 4.5;
+// text drawn on background: text itself when its contrast (blended over the background
+// by its alpha) reaches minRatio, else text mixed toward black (toward white on a dark
+// background) just far enough, so the hue stays.
+QColor LegibleTextColor(const QColor& text, const QColor& background, double minRatio = kMinLabelContrast);
+
 } // namespace ixo::chartkit

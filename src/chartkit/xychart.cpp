@@ -1,4 +1,5 @@
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -690,7 +691,66 @@ void XYChart::drawDataLabel(QPainter& p, Layer& layer, const DataSet& ds, int ds
         }
         break;
     }
-    drawTextBox(p, box, anchor + QPointF(box.offset_), align);
+    pendingLabels_.push_back(PendingLabel{box, anchor + QPointF(box.offset_), align});
+}
+
+namespace {
+
+// The most frequent colour of the image inside rect, composed over white.
+QColor ColorBeneath(const QImage& image, const QRect& rect)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (r.isEmpty()) return QColor(Qt::white);
+    QHash<QRgb, int> counts;
+    QRgb best = qRgb(255, 255, 255);
+    int bestCount = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const double a = c.alphaF();
+            const QRgb rgb = qRgb(int(std::lround(c.red() * a + 255 * (1 - a))),
+                                  int(std::lround(c.green() * a + 255 * (1 - a))),
+                                  int(std::lround(c.blue() * a + 255 * (1 - a))));
+            const int n = ++counts[rgb];
+            if (n > bestCount) {
+                bestCount = n;
+                best = rgb;
+            }
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+} // namespace
+
+void XYChart::placeDataLabels(QPainter& p)
+{
+    const QPaintDevice* device = p.device();
+    const QImage* image = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+    const QColor plotGround = resolveColor(plot_.bg_, Transparent).alpha() > 0 ? resolveColor(plot_.bg_)
+                                                                                : resolveColor(bg_, BackgroundColor);
+    std::vector<QRectF> taken;
+    for (PendingLabel& l : pendingLabels_) {
+        DataLabel out;
+        out.text = l.box.text_;
+        out.rect = p.transform().mapRect(textBoxBounds(l.box, l.anchor, l.alignment));
+        // Touching edges are not an overlap.
+        const QRectF inner = out.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+        out.drawn = std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(inner); });
+        const QColor own = resolveColor(l.box.background_, Transparent);
+        out.background = own.alpha() == 255 ? own
+                          : image        ? ColorBeneath(*image, out.rect.toAlignedRect())
+                                         : plotGround;
+        out.color = LegibleTextColor(resolveColor(l.box.color_), out.background);
+        if (out.drawn) {
+            taken.push_back(out.rect);
+            l.box.color_ = static_cast<Color>(out.color.rgb() & 0xFFFFFFu) |
+                           (static_cast<Color>(255 - out.color.alpha()) << 24);
+            drawTextBox(p, l.box, l.anchor, l.alignment);
+        }
+        dataLabels_.push_back(std::move(out));
+    }
+    pendingLabels_.clear();
 }
 
 void XYChart::drawBars(QPainter& p, int index, Layer& layer, std::vector<RawSpot>& spots)
@@ -1022,6 +1082,8 @@ void XYChart::drawAxis(QPainter& p, Axis& axis, int side)
 void XYChart::drawBody(QPainter& p, std::vector<RawSpot>& spots)
 {
     autoOrder_.clear();
+    pendingLabels_.clear();
+    dataLabels_.clear();
     layoutScales();
     const QRectF pr(plot_.x_, plot_.y_, plot_.w_, plot_.h_);
     // background and alternate bands
@@ -1108,6 +1170,7 @@ void XYChart::drawBody(QPainter& p, std::vector<RawSpot>& spots)
     p.restore();
     labelPass_ = true;
     for (std::size_t k = 0; k < layers_.size(); ++k) drawLayer(p, static_cast<int>(k), *layers_[k], spots);
+    placeDataLabels(p);
     labelPass_ = false;
     // border and axes
     const Paint edge = paintFor(plot_.edge_, LineColor);

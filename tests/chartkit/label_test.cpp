@@ -1,0 +1,131 @@
+// Value labels: legible against what lies beneath them, and never drawn over each other.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "chartkit/chartkit.h"
+
+using namespace ixo::chartkit;
+
+namespace {
+
+// Signed bars whose labels take a zone colour: lime below zero, black above.
+XYChart* SignedBars(std::unique_ptr<XYChart>& holder)
+{
+    holder = std::make_unique<XYChart>(600, 260, 0xFFFFFF);
+    XYChart* c = holder.get();
+    c->setPlotArea(40, 30, 520, 180, 0xFFFFFF, Transparent, PlotBorder, Transparent, Transparent);
+    std::vector<double> v;
+    for (int i = 0; i < 20; ++i) v.push_back(i % 2 ? -(5.5 + i) : 4.25 + i);
+    BarLayer* bar = c->addBarLayer(v, 0x1000FFFF);
+    const Color zone = bar->yZoneColor(0, 0xCCFF00, 0x000000);
+    bar->setDataLabelStyle("arial.ttf", 8, zone, 90)->setPos(0, -2);
+    return c;
+}
+
+} // namespace
+
+TEST(LabelContrast, RatiosFollowTheRelativeLuminance)
+{
+    struct Case { QColor a, b; double ratio; };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},   // the lightest grey that passes on white
+        {QColor(0xCC, 0xFF, 0x00), Qt::white, 1.17},   // the lime of the negative labels
+        {QColor(0x00, 0x00, 0xFF), Qt::black, 2.44},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString();
+        EXPECT_NEAR(ContrastRatio(c.b, c.a), c.ratio, 0.01);   // symmetric
+    }
+}
+
+TEST(LabelContrast, WeakColoursAreDarkenedOrLightenedKeepingTheirHue)
+{
+    struct Case { QColor text, ground; bool kept; };
+    const Case cases[] = {
+        {Qt::black, Qt::white, true},
+        {QColor(0xCC, 0x00, 0x00), Qt::white, true},   // 5.9: legible as it is
+        {QColor(0xCC, 0xFF, 0x00), Qt::white, false},
+        {QColor(0x00, 0xFF, 0xFF), QColor(0xF8, 0xF8, 0xF8), false},
+        {QColor(0xCC, 0xFF, 0x00), Qt::black, true},
+        {QColor(0x00, 0x00, 0x99), Qt::black, false},    // dark on dark: lightened
+        {QColor(0, 0, 0, 40), Qt::white, false},         // faint black: its alpha counts
+    };
+    for (const Case& c : cases) {
+        const QColor out = LegibleTextColor(c.text, c.ground);
+        EXPECT_EQ(out == c.text, c.kept) << c.text.name().toStdString();
+        EXPECT_GE(ContrastRatio(out, c.ground), kMinLabelContrast) << c.text.name().toStdString();
+        if (!c.kept && c.text.alpha() == 255 && c.text.hsvSaturation() > 0 && out.hsvSaturation() > 0)
+            EXPECT_NEAR(out.hsvHue(), c.text.hsvHue(), 3) << c.text.name().toStdString();
+    }
+    // Lime on white turns dark, not merely a little darker.
+    EXPECT_LT(RelativeLuminance(LegibleTextColor(QColor(0xCC, 0xFF, 0x00), Qt::white)), 0.19);
+}
+
+TEST(ValueLabels, ZoneColouredLabelsAreLegibleInThePicture)
+{
+    std::unique_ptr<XYChart> holder;
+    XYChart* c = SignedBars(holder);
+    const QImage img = c->makeChart();
+    ASSERT_EQ(c->dataLabels().size(), 20u);
+    for (std::size_t i = 0; i < c->dataLabels().size(); ++i) {
+        const XYChart::DataLabel& l = c->dataLabels()[i];
+        ASSERT_TRUE(l.drawn) << l.text.toStdString();
+        EXPECT_EQ(l.background, QColor(Qt::white)) << l.text.toStdString();
+        EXPECT_GE(ContrastRatio(l.color, l.background), kMinLabelContrast) << l.text.toStdString();
+        if (i % 2 == 0) {
+            EXPECT_EQ(l.color, QColor(Qt::black));   // positive: black as set
+            continue;
+        }
+        EXPECT_TRUE(l.text.startsWith('-'));
+        // In the picture: the label's darkest pixel is dark, and no pixel is near the lime.
+        const QRect r = l.rect.toAlignedRect().intersected(img.rect());
+        double darkest = 1;
+        int lime = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                darkest = std::min(darkest, RelativeLuminance(p));
+                lime += p.green() > 200 && p.red() > 150 && p.blue() < 80;
+            }
+        EXPECT_LT(darkest, 0.3) << l.text.toStdString();   // lime itself is 0.86
+        EXPECT_EQ(lime, 0) << l.text.toStdString();
+    }
+}
+
+TEST(ValueLabels, LabelsThatWouldOverlapAreLeftOut)
+{
+    // Three curves through nearly the same values: their labels fall on one another.
+    XYChart c(600, 260, 0xFFFFFF);
+    c.setPlotArea(40, 30, 520, 180, 0xFFFFFF);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<double> v;
+        for (int i = 0; i < 10; ++i) v.push_back(1000 + 100 * i + k);
+        LineLayer* line = c.addLineLayer(v, DefaultDataColor(k));
+        line->setDataLabelStyle("arial.ttf", 8, DefaultDataColor(k), 90);
+        line->setDataLabelFormat("{value|0}");
+    }
+    // A fourth, far below: its labels have room.
+    std::vector<double> low(10, 0.0);
+    c.addLineLayer(low, 0x000000)->setDataLabelFormat("{value|0}");
+    (void)c.makeChart();
+    const auto& labels = c.dataLabels();
+    ASSERT_EQ(labels.size(), 40u);
+    int drawn = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        drawn += labels[i].drawn;
+        for (std::size_t j = 0; j < i; ++j)
+            if (labels[i].drawn && labels[j].drawn)
+                EXPECT_FALSE(labels[i].rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(labels[j].rect))
+                    << labels[i].text.toStdString() << " / " << labels[j].text.toStdString();
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(labels[std::size_t(i)].drawn);        // the first curve keeps its labels
+        EXPECT_FALSE(labels[std::size_t(10 + i)].drawn);  // the next two lie on them
+        EXPECT_FALSE(labels[std::size_t(20 + i)].drawn);
+        EXPECT_TRUE(labels[std::size_t(30 + i)].drawn);
+    }
+    EXPECT_EQ(drawn, 20);
+}
