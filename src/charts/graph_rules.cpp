@@ -89,6 +89,16 @@ bool IsPerPositionKind(const QString& family, const QString& kind)
     return family == QLatin1String("Counts") && kind == QLatin1String("Layered Distribution");
 }
 
+bool NoBallChosen(const BallFilterFlags& f)
+{
+    if (f.BonusBall1 == -1 || f.BonusBall2 == -1)
+        return false;
+    for (int k = 1; k <= 12; ++k)
+        if (f.Ball[size_t(k)] == -1)
+            return false;
+    return true;
+}
+
 QString PerPositionBall(const QString& remembered)
 {
     return remembered == QLatin1String("All Numbers") ? QStringLiteral("Ball 1") : remembered;

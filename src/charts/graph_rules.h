@@ -51,6 +51,8 @@ void RestoreLimits(const QString& storedCold, const QString& storedHot, GraphOpt
 // ---- graph kinds ----
 // Kinds whose ball selector lists the positions only ("Ball 1" .. "Ball n").
 bool IsPerPositionKind(const QString& family, const QString& kind);
+// No position and no bonus ball is chosen: the chart then shows all numbers.
+bool NoBallChosen(const BallFilterFlags& f);
 // The entry a per-position kind starts on: a remembered "All Numbers" becomes "Ball 1".
 QString PerPositionBall(const QString& remembered);
 // The hot/cold limit panel belongs to "Last Out"; the layered chart has no ball selector.

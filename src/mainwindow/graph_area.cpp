@@ -464,10 +464,7 @@ void GraphArea::SelectBalls()
     SettingsBusy = -1;
     DoBallSelector();
     EnDisableCombos(false);
-    bool any = BallFilters.BonusBall1 == -1 || BallFilters.BonusBall2 == -1;
-    for (int k = 1; k <= 12; ++k)
-        any = any || BallFilters.Ball[size_t(k)] == -1;
-    if (!any)
+    if (NoBallChosen(BallFilters))
         BallFilters.AllNumbers = -1;
     DoTheGraph();
     EnDisableCombos(true);

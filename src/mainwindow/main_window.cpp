@@ -28,7 +28,9 @@
 #include <QTextEdit>
 #include <QTextImageFormat>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTableView>
+#include <QProgressBar>
+#include <QListView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QListWidget>
@@ -59,6 +61,7 @@
 #include "mainwindow/draw_dates.h"
 #include "mainwindow/draw_info.h"
 #include "mainwindow/draw_list.h"
+#include "mainwindow/draw_list_model.h"
 #include "mainwindow/graph_area.h"
 #include "charts/graph_options.h"
 #include "mainwindow/paste_box.h"
@@ -109,6 +112,19 @@ void CopyRichText(const QTextDocument* from, QTextDocument* to)
                 to->addResource(QTextDocument::ImageResource, QUrl(name), res);
         }
     }
+}
+
+// An editable range box over a list of draw numbers made when shown: no item
+// per draw, no measuring of every entry, no completion scan while typing.
+void UseDrawNumberList(QComboBox* box, DrawNumberListModel* model)
+{
+    box->setModel(model);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(7);
+    if (auto* list = qobject_cast<QListView*>(box->view()))
+        list->setUniformItemSizes(true);
 }
 
 QToolButton* ToolbarButton(const QString& text, const QString& tip, QWidget* parent)
@@ -271,6 +287,8 @@ void MainWindow::buildUi()
         cmbStart_ = new QComboBox(range);
         cmbStart_->setObjectName(QStringLiteral("CmbStart"));
         cmbStart_->setEditable(true);
+        startModel_ = new DrawNumberListModel(cmbStart_);
+        UseDrawNumberList(cmbStart_, startModel_);
         cmbStart_->setEditText(QStringLiteral("1"));
         cmbStart_->setMinimumWidth(80);
         startRow->addWidget(cmbStart_);
@@ -283,6 +301,8 @@ void MainWindow::buildUi()
         cmbEnd_ = new QComboBox(range);
         cmbEnd_->setObjectName(QStringLiteral("CmbEnd"));
         cmbEnd_->setEditable(true);
+        endModel_ = new DrawNumberListModel(cmbEnd_);
+        UseDrawNumberList(cmbEnd_, endModel_);
         cmbEnd_->setEditText(QStringLiteral("99999"));
         cmbEnd_->setMinimumWidth(80);
         endRow->addWidget(cmbEnd_);
@@ -374,15 +394,26 @@ void MainWindow::buildUi()
         left->addLayout(current);
         l->addLayout(left, 1);
 
-        listView1_ = new QTreeWidget(picDrawResults_);
+        drawModel_ = new DrawListModel(this);
+        listView1_ = new QTableView(picDrawResults_);
         listView1_->setObjectName(QStringLiteral("ListView1"));
         listView1_->setToolTip(QStringLiteral("Double click to alter record"));
-        listView1_->setRootIsDecorated(false);
-        listView1_->setUniformRowHeights(true);
+        listView1_->setModel(drawModel_);
         listView1_->setSelectionMode(QAbstractItemView::SingleSelection);
-        listView1_->setAllColumnsShowFocus(true);
-        listView1_->setColumnCount(kDrawListColumns);
-        listView1_->header()->setStretchLastSection(false);
+        listView1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        listView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        listView1_->setShowGrid(false);
+        listView1_->setWordWrap(false);
+        listView1_->setSortingEnabled(false);
+        // Every row as high as one line of text: the view never measures rows.
+        QHeaderView* rowsHeader = listView1_->verticalHeader();
+        rowsHeader->hide();
+        rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
+        rowsHeader->setDefaultSectionSize(listView1_->fontMetrics().height() + 4);
+        listView1_->horizontalHeader()->setStretchLastSection(false);
+        listView1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        listView1_->horizontalHeader()->setHighlightSections(false);
+        listView1_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         listView1_->installEventFilter(this);
         listView1_->setMinimumWidth(TwipsToPixels(6105));
         l->addWidget(listView1_, 1);
@@ -432,8 +463,8 @@ void MainWindow::buildUi()
     connect(cmbStart_, &QComboBox::activated, this, [this](int) { CmbStart_Click(); });
     connect(cmbEnd_, &QComboBox::activated, this, [this](int) { CmbEnd_Click(); });
     connect(comboDayFilter_, &QComboBox::activated, this, [this](int) { ComboDayFilter_Click(); });
-    connect(listView1_, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
-    connect(listView1_, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+    connect(listView1_, &QTableView::clicked, this, [this] { ListView1_Click(); });
+    connect(listView1_, &QTableView::doubleClicked, this, [this] { ListView1_DblClick(); });
     connect(cmdscan_, &QPushButton::clicked, this, &MainWindow::cmdscan_Click);
     connect(picture4_, &QToolButton::clicked, this, &MainWindow::Picture4_Click);
     connect(picture6_, &QToolButton::clicked, this, &MainWindow::Picture6_Click);
@@ -509,7 +540,7 @@ void MainWindow::Form_Load()
     if (!MainWindowSettings.EndDraw.isEmpty())
         SetEndDrawText(MainWindowSettings.EndDraw);
     MainWindowOpen = -1;
-    listView1_->clear();
+    drawModel_->Clear();
     listView1_->show();
 }
 
@@ -603,23 +634,7 @@ void MainWindow::Form_Activate()
         return;
     }
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
-    {
-        const DrawColumns& draws = LoadedDraws();
-        QSignalBlocker block(listView1_);
-        listView1_->setUpdatesEnabled(false);
-        listView1_->clear();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(draws.RowCount());
-        for (int r = 0; r < draws.RowCount(); ++r) {
-            QStringList cells;
-            cells.reserve(kGridCells);
-            for (int c = 0; c < kGridCells; ++c)
-                cells << draws.Cell(r, c);
-            items << new QTreeWidgetItem(cells);
-        }
-        listView1_->addTopLevelItems(items);
-        listView1_->setUpdatesEnabled(true);
-    }
+    drawModel_->SetSource(MakeColumnsSource(LoadedDraws()));
     if (graph_)
         graph_->LoadDefaultGraphSettings(true);
     TrapStep([] { BuildBallPositionStats(); });
@@ -768,35 +783,29 @@ void MainWindow::Form_Unload()
 
 int MainWindow::DrawRowCount() const
 {
-    return listView1_->topLevelItemCount();
+    return drawModel_->rowCount();
 }
 
 int MainWindow::SelectedRow() const
 {
-    QTreeWidgetItem* item = listView1_->currentItem();
-    if (!item || !item->isSelected())
+    const QModelIndex current = listView1_->currentIndex();
+    if (!current.isValid() || !listView1_->selectionModel()->isSelected(current))
         return 0;
-    return listView1_->indexOfTopLevelItem(item) + 1;
+    return current.row() + 1;
 }
 
 void MainWindow::SelectRow(int row)
 {
-    QTreeWidgetItem* item = listView1_->topLevelItem(row - 1);
-    if (!item)
+    if (row < 1 || row > DrawRowCount())
         return;
     QSignalBlocker block(listView1_);
-    QSignalBlocker blockSel(listView1_->selectionModel());
-    listView1_->clearSelection();
-    listView1_->setCurrentItem(item);
-    item->setSelected(true);
+    listView1_->selectionModel()->setCurrentIndex(drawModel_->index(row - 1, 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString MainWindow::CellText(int row, int column) const
 {
-    QTreeWidgetItem* item = listView1_->topLevelItem(row - 1);
-    if (!item || column < 1 || column > kDrawListColumns)
-        return QString();
-    return item->text(column - 1);
+    return drawModel_->Cell(row - 1, column - 1);
 }
 
 bool MainWindow::IsColumnHidden(int column) const
@@ -804,23 +813,10 @@ bool MainWindow::IsColumnHidden(int column) const
     return listView1_->isColumnHidden(column - 1);
 }
 
-static DrawRow RowOf(QTreeWidgetItem* item)
-{
-    DrawRow row;
-    if (item)
-        for (int c = 0; c < kDrawListColumns; ++c)
-            row[c] = item->text(c);
-    return row;
-}
-
 void MainWindow::MakeColumnHeaders()
 {
     Trace(QStringLiteral("MakeColumnHeaders()"));
     listView1_->hide();
-    QStringList headers;
-    for (const DrawListColumn& c : DrawListColumns())
-        headers << c.header;
-    listView1_->setHeaderLabels(headers);
     for (int c = 1; c <= kDrawListColumns; ++c) {
         const double w = ColumnWidthTwips(c, CurrentGame.Pick, CurrentGame.BB1, CurrentGame.BB2);
         listView1_->setColumnHidden(c - 1, w <= 0);
@@ -845,8 +841,8 @@ void MainWindow::FillFromListView()
     const int r = SelectedRow();
     if (r == 0)
         return;
-    listView1_->scrollToItem(listView1_->topLevelItem(r - 1));
-    const DrawRow row = RowOf(listView1_->topLevelItem(r - 1));
+    listView1_->scrollTo(drawModel_->index(r - 1, 0));
+    const DrawRow row = drawModel_->Row(r - 1);
     const std::optional<QString> line = FillCurrentDraw(row, r, rows, CurrentGame.Pick, CurrentGame.BB1,
                                                         CurrentGame.BB2, SelectedDraw);
     for (int k = 0; k <= 13; ++k)
@@ -857,8 +853,8 @@ void MainWindow::FillFromListView()
     ShowDrawDates();
     txtDay_->setText(SelectedDraw.DrawDay);
     txtRecNum_->setText(QString::number(SelectedDraw.SelectedDrawIndex));
-    labFirstDraw_->setText(FirstDrawLine(RowOf(listView1_->topLevelItem(0)), CurrentGame.Pick));
-    labLastDraw_->setText(LastDrawLine(RowOf(listView1_->topLevelItem(rows - 1))));
+    labFirstDraw_->setText(FirstDrawLine(drawModel_->Row(0), CurrentGame.Pick));
+    labLastDraw_->setText(LastDrawLine(drawModel_->Row(rows - 1)));
 }
 
 void MainWindow::FillTextMainWindow()
@@ -981,7 +977,7 @@ void MainWindow::applyNav(NavCommand command)
     if (out.setIndexOne)
         SelectedDraw.SelectedDrawIndex = 1;
     if (out.shortFirstLine)
-        labFirstDraw_->setText(FirstDrawShortLine(RowOf(listView1_->topLevelItem(0))));
+        labFirstDraw_->setText(FirstDrawShortLine(drawModel_->Row(0)));
     if (command == NavCommand::Last)
         cmdscan_->setEnabled(true);
 }
@@ -1013,17 +1009,15 @@ void MainWindow::cmdLast_Click()
 void MainWindow::LoadFilters()
 {
     Trace(QStringLiteral("LoadFilters()"));
-    const QStringList entries = RangeEntries(DrawRowCount());
+    const int rows = DrawRowCount();
     QSignalBlocker b1(cmbStart_);
     QSignalBlocker b2(cmbEnd_);
-    cmbStart_->clear();
-    cmbEnd_->clear();
-    cmbStart_->addItems(entries);
-    cmbEnd_->addItems(entries);
-    cmbStart_->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+    startModel_->SetCount(rows);
+    endModel_->SetCount(rows);
+    cmbStart_->setCurrentIndex(rows > 0 ? 0 : -1);
     cmbStart_->setEditText(QStringLiteral("1"));
-    cmbEnd_->setCurrentIndex(int(entries.size()) - 1);
-    cmbEnd_->setEditText(QString::number(entries.size()));
+    cmbEnd_->setCurrentIndex(rows - 1);
+    cmbEnd_->setEditText(QString::number(rows));
 }
 
 QString MainWindow::StartDrawText() const
@@ -1044,7 +1038,7 @@ QString MainWindow::DayFilterText() const
 void MainWindow::SetStartDrawText(const QString& text)
 {
     QSignalBlocker b(cmbStart_);
-    const int i = cmbStart_->findText(text);
+    const int i = RangeEntryIndex(text, startModel_->Count());
     if (i >= 0)
         cmbStart_->setCurrentIndex(i);
     cmbStart_->setEditText(text);
@@ -1053,7 +1047,7 @@ void MainWindow::SetStartDrawText(const QString& text)
 void MainWindow::SetEndDrawText(const QString& text)
 {
     QSignalBlocker b(cmbEnd_);
-    const int i = cmbEnd_->findText(text);
+    const int i = RangeEntryIndex(text, endModel_->Count());
     if (i >= 0)
         cmbEnd_->setCurrentIndex(i);
     cmbEnd_->setEditText(text);
@@ -1062,8 +1056,8 @@ void MainWindow::SetEndDrawText(const QString& text)
 void MainWindow::CmbStart_Click()
 {
     Trace(QStringLiteral("CmbStart_Click()"));
-    const RangeOutcome out = StartDrawChosen(StartDrawText(), EndDrawText(), cmbEnd_->count(),
-                                             cmbEnd_->findText(EndDrawText()));
+    const RangeOutcome out = StartDrawChosen(StartDrawText(), EndDrawText(), endModel_->Count(),
+                                             RangeEntryIndex(EndDrawText(), endModel_->Count()));
     if (!out.message.isEmpty())
         platform::MsgBox(out.message);
     if (out.endText)
@@ -1077,7 +1071,7 @@ void MainWindow::CmbStart_Click()
 void MainWindow::CmbEnd_Click()
 {
     Trace(QStringLiteral("CmbEnd_Click()"));
-    const RangeOutcome out = EndDrawChosen(StartDrawText(), EndDrawText(), cmbEnd_->count());
+    const RangeOutcome out = EndDrawChosen(StartDrawText(), EndDrawText(), endModel_->Count());
     if (!out.message.isEmpty())
         platform::MsgBox(out.message);
     if (out.endText)

@@ -25,7 +25,8 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QTextDocument;
 class QTextEdit;
-class QTreeWidget;
+class QTableView;
+class QProgressBar;
 class QLineEdit;
 class QToolButton;
 class QPushButton;
@@ -35,6 +36,8 @@ class QImage;
 namespace ixo {
 
 class GraphArea;
+class DrawListModel;
+class DrawNumberListModel;
 struct TextRun;
 
 class MainWindow;
@@ -176,7 +179,11 @@ private:
     QTextEdit* rtb1_ = nullptr;
     QPlainTextEdit* txtResultsBox_ = nullptr;
     QTextEdit* rtb2_ = nullptr;
-    QTreeWidget* listView1_ = nullptr;
+    QTableView* listView1_ = nullptr;
+    DrawListModel* drawModel_ = nullptr;
+    DrawNumberListModel* startModel_ = nullptr;
+    DrawNumberListModel* endModel_ = nullptr;
+    QProgressBar* loadProgress_ = nullptr;
     QLineEdit* txtBall01_ = nullptr;
     QLineEdit* txtDate_ = nullptr;
     QLineEdit* txtDay_ = nullptr;

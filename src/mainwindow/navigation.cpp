@@ -62,6 +62,15 @@ QStringList RangeEntries(int rowCount)
     return entries;
 }
 
+int RangeEntryIndex(const QString& text, int rowCount)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > rowCount || text != QString::number(n))
+        return -1;
+    return n - 1;
+}
+
 RangeOutcome StartDrawChosen(const QString& startText, const QString& endText,
                              int endListCount, int endSelectedIndex)
 {

@@ -24,6 +24,9 @@ NavOutcome Navigate(NavCommand command, int rowCount, int selectedRow);
 
 // Entries of both range lists: "1" .. rowCount.
 QStringList RangeEntries(int rowCount);
+// 0-based index of the entry that reads exactly as text in a list of
+// rowCount entries, -1 when none does.
+int RangeEntryIndex(const QString& text, int rowCount);
 
 inline const QString kInvalidRangeMessage =
     QStringLiteral("An invalid range has been selected\r\nYou have selected an end date before the start date");

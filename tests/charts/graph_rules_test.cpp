@@ -100,6 +100,15 @@ TEST(GraphRules, KindsThatChooseOnePosition)
         EXPECT_EQ(ShowsLimitPanel(c.kind), c.limits) << c.kind;
         EXPECT_EQ(ShowsBallSelector(c.kind), c.ballSelector) << c.kind;
     }
+    BallFilterFlags f;
+    EXPECT_TRUE(NoBallChosen(f));
+    f.AllNumbers = -1;
+    EXPECT_TRUE(NoBallChosen(f));
+    f.Ball[12] = -1;
+    EXPECT_FALSE(NoBallChosen(f));
+    f.Ball[12] = 0;
+    f.BonusBall2 = -1;
+    EXPECT_FALSE(NoBallChosen(f));
     EXPECT_EQ(PerPositionBall("All Numbers"), "Ball 1");
     EXPECT_EQ(PerPositionBall("Ball 3"), "Ball 3");
 }

@@ -1,6 +1,9 @@
 // The main window offscreen: start-up on the default draw file, the draw
 // information tab, navigation and filters on the real history, the toolbar.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -219,6 +222,81 @@ TEST_F(MainWindowTest, RealHistoryNavigationAndDayFilter)
     EXPECT_FALSE(DrawsBackData.DrawsBackBall[1][newest - 1].has_value());
     EXPECT_TRUE(DrawsBackData.DrawsBackBall[1][newest].has_value());
     EXPECT_EQ(w->DrawRowCount(), rows);  // the list itself is not filtered
+}
+
+TEST_F(MainWindowTest, ListKeysClicksAndDoubleClicksDriveTheCurrentDraw)
+{
+    MainWindow* w = Open();
+    auto* list = w->findChild<QAbstractItemView*>("ListView1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(w->CellText(1, 1), "29");
+    EXPECT_EQ(w->CellText(89, 15), "10/09/10");
+    EXPECT_EQ(w->CellText(90, 1), "");
+    w->Label2_Click(2);
+    Settle();
+    ASSERT_EQ(w->SelectedRow(), 89);
+
+    // Up moves the selection; its release refills the current draw.
+    list->setFocus();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &up);
+    EXPECT_EQ(w->SelectedRow(), 88);
+    EXPECT_EQ(w->RecNumText(), "89");
+    QKeyEvent upReleased(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &upReleased);
+    EXPECT_EQ(w->RecNumText(), "88");
+
+    // A click on a row reports that draw; a double-click starts the direct edit.
+    auto mouse = [&](QEvent::Type type, int row) {
+        const QModelIndex index = list->model()->index(row - 1, 2);
+        list->scrollTo(index);
+        const QPoint at = list->visualRect(index).center();
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, 3);
+    mouse(QEvent::MouseButtonRelease, 3);
+    EXPECT_EQ(w->SelectedRow(), 3);
+    EXPECT_EQ(w->RecNumText(), "3");
+    EXPECT_EQ(w->DrawIdText(), "3");
+    EXPECT_EQ(w->DateText(), w->CellText(3, 15));
+    EXPECT_TRUE(BoxText(w->DrawInfoBox()).contains(QRegularExpression("Draw Number:\\s*3\\s"))) << BoxText(w->DrawInfoBox()).toStdString();
+
+    QString edited;
+    auto old = SetDrawFileEditor([&](const QString& path) {
+        edited = path;
+        return true;
+    });
+    mouse(QEvent::MouseButtonDblClick, 3);
+    SetDrawFileEditor(old);
+    EXPECT_EQ(edited, DataPaths.DataBasePath);
+}
+
+TEST_F(MainWindowTest, RangeBoxesListEveryDrawNumber)
+{
+    MainWindow* w = Open();
+    auto* start = w->findChild<QComboBox*>("CmbStart");
+    auto* end = w->findChild<QComboBox*>("CmbEnd");
+    ASSERT_TRUE(start && end);
+    for (QComboBox* box : {start, end}) {
+        ASSERT_EQ(box->count(), 89);
+        EXPECT_EQ(box->itemText(0), "1");
+        EXPECT_EQ(box->itemText(88), "89");
+    }
+    EXPECT_EQ(end->currentIndex(), 88);
+    // Choosing entry 40 of the start list as a user would.
+    start->setCurrentIndex(39);
+    emit start->activated(39);
+    EXPECT_EQ(w->StartDrawText(), "40");
+    EXPECT_EQ(w->DrawIdText(), "0");  // the end is the last entry
+    EXPECT_EQ(w->EndDrawText(), "89");
+    w->SetEndDrawText("12");
+    EXPECT_EQ(end->currentIndex(), 11);
+    messages.texts.clear();
+    emit end->activated(11);
+    EXPECT_EQ(messages.texts.size(), 1);  // start above end
+    EXPECT_EQ(w->EndDrawText(), "89");
 }
 
 TEST_F(MainWindowTest, RangeChoicesAndScanRepair)
