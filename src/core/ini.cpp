@@ -181,6 +181,8 @@ struct CacheEntry {
 constexpr qsizetype kMaxCachedBytes = 4 * 1024 * 1024;
 constexpr int kMaxCacheEntries = 8;
 constexpr qsizetype kFirstReadBytes = 64 * 1024;
+// ReadIni reads larger files from the start, as far as the key's section.
+constexpr qsizetype kScanFromStartAbove = 256 * 1024;
 std::atomic<qint64> racyWindowNs{2'000'000'000};
 std::atomic<quint64> fileReads{0};
 std::atomic<quint64> bytesRead{0};
@@ -378,8 +380,8 @@ bool scanValue(const QByteArray& bytes, bool complete, const QString& section, c
     return complete;
 }
 
-// One value of a file too large to keep: its bytes are read from the start
-// only as far as the lookup needs (a draw file's header, not its draws).
+// One value of a large file: its bytes are read from the start only as far as
+// the lookup needs (a draw file's header, not its draws).
 bool scanLargeFile(const QString& fileName, const QString& section, const QString& key, QString& out)
 {
     QFile f(fileName);
@@ -604,7 +606,7 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
     try {
         FileStamp st;
         QByteArray bytes;
-        if (statFile(fileName, st) && st.size > kMaxCachedBytes)
+        if (statFile(fileName, st) && st.size > kScanFromStartAbove)
             scanLargeFile(fileName, section, key, value);
         else if (fileBytes(fileName, bytes))
             scanValue(bytes, true, section, key, value);

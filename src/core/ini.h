@@ -55,8 +55,8 @@ private:
 };
 
 // Times a file's bytes were actually read from disk, and how many bytes
-// (diagnostics and tests). ReadIni reads a file larger than 4 MB from its start
-// only as far as the key's section, on every call.
+// (diagnostics and tests). ReadIni reads a file larger than 256 KB from its
+// start only as far as the key's section, on every call.
 quint64 IniFileReadCount();
 quint64 IniBytesReadCount();
 // How long after its last change a file is always read again (default 2 s);

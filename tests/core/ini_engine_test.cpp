@@ -403,7 +403,7 @@ TEST(IniCache, UnchangedFileIsReadOnceAndAReplacementIsSeen)
 
 TEST(IniRead, LargeFileIsReadOnlyAsFarAsTheKeysSection)
 {
-    // A draw file of more than 4 MB: the header, then the draws, then a section at the end.
+    // A large draw file: the header, then the draws, then a section at the end.
     QByteArray file = "[Game Information]\r\nID=901\r\nName = \"Big 6/49\"\r\n[Draw Start]\r\n";
     while (file.size() < 6 * 1024 * 1024)
         file += "01 02 03 04 05 06 07 01/01/30 Sat\r\n";
