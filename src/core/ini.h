@@ -86,6 +86,10 @@ QString GetIniValue(const QString& section, const QString& key, const QString& d
 class IniSnapshot {
 public:
     static IniSnapshot Load(const QString& fileName);
+    // The view of one section (a draw file's header): a large file is read from
+    // its start only through the first section of that name; other sections
+    // may be missing from the view.
+    static IniSnapshot LoadSection(const QString& fileName, const QString& section);
     bool isOpen() const { return open_; }
     bool sameContent(const IniSnapshot& o) const { return parsed_ && parsed_ == o.parsed_; }
     // Value as ReadIni gives it (trimmed, unquoted, at most 254 characters); "" when missing.

@@ -416,7 +416,13 @@ TEST(IniRead, LargeFileIsReadOnlyAsFarAsTheKeysSection)
         EXPECT_EQ(ReadIni("game information", "name", "", path), "Big 6/49");
         EXPECT_EQ(ReadIni("Game Information", "Pool", "", path), "");  // missing: ends at [Draw Start]
     }
-    EXPECT_LT(IniBytesReadCount() - before, quint64(file.size()));  // thirty reads, less than the file once
+    const IniSnapshot head = IniSnapshot::LoadSection(path, "game information");
+    EXPECT_TRUE(head.isOpen());
+    EXPECT_EQ(head.value("Game Information", "Name"), "Big 6/49");
+    EXPECT_EQ(head.keyNames("Game Information"), QStringList({"ID", "Name"}));
+    EXPECT_LT(IniBytesReadCount() - before, quint64(file.size()));  // 31 reads, less than the file once
+    EXPECT_EQ(IniSnapshot::LoadSection(path, "Tail").value("Tail", "k"), "end");
+    EXPECT_FALSE(IniSnapshot::LoadSection(path + ".gone", "Tail").isOpen());
     // Beyond the start: read to where the answer is, the same as a small file gives.
     EXPECT_EQ(ReadIni("Tail", "k", "", path), "end");
     EXPECT_EQ(ReadIni("Nowhere", "k", "", path), "");
