@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -560,8 +561,27 @@ DrawFileStamp StampOf(const struct stat& st)
 }
 
 // A modification this close to the read may share its time stamp with a later
-// edit (coarse file system clocks), so such a stamp is checked by content.
-constexpr int64_t kStampSettleNs = 2'000'000'000;
+// edit (file system clocks are coarse), so such a stamp is checked by content.
+// Local Linux file systems stamp with the kernel tick (10 ms at most); others
+// (FAT, network file systems) may round to seconds.
+int64_t StampSettleNs(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0) {
+        switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:      // ext2/3/4
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x01021994:  // tmpfs
+        case 0x794C7630:  // overlayfs
+        case 0xF2F52010:  // f2fs
+            return 100'000'000;
+        default:
+            break;
+        }
+    }
+    return 2'000'000'000;
+}
 } // namespace
 
 const DrawColumns& LoadedDraws() { return Loaded().draws; }
@@ -602,7 +622,7 @@ std::optional<DrawFileBytes> ReadDrawFileBytes(const QString& path)
     }
     DrawFileBytes out;
     out.stamp = StampOf(st);
-    out.stampTrusted = NowNs() - std::max(out.stamp.mtimeNs, out.stamp.ctimeNs) > kStampSettleNs;
+    out.stampTrusted = NowNs() - std::max(out.stamp.mtimeNs, out.stamp.ctimeNs) > StampSettleNs(fd);
     // Read straight into the buffer; a file that grew meanwhile is read to its end.
     QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype have = 0;
