@@ -20,6 +20,7 @@ void ChartViewer::setPicture(const QImage& image)
     current_ = -1;
     updateGeometry();
     update();
+    emit chartChanged();
 }
 
 void ChartViewer::setImageMap(const ImageMap& map)
@@ -40,6 +41,7 @@ void ChartViewer::clear()
     map_ = ImageMap();
     current_ = -1;
     update();
+    emit chartChanged();
 }
 
 QSize ChartViewer::sizeHint() const { return image_.isNull() ? QSize(200, 100) : image_.size(); }

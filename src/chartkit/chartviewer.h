@@ -34,6 +34,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // A new picture was set or the viewer was cleared.
+    void chartChanged();
     // The mouse entered a hot spot (raised once per spot entered).
     void mouseMoveHotSpot(const ixo::chartkit::HotSpot& spot);
     void mouseLeaveHotSpot();

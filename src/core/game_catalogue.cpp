@@ -1,5 +1,6 @@
 #include "core/game_catalogue.h"
 
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -96,6 +97,15 @@ int regionsCount(const QString& text)
 
 } // namespace
 
+namespace {
+std::atomic<quint64> lookups{0};
+} // namespace
+
+quint64 GameRecordLookupCount()
+{
+    return lookups.load();
+}
+
 void LoadDrawSettings(const QString& drawId)
 {
     IXO_TRACE("ModFunctions", "LoadDrawSettings(" + drawId + ")");
@@ -120,6 +130,7 @@ void LoadDrawSettings(const QString& drawId)
         const IniSnapshot& cat;
         ~Remember() { last = Last{drawId, DataPaths.DrawSettingsPath, cat, CurrentGameRecord}; }
     } remember{drawId, cat};
+    ++lookups;
     const int regions = regionsCount(cat.value(QStringLiteral("DrawSettings"), QStringLiteral("Regions")));
     for (int s = 0; s <= regions; ++s) {
         const QString section = QString::number(s);

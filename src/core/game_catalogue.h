@@ -59,4 +59,7 @@ QString JoinGameRecord(const GameRecordBuffer& rec);
 // are all as the previous call left them.
 void LoadDrawSettings(const QString& drawId);
 
+// Times LoadDrawSettings searched the catalogue (diagnostics and tests).
+quint64 GameRecordLookupCount();
+
 } // namespace ixo

@@ -180,8 +180,10 @@ struct CacheEntry {
 
 constexpr qsizetype kMaxCachedBytes = 4 * 1024 * 1024;
 constexpr int kMaxCacheEntries = 8;
+constexpr qsizetype kFirstReadBytes = 64 * 1024;
 std::atomic<qint64> racyWindowNs{2'000'000'000};
 std::atomic<quint64> fileReads{0};
+std::atomic<quint64> bytesRead{0};
 
 QMutex& cacheMutex()
 {
@@ -258,6 +260,7 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
         return false;
     ++fileReads;
     out = f.readAll();
+    bytesRead += quint64(out.size());
     f.close();
     FileStamp after;
     const bool steady = statFile(fileName, after) && after == before && after.size == out.size();
@@ -327,12 +330,15 @@ QString lowerName(const char* d, qsizetype b, qsizetype e)
 // first matching key, trimmed and unquoted), scanning the bytes only as far as
 // the key. Line ends and the characters looked for are ASCII, which
 // Windows-1252 keeps as they are.
-QString scanValue(const QByteArray& bytes, const QString& section, const QString& key)
+// When the bytes are only the start of the file (complete false), lines after
+// the last line break are left for later; false when the answer may lie there.
+bool scanValue(const QByteArray& bytes, bool complete, const QString& section, const QString& key, QString& out)
 {
+    out.clear();
     const QString wantSection = section.trimmed().toLower();
     const QString wantKey = key.trimmed().toLower();
     const char* d = bytes.constData();
-    const qsizetype n = bytes.size();
+    const qsizetype n = complete ? bytes.size() : bytes.lastIndexOf('\n') + 1;
     bool inSection = false;
     qsizetype pos = 0;
     while (pos < n) {
@@ -345,7 +351,7 @@ QString scanValue(const QByteArray& bytes, const QString& section, const QString
         trimByteRange(d, b, e);
         if (b < e && d[b] == '[') {
             if (inSection)
-                return QString();  // only the first matching section counts
+                return true;  // only the first matching section counts
             qsizetype nb = b + 1, ne = nb;
             while (ne < e && d[ne] != ']')
                 ++ne;
@@ -363,12 +369,35 @@ QString scanValue(const QByteArray& bytes, const QString& section, const QString
         if (lowerName(d, kb, ke) != wantKey)
             continue;
         if (eq >= e)
-            return QString();
+            return true;
         qsizetype vb = eq + 1, ve = end;
         trimByteRange(d, vb, ve);
-        return unquote(DecodeAnsi(QByteArray::fromRawData(d + vb, ve - vb)));
+        out = unquote(DecodeAnsi(QByteArray::fromRawData(d + vb, ve - vb)));
+        return true;
     }
-    return QString();
+    return complete;
+}
+
+// One value of a file too large to keep: its bytes are read from the start
+// only as far as the lookup needs (a draw file's header, not its draws).
+bool scanLargeFile(const QString& fileName, const QString& section, const QString& key, QString& out)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    ++fileReads;
+    QByteArray bytes;
+    qsizetype want = kFirstReadBytes;
+    for (;;) {
+        const qint64 request = want - bytes.size();
+        const QByteArray more = f.read(request);
+        bytesRead += quint64(more.size());
+        bytes += more;
+        const bool complete = more.size() < request || f.atEnd();
+        if (scanValue(bytes, complete, section, key, out))
+            return true;
+        want *= 2;
+    }
 }
 
 bool hasLineBreak(const QString& s) { return s.contains('\r') || s.contains('\n'); }
@@ -511,6 +540,11 @@ quint64 IniFileReadCount()
     return fileReads.load();
 }
 
+quint64 IniBytesReadCount()
+{
+    return bytesRead.load();
+}
+
 void SetIniCacheRacyWindow(qint64 ns)
 {
     racyWindowNs = ns;
@@ -568,9 +602,13 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
 {
     QString value;
     try {
+        FileStamp st;
         QByteArray bytes;
-        if (fileBytes(fileName, bytes))
-            value = scanValue(bytes, section, key).left(kReadIniCap);
+        if (statFile(fileName, st) && st.size > kMaxCachedBytes)
+            scanLargeFile(fileName, section, key, value);
+        else if (fileBytes(fileName, bytes))
+            scanValue(bytes, true, section, key, value);
+        value = value.left(kReadIniCap);
     } catch (...) {
         value.clear();
     }
@@ -579,6 +617,33 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
         return defaultValue;
     }
     return value;
+}
+
+QStringList ReadIniKeys(const QString& section, const QList<std::pair<QString, QString>>& keysAndDefaults,
+                        const QString& fileName)
+{
+    QStringList values;
+    std::shared_ptr<const Parsed> p;
+    try {
+        p = loadParsed(fileName);
+    } catch (...) {
+        p.reset();
+    }
+    IniBatch defaults(fileName);
+    bool writeBack = false;
+    for (const auto& [key, def] : keysAndDefaults) {
+        const Parsed::Entry* e = p ? p->find(section, key) : nullptr;
+        QString value = e ? e->value.left(kReadIniCap) : QString();
+        if (!def.isEmpty() && trimSpaces(value).isEmpty()) {
+            defaults.write(section, key, def);
+            writeBack = true;
+            value = def;
+        }
+        values << value;
+    }
+    if (writeBack)
+        defaults.commit();
+    return values;
 }
 
 QString ReadIni(const QString& section, int key, const QString& defaultValue, const QString& fileName)

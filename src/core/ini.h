@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 #include "core/file_access.h"
 
@@ -17,6 +18,10 @@ namespace ixo {
 QString ReadIni(const QString& section, const QString& key, const QString& defaultValue,
                 const QString& fileName);
 QString ReadIni(const QString& section, int key, const QString& defaultValue, const QString& fileName);
+// ReadIni of several keys of one section, in order: the file is read once and
+// the defaults of blank values are written back as one replacement.
+QStringList ReadIniKeys(const QString& section, const QList<std::pair<QString, QString>>& keysAndDefaults,
+                        const QString& fileName);
 QString ReadIni(int section, const QString& key, const QString& defaultValue, const QString& fileName);
 QString ReadIni(int section, int key, const QString& defaultValue, const QString& fileName);
 
@@ -49,8 +54,11 @@ private:
     std::unique_ptr<Pending> pending_;
 };
 
-// Times a file's bytes were actually read from disk (diagnostics and tests).
+// Times a file's bytes were actually read from disk, and how many bytes
+// (diagnostics and tests). ReadIni reads a file larger than 4 MB from its start
+// only as far as the key's section, on every call.
 quint64 IniFileReadCount();
+quint64 IniBytesReadCount();
 // How long after its last change a file is always read again (default 2 s);
 // tests set 0 to see the cache serve.
 void SetIniCacheRacyWindow(qint64 ns);

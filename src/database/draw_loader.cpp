@@ -168,8 +168,21 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
     };
     for (int row = 0; row < rows; ++row) {
         if (const uint8_t* c = draws.CompactCells(row)) {
-            for (int k = 1; k <= pick; ++k)
-                countMain(row, k, c[k - 1]);
+            // Numbers 0..99; a count cannot pass the number of rows.
+            for (int k = 1; k <= pick; ++k) {
+                const uint8_t n = c[k - 1];
+                if (n >= 1) {
+                    ++facts.positionCounts[static_cast<size_t>(k)];
+                    ++counts[0][n];
+                }
+                lastRow[0][n] = row;
+                ++counts[static_cast<size_t>(k)][n];
+                lastRow[static_cast<size_t>(k)][n] = row;
+                if (n > facts.largestNumber) {
+                    facts.largestNumber = n;
+                    largestRow = row;
+                }
+            }
             const auto bonus = [&](int at) { return c[at] == DrawColumns::kNoPart ? 0 : int(c[at]); };
             if (bonus1)
                 count(kBonus1Selection, bonus(pick), row);

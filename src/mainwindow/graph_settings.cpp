@@ -132,11 +132,13 @@ void ApplyOptionToggle(const QString& item, bool checked, GraphOptionsValues& o)
 std::vector<bool> ReadOptionStates(const GraphOptionList& list, const QString& graphSelection,
                                    const QString& graphType, const QString& section, const QString& iniPath)
 {
+    QList<std::pair<QString, QString>> keys;
+    for (int n = 1; n <= list.items.size(); ++n)
+        keys.append({OptionFlagKey(graphSelection, graphType, n),
+                     list.items[n - 1].defaultChecked ? QStringLiteral("True") : QStringLiteral("False")});
     std::vector<bool> checked;
-    for (int n = 1; n <= list.items.size(); ++n) {
-        const QString def = list.items[n - 1].defaultChecked ? QStringLiteral("True") : QStringLiteral("False");
-        checked.push_back(OptionFlagIsTrue(ReadIni(section, OptionFlagKey(graphSelection, graphType, n), def, iniPath)));
-    }
+    for (const QString& v : ReadIniKeys(section, keys, iniPath))
+        checked.push_back(OptionFlagIsTrue(v));
     return checked;
 }
 
@@ -178,8 +180,12 @@ const std::array<SettingKey, 16>& MainWindowSettingKeys()
 
 void ReadMainWindowSettings(const QString& section, const QString& iniPath, MainWindowSettingsRecord& s)
 {
+    QList<std::pair<QString, QString>> keys;
     for (const SettingKey& k : MainWindowSettingKeys())
-        s.*k.field = ReadIni(section, QString::fromLatin1(k.key), QString::fromLatin1(k.defaultValue), iniPath);
+        keys.append({QString::fromLatin1(k.key), QString::fromLatin1(k.defaultValue)});
+    const QStringList values = ReadIniKeys(section, keys, iniPath);
+    for (size_t i = 0; i < MainWindowSettingKeys().size(); ++i)
+        s.*MainWindowSettingKeys()[i].field = values.value(qsizetype(i));
 }
 
 void WriteMainWindowSettings(const QString& section, const QString& iniPath, const MainWindowSettingsRecord& s)

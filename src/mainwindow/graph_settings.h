@@ -41,7 +41,7 @@ void ApplyOptionStates(const GraphOptionList* list, const std::vector<bool>& che
 void ApplyOptionToggle(const QString& item, bool checked, GraphOptionsValues& o);
 
 // Reads the states of a list from the game's section (missing keys written back
-// with their defaults) and writes them.
+// with their defaults, as one replacement) and writes them.
 std::vector<bool> ReadOptionStates(const GraphOptionList& list, const QString& graphSelection,
                                    const QString& graphType, const QString& section, const QString& iniPath);
 void WriteOptionStates(const GraphOptionList& list, const std::vector<bool>& checked, const QString& graphSelection,
@@ -56,7 +56,8 @@ struct SettingKey {
 // The sixteen keys in file order.
 const std::array<SettingKey, 16>& MainWindowSettingKeys();
 
-// ReadIni of every key (defaults written back) into the record.
+// ReadIni of every key into the record; the file is read once and missing
+// defaults are written back as one replacement.
 void ReadMainWindowSettings(const QString& section, const QString& iniPath, MainWindowSettingsRecord& s);
 // WriteIni of every key in order.
 void WriteMainWindowSettings(const QString& section, const QString& iniPath, const MainWindowSettingsRecord& s);

@@ -42,6 +42,8 @@ FrmLargeGraph::FrmLargeGraph(LargeGraphHost host, QWidget* parent)
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Plain);
     TxtGraph = new QLabel(kHint, PicBot);
+    // The sentence belongs to the chart it was taken from.
+    connect(ChrtVr1, &chartkit::ChartViewer::chartChanged, TxtGraph, [this] { TxtGraph->setText(kHint); });
     TxtGraph->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);

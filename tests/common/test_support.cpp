@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace ixo::test {
 
@@ -23,6 +26,39 @@ QString FreshDataHome()
     const QString dir = MakeTempDir(QStringLiteral("xdg-data"));
     qputenv("XDG_DATA_HOME", dir.toUtf8());
     return dir;
+}
+
+FileReplacements::FileReplacements(const QString& path)
+{
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    name_ = QFile::encodeName(info.fileName());
+    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ >= 0)
+        inotify_add_watch(fd_, QFile::encodeName(info.absolutePath()).constData(), IN_MOVED_TO | IN_CREATE);
+}
+
+FileReplacements::~FileReplacements()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int FileReplacements::count()
+{
+    alignas(inotify_event) char buf[8192];
+    for (;;) {
+        const ssize_t n = fd_ >= 0 ? ::read(fd_, buf, sizeof buf) : -1;
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* ev = reinterpret_cast<const inotify_event*>(buf + at);
+            if (ev->len > 0 && name_ == QByteArray(ev->name))
+                ++seen_;
+            at += ssize_t(sizeof(inotify_event)) + ev->len;
+        }
+    }
+    return fd_ >= 0 ? seen_ : -1;
 }
 
 QString SharedDataFile(const QString& name) { return TestDataFile(name); }

@@ -41,6 +41,21 @@ private:
     bool mounted_ = false;
 };
 
+// Counts the times a file is put in place (created, or a replacement renamed
+// over it) from construction on, by watching its folder.
+class FileReplacements {
+public:
+    explicit FileReplacements(const QString& path);
+    ~FileReplacements();
+    FileReplacements(const FileReplacements&) = delete;
+    FileReplacements& operator=(const FileReplacements&) = delete;
+    int count();
+private:
+    int fd_ = -1;
+    QByteArray name_;
+    int seen_ = 0;
+};
+
 QByteArray ReadBytes(const QString& path);
 bool WriteBytes(const QString& path, const QByteArray& bytes);
 

@@ -1,7 +1,12 @@
 // The default game catalogue and LoadDrawSettings.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMap>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cstdio>
 
 #include "common/test_support.h"
 #include "core_test_print.h"
@@ -217,4 +222,50 @@ TEST_F(Catalogue, MissingCatalogueFindsNothing)
     EXPECT_EQ(CurrentGameRecord.GameID, "");
     DataPaths.DrawSettingsPath.clear();
     EXPECT_FALSE(MakeDrawSettingsFile());
+}
+
+TEST_F(Catalogue, RecordIsLookedUpOncePerGameAndAgainWhenAnythingItDependsOnChanges)
+{
+    WriteDefault();
+    // Trust every unchanged file stamp, however recent, so only the checks below hold off staleness.
+    SetIniCacheRacyWindow(-10'000'000'000LL);
+    const quint64 n0 = GameRecordLookupCount();
+    for (int i = 0; i < 3; ++i)
+        LoadDrawSettings("511");
+    EXPECT_EQ(GameRecordLookupCount(), n0 + 1);
+    EXPECT_EQ(CurrentGameRecord.GameName, "Euro Millions");
+
+    LoadDrawSettings("510");  // another game
+    EXPECT_EQ(CurrentGameRecord.KeyName, "D1");
+    LoadDrawSettings("511");
+    EXPECT_EQ(GameRecordLookupCount(), n0 + 3);
+
+    CurrentGameRecord.GameName = "changed in memory";
+    LoadDrawSettings("511");
+    EXPECT_EQ(GameRecordLookupCount(), n0 + 4);
+    EXPECT_EQ(CurrentGameRecord.GameName, "Euro Millions");
+
+    // An outside edit of the same size with the same times, renamed into place.
+    const QString path = DataPaths.DrawSettingsPath;
+    const timespec t[2] = {{1'600'000'000, 5}, {1'600'000'000, 5}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), t, 0), 0);
+    LoadDrawSettings("511");
+    QByteArray bytes = ReadBytes(path);
+    const qsizetype at = bytes.indexOf("*Euro Millions*");
+    ASSERT_GT(at, 0);
+    bytes[at + 13] = 'z';
+    WriteBytes(path + ".new", bytes);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path + ".new").constData(), t, 0), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);
+    LoadDrawSettings("511");
+    EXPECT_EQ(CurrentGameRecord.GameName, "Euro Millionz");
+
+    // Another catalogue file.
+    DataPaths.DrawSettingsPath = ixo::test::MakeTempDir("cat2") + "/DrawSettings.ini";
+    WriteDefault();
+    const quint64 n1 = GameRecordLookupCount();
+    LoadDrawSettings("511");
+    EXPECT_EQ(GameRecordLookupCount(), n1 + 1);
+    EXPECT_EQ(CurrentGameRecord.GameName, "Euro Millions");
+    SetIniCacheRacyWindow(2'000'000'000LL);
 }

@@ -400,3 +400,54 @@ TEST(IniCache, UnchangedFileIsReadOnceAndAReplacementIsSeen)
     EXPECT_EQ(ReadIni("S", "k", "", path), "cccc");
     SetIniCacheRacyWindow(2'000'000'000LL);
 }
+
+TEST(IniRead, LargeFileIsReadOnlyAsFarAsTheKeysSection)
+{
+    // A draw file of more than 4 MB: the header, then the draws, then a section at the end.
+    QByteArray file = "[Game Information]\r\nID=901\r\nName = \"Big 6/49\"\r\n[Draw Start]\r\n";
+    while (file.size() < 6 * 1024 * 1024)
+        file += "01 02 03 04 05 06 07 01/01/30 Sat\r\n";
+    file += "[Tail]\r\nk=end\r\n";
+    const QString path = TempIni(file);
+
+    const quint64 before = IniBytesReadCount();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ReadIni("Game Information", "ID", "", path), "901");
+        EXPECT_EQ(ReadIni("game information", "name", "", path), "Big 6/49");
+        EXPECT_EQ(ReadIni("Game Information", "Pool", "", path), "");  // missing: ends at [Draw Start]
+    }
+    EXPECT_LT(IniBytesReadCount() - before, quint64(file.size()));  // thirty reads, less than the file once
+    // Beyond the start: read to where the answer is, the same as a small file gives.
+    EXPECT_EQ(ReadIni("Tail", "k", "", path), "end");
+    EXPECT_EQ(ReadIni("Nowhere", "k", "", path), "");
+    EXPECT_EQ(ReadBytes(path), file);
+
+    // A line that runs across the end of the first read is read whole.
+    QByteArray straddle = "[A]\r\n";
+    while (straddle.size() < 64 * 1024 - 10)
+        straddle += "pad=xxxxxxxxxxxxxxxxxxxx\r\n";
+    straddle += "key=" + QByteArray(100, 'v') + "\r\n";
+    while (straddle.size() < 5 * 1024 * 1024)
+        straddle += "pad=yyyyyyyyyyyyyyyyyyyy\r\n";
+    const QString second = TempIni(straddle);
+    EXPECT_EQ(ReadIni("A", "key", "", second), QString(100, 'v'));
+}
+
+TEST(IniRead, SeveralKeysReadOnceWithDefaultsWrittenAsOneReplacement)
+{
+    const QString path = TempIni("[Other]\r\nx=1\r\n[S]\r\nb=  \r\nc=kept\r\n");
+    const QList<std::pair<QString, QString>> keys{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", ""}};
+    ixo::test::FileReplacements writes(path);
+    EXPECT_EQ(ReadIniKeys("S", keys, path), QStringList({"A", "B", "kept", ""}));
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(ReadBytes(path), QByteArray("[Other]\r\nx=1\r\n[S]\r\nb=B\r\nc=kept\r\na=A\r\n"));
+    // Everything stored now: nothing is written.
+    EXPECT_EQ(ReadIniKeys("S", keys, path), QStringList({"A", "B", "kept", ""}));
+    EXPECT_EQ(writes.count(), 1);
+    // A missing file is created once, holding every default.
+    const QString missing = TempIni("", false);
+    ixo::test::FileReplacements created(missing);
+    EXPECT_EQ(ReadIniKeys("S", keys, missing), QStringList({"A", "B", "C", ""}));
+    EXPECT_EQ(created.count(), 1);
+    EXPECT_EQ(ReadBytes(missing), QByteArray("[S]\r\na=A\r\nb=B\r\nc=C\r\n"));
+}

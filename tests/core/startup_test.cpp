@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUuid>
 #include <sys/stat.h>
 
@@ -333,4 +334,29 @@ TEST_F(Startup, SpecialFolder)
 {
     EXPECT_EQ(GetSpecialFolder(35), home + "/");
     EXPECT_EQ(GetSpecialFolder(26), "");
+}
+
+TEST_F(Startup, RepeatedRunReadsTheRecordOnceAndWritesNothing)
+{
+    GetINIDetails();
+    GetINIDetails();  // the second run settles the draw file's path
+    const QString store =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Ixoran/" + RegAppName + ".conf";
+    ixo::test::FileReplacements storeWrites(store);
+    ixo::test::FileReplacements settingsWrites(root + "Settings/IxoSettings.ini");
+    ixo::test::FileReplacements catalogueWrites(root + "Settings/DrawSettings.ini");
+    const quint64 lookups = GameRecordLookupCount();
+    GetINIDetails();
+    GetINIDetails();
+    EXPECT_EQ(GameRecordLookupCount(), lookups);
+    EXPECT_EQ(storeWrites.count(), 0);
+    EXPECT_EQ(settingsWrites.count(), 0);
+    EXPECT_EQ(catalogueWrites.count(), 0);
+
+    // One changed value: the store is written once for the whole run.
+    setReg("Region", "US");
+    const int before = storeWrites.count();
+    GetINIDetails();
+    EXPECT_EQ(storeWrites.count(), before + 1);
+    EXPECT_EQ(reg("Region"), "UK");
 }

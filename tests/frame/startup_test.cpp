@@ -6,7 +6,11 @@
 #include "core/run_flags.h"
 #include "database/default_draw_file.h"
 #include "database/draw_stats.h"
+#include "frame/app_icon.h"
 #include "frame/frame_state.h"
+#include "frame/frm_dialogs.h"
+#include "frame/frm_save.h"
+#include "frame/frm_wheel.h"
 #include "frame/frm_main.h"
 #include "frame/frm_splash.h"
 #include "frame/startup.h"
@@ -21,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -310,6 +315,68 @@ TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
     EXPECT_EQ(DataPaths.DrawFileName, "other.ixodbc");
     EXPECT_EQ(f->windowTitle(), "Ixoran Custom Game");
     EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
+}
+
+QImage IconImage(const QIcon& icon, int size)
+{
+    return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage OurIcon(int size)
+{
+    return QImage(QStringLiteral(":/ixoran/icons/ixoran-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(AppIcon, IsTheLotteryBallsAtEverySize)
+{
+    const QIcon icon = ApplicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : ApplicationIconSizes()) {
+        const QImage ours = OurIcon(size);
+        ASSERT_EQ(ours.size(), QSize(size, size)) << size;
+        EXPECT_EQ(IconImage(icon, size), ours) << size;
+    }
+    // Drawn for the program: transparent corners around a blue, a yellow and a red ball.
+    const QImage big = OurIcon(256);
+    EXPECT_EQ(qAlpha(big.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(big.pixel(255, 0)), 0);
+    int blue = 0, yellow = 0, red = 0;
+    for (int y = 0; y < 256; y += 2)
+        for (int x = 0; x < 256; x += 2) {
+            const QColor c = big.pixelColor(x, y);
+            if (c.alpha() < 255) continue;
+            blue += c.blue() > 150 && c.red() < 80;
+            yellow += c.red() > 180 && c.green() > 140 && c.blue() < 60;
+            red += c.red() > 160 && c.green() < 70 && c.blue() < 70;
+        }
+    EXPECT_GT(blue, 500);
+    EXPECT_GT(yellow, 500);
+    EXPECT_GT(red, 500);
+}
+
+TEST_F(StartupTest, EveryWindowCarriesTheProgramsIcon)
+{
+    InstallApplicationIcon();
+    EXPECT_EQ(IconImage(QApplication::windowIcon(), 32), OurIcon(32));
+    ASSERT_TRUE(StartProgram());
+    settle();
+    ASSERT_NE(frmMain(), nullptr);
+    FrmWheel* report = OpenReportWindow("Numbers Due To Appear");
+    report->SaveFile();
+    ShowOptionsDialog(frmMain());
+    platform::MessageRequest ask;
+    ask.text = "Go on?";
+    std::unique_ptr<QMessageBox> box(platform::NewMessageBox(ask));
+    std::unique_ptr<QDialog> input(platform::NewInputDialog("How many?", "Ixo", "1"));
+    const QList<QWidget*> windows = {frmMain(), report, SaveDialog(), OptionsDialog(), box.get(), input.get()};
+    for (QWidget* w : windows) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isWindow()) << w->metaObject()->className();
+        EXPECT_EQ(IconImage(w->windowIcon(), 32), OurIcon(32)) << w->metaObject()->className();
+    }
+    SaveDialog()->close();
+    OptionsDialog()->close();
+    report->close();
 }
 
 } // namespace

@@ -281,3 +281,29 @@ TEST(LimitLists, NeverCross)
         EXPECT_EQ(o.LimitCold, c.coldAfter) << c.hot;
     }
 }
+
+TEST(SavedGraphSettings, MissingDefaultsAreWrittenAsOneReplacement)
+{
+    const QString ini = IniFile();
+    ixo::test::FileReplacements writes(ini);
+    MainWindowSettingsRecord s;
+    ReadMainWindowSettings("511", ini, s);
+    EXPECT_EQ(writes.count(), 1);
+    ReadMainWindowSettings("511", ini, s);  // all stored: nothing written
+    EXPECT_EQ(writes.count(), 1);
+
+    ASSERT_TRUE(WriteIni("511", "GraphType", "Last Out", ini));
+    ASSERT_TRUE(WriteIni("511", "DrawsBack", "", ini));
+    ASSERT_TRUE(DeleteIniKey("511", "HotLimit", ini));
+    ASSERT_EQ(writes.count(), 4);
+    MainWindowSettingsRecord back;
+    ReadMainWindowSettings("511", ini, back);
+    EXPECT_EQ(writes.count(), 5);
+    EXPECT_EQ(back.GraphType, "Last Out");
+    EXPECT_EQ(back.DrawsBack, "Draws 70");
+    EXPECT_EQ(back.HotLimit, "24");
+    EXPECT_EQ(ReadIni("511", "HotLimit", "", ini), "24");
+
+    ReadOptionStates(*FindGraphOptionList("Predictions LOWESS"), "Predictions", "LOWESS", "511", ini);
+    EXPECT_EQ(writes.count(), 6);
+}

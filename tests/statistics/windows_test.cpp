@@ -169,6 +169,13 @@ TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
     EXPECT_EQ(area.TxtGraph->text(), hover);
     w->ChrtVr1_MouseMoveHotSpot("[BarAll],4,15");
     EXPECT_EQ(w->TxtGraph->text(), "Number 4 has appeared 15 times : Average every 5.93 draws");
+    // A new chart takes both sentences away.
+    area.CmbGraph->setEditText("Next Due");
+    area.SelectType();
+    EXPECT_EQ(area.TxtGraph->text(), "Move the mouse over the graph to obtain number information");
+    EXPECT_EQ(w->TxtGraph->text(), "Move the mouse over the graph to obtain number information");
+    area.CmbGraph->setEditText("Appearances");
+    area.SelectType();
 
     // The timer redraws on its fourth tick after loading, then on the third after
     // a layout step; the viewer stays hidden until then.

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the program against a bare Qt main window on the default
+# draw file (to the first painted chart), and with a generated 100,000 and
+# 1,000,000-draw file active (to the first paint of the full draw list).
+# Alternated pairs, medians. Each case gets a scratch home of its own.
+#   bench/run_startup.sh [build-dir]      RUNS=5 RUNS_1M=1 XVFB=1 (run under xvfb-run)
+set -u
+build=$(cd "${1:-build}" && pwd)
+runs=${RUNS:-5}
+runs1m=${RUNS_1M:-1}
+app=$build/bench/startup_bench
+bare=$build/bench/bare_mainwindow
+[ -x "$app" ] && [ -x "$bare" ] || { echo "build startup_bench and bare_mainwindow first"; exit 2; }
+if [ "${XVFB:-0}" = 1 ] && [ -z "${IXO_IN_XVFB:-}" ]; then
+  IXO_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$build"
+fi
+[ "${XVFB:-0}" = 1 ] || export QT_QPA_PLATFORM=offscreen
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+use_home() {
+  export HOME=$tmp/$1 XDG_DATA_HOME=$tmp/$1/data XDG_CONFIG_HOME=$tmp/$1/config XDG_RUNTIME_DIR=$tmp/$1/run
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+timed() { IXO_BENCH_T0=$(date +%s%N) "$@" 2>>"$tmp/stderr.log"; }
+field() { awk -v k="$1" '{for (i = 1; i <= NF; ++i) {split($i, p, "="); if (p[1] == k) {print p[2]; exit}}}'; }
+median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+
+echo "platform: ${QT_QPA_PLATFORM:-xcb (xvfb)}; runs: $runs (1,000,000 draws: $runs1m)"
+
+# Default draw file: first painted chart against the bare window.
+use_home default
+timed "$app" --until chart >/dev/null  # first start makes the data folder
+: >"$tmp/app" ; : >"$tmp/bare"; : >"$tmp/ratio"; : >"$tmp/gap"; : >"$tmp/rss"
+for i in $(seq "$runs"); do
+  b=$(timed "$bare" | field ms)
+  out=$(timed "$app" --until chart)
+  a=$(echo "$out" | field ms)
+  echo "$b" >>"$tmp/bare"; echo "$a" >>"$tmp/app"
+  echo "$out" | field max_gap_ms >>"$tmp/gap"; echo "$out" | field peak_rss_mb >>"$tmp/rss"
+  awk -v a="$a" -v b="$b" 'BEGIN {if (b > 0) printf "%.2f\n", a / b}' >>"$tmp/ratio"
+done
+printf "default file, first chart: program %s ms, bare main window %s ms, ratio %sx (longest stretch %s ms, peak %s MB)\n" \
+  "$(median <"$tmp/app")" "$(median <"$tmp/bare")" "$(median <"$tmp/ratio")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
+
+# Generated histories: until the draw list is loaded and painted.
+for draws in 100000 1000000; do
+  use_home "h$draws"
+  timed "$app" --until chart >/dev/null
+  "$app" --install "$draws" 2>>"$tmp/stderr.log" || { echo "install of $draws draws failed"; continue; }
+  n=$runs; [ "$draws" = 1000000 ] && n=$runs1m
+  : >"$tmp/ms"; : >"$tmp/gap"; : >"$tmp/rss"
+  for i in $(seq "$n"); do
+    out=$(timed "$app" --until list "$draws")
+    [ -n "$out" ] || out="ms=- max_gap_ms=- peak_rss_mb=-"
+    echo "$out" | field ms >>"$tmp/ms"; echo "$out" | field max_gap_ms >>"$tmp/gap"; echo "$out" | field peak_rss_mb >>"$tmp/rss"
+  done
+  printf "%d draws, list loaded and painted: %s ms, longest stretch without input %s ms, peak %s MB\n" \
+    "$draws" "$(median <"$tmp/ms")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
+done
+if [ -s "$tmp/stderr.log" ]; then
+  echo "messages and warnings (first 5):"; grep -v propagateSizeHints "$tmp/stderr.log" | sort | uniq -c | head -5
+fi

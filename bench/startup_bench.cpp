@@ -1,0 +1,201 @@
+// The program's start-up, instrumented (run by bench/run_startup.sh):
+//   startup_bench --install N   writes a generated N-draw 6/49 history into the
+//                               data folder and makes it the active draw file
+//   startup_bench --until list N  starts the program as main() does, opens the
+//                               draw list's page at the first chart and stops at
+//                               the first paint of a list holding N or more rows
+//   startup_bench --until chart stops at the first paint of a chart
+// and prints "ms=<since IXO_BENCH_T0 or main> max_gap_ms=<longest stretch
+// without handling input since a window was shown> peak_rss_mb=<VmHWM>".
+// A 5 ms timer stands for input; ticks that arrive while long work yields with
+// user input excluded do not count as handled.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+#include "bench_history.h"
+
+#include "chartkit/chartviewer.h"
+#include "core/core_state.h"
+#include "core/event_yield.h"
+#include "frame/startup.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+qint64 WallNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+double PeakRssMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// The draw list is on the "Draw Information" page; once the first chart is
+// up, the page is opened as a user would.
+void ShowDrawListPage()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (b && b->isVisible() && (b->objectName() == QLatin1String("Label2_2") || b->text().startsWith("Draw Info"))) {
+            b->click();
+            return;
+        }
+    }
+}
+
+class Watch : public QObject {
+public:
+    enum class Target { List, Chart };
+    Watch(qint64 t0, Target target, int rows) : t0_(t0), target_(target), rows_(rows)
+    {
+        beat_.setTimerType(Qt::PreciseTimer);
+        beat_.setInterval(5);
+        connect(&beat_, &QTimer::timeout, this, [this] { tick(); });
+        beat_.start();
+    }
+
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::Show && shownNs_ == 0 && obj->isWidgetType() &&
+            static_cast<QWidget*>(obj)->isWindow()) {
+            shownNs_ = lastHandledNs_ = WallNs();
+        } else if (ev->type() == QEvent::Paint) {
+            if (reached(obj))
+                finish();
+            if (target_ == Target::List && !pageAsked_ && qobject_cast<ixo::chartkit::ChartViewer*>(obj)) {
+                pageAsked_ = true;
+                QTimer::singleShot(0, this, [] { ShowDrawListPage(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    bool reached(QObject* obj) const
+    {
+        if (target_ == Target::Chart) {
+            auto* v = qobject_cast<ixo::chartkit::ChartViewer*>(obj);
+            return v && !v->picture().isNull();
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(obj->parent());
+        if (!view || view->viewport() != obj || !view->model())
+            return false;
+        if (qEnvironmentVariableIsSet("IXO_BENCH_DEBUG"))
+            std::fprintf(stderr, "paint %s %s rows=%d\n", view->metaObject()->className(),
+                         qPrintable(view->objectName()), view->model()->rowCount());
+        return view->model()->rowCount() >= rows_;
+    }
+
+    void tick()
+    {
+        if (shownNs_ == 0 || ixo::WindowWorkBusy())
+            return;
+        const qint64 now = WallNs();
+        maxGapNs_ = std::max(maxGapNs_, now - lastHandledNs_);
+        lastHandledNs_ = now;
+    }
+
+    [[noreturn]] void finish()
+    {
+        const qint64 now = WallNs();
+        if (shownNs_)
+            maxGapNs_ = std::max(maxGapNs_, now - lastHandledNs_);
+        std::printf("ms=%.1f shown_ms=%.1f max_gap_ms=%.1f peak_rss_mb=%.1f\n", (now - t0_) / 1e6,
+                    shownNs_ ? (shownNs_ - t0_) / 1e6 : -1.0, maxGapNs_ / 1e6, PeakRssMb());
+        std::fflush(stdout);
+        _exit(0);  // no teardown: nothing of the run is saved
+    }
+
+    qint64 t0_;
+    Target target_;
+    int rows_;
+    QTimer beat_;
+    bool pageAsked_ = false;
+    qint64 shownNs_ = 0;
+    qint64 lastHandledNs_ = 0;
+    qint64 maxGapNs_ = 0;
+};
+
+int Install(int argc, char** argv, int draws)
+{
+    QCoreApplication app(argc, argv);
+    ixo::RegAppName = QString::fromLatin1(ixo::kRegAppName);
+    const QString name = QStringLiteral("bench%1.ixodb").arg(draws);
+    const QString path = ixo::DataFolderInfo::Root() + QStringLiteral("Databases/") + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(HistoryBytes(draws)) < 0)
+        return 1;
+    f.close();
+    ixo::platform::SaveSetting(ixo::RegAppName, QStringLiteral("DataBase"), QStringLiteral("DrawFileName"), name);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const qint64 mainNs = WallNs();
+    if (!qEnvironmentVariableIsSet("XDG_DATA_HOME") || !qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        std::fprintf(stderr, "startup_bench: set XDG_DATA_HOME and XDG_CONFIG_HOME to a scratch folder\n");
+        return 2;
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--install") == 0)
+        return Install(argc, argv, std::atoi(argv[2]));
+    const bool list = argc >= 3 && qstrcmp(argv[1], "--until") == 0 && qstrcmp(argv[2], "list") == 0;
+    const bool chart = argc >= 3 && qstrcmp(argv[1], "--until") == 0 && qstrcmp(argv[2], "chart") == 0;
+    if (!list && !chart) {
+        std::fprintf(stderr, "usage: startup_bench --install N | --until list N | --until chart\n");
+        return 2;
+    }
+    const qint64 t0 = qEnvironmentVariableIsSet("IXO_BENCH_T0") ? qgetenv("IXO_BENCH_T0").toLongLong() : mainNs;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ixoran"));
+    ixo::platform::SetMessageHandler([](const ixo::platform::MessageRequest& r) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(r.text.left(200)));
+        return ixo::platform::MessageReply{};
+    });
+    Watch watch(t0, list ? Watch::Target::List : Watch::Target::Chart, list && argc >= 4 ? std::atoi(argv[3]) : 1);
+    app.installEventFilter(&watch);
+    QTimer::singleShot(600'000, [] {
+        std::printf("timeout\n");
+        std::fflush(stdout);
+        _exit(3);
+    });
+    if (qEnvironmentVariableIsSet("IXO_BENCH_DEBUG"))
+        QTimer::singleShot(qEnvironmentVariableIntValue("IXO_BENCH_DEBUG") * 1000, [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) {
+                    const QString file = QStringLiteral("/tmp/startup_bench_%1.png").arg(++n);
+                    w->grab().save(file);
+                    std::fprintf(stderr, "window %s '%s' -> %s\n", w->metaObject()->className(),
+                                 qPrintable(w->windowTitle()), qPrintable(file));
+                }
+        });
+    if (!ixo::StartProgram())
+        return 1;
+    return app.exec();
+}
