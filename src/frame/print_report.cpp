@@ -45,7 +45,8 @@ bool NeedsPrintDialog(const QPrinter& printer, bool printersInstalled)
     // Without a print system Qt makes a new printer a PDF printer without a file.
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return printer.outputFileName().isEmpty();
-    return !printersInstalled;
+    // Printers but none of them the default: the user picks one.
+    return !printersInstalled || printer.printerName().isEmpty();
 }
 
 bool PrintPlainText(const QString& text, QPrinter* printer, QString* error)

@@ -15,8 +15,8 @@ namespace ixo {
 bool AskToPrint(const QString& text);
 
 // Whether the user must choose where to print: a native printer while no printer
-// is installed, or a PDF printer without a file (the print dialog then offers
-// printing to a PDF file).
+// is installed or none is the default, or a PDF printer without a file (the print
+// dialog offers printing to a PDF file).
 bool NeedsPrintDialog(const QPrinter& printer, bool printersInstalled);
 bool PrintersInstalled();
 

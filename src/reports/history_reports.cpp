@@ -5,6 +5,7 @@
 
 #include "core/combinatorics.h"
 #include "core/core_state.h"
+#include "core/date_choice.h"
 #include "core/number_text.h"
 #include "core/text_routines.h"
 #include "database/draw_stats.h"
@@ -46,9 +47,10 @@ double sortedBall(int k, int i)
     return SortedDrawColumns.Ball(k, i);
 }
 
-QString sortedDate(int i)
+// Date of entry i, read in the file's order and written in the order dates are shown in.
+QString sortedDate(int i, const QString& shownOrder)
 {
-    return SortedDrawColumns.Date(i);
+    return ShownDrawDate(SortedDrawColumns.Date(i), CurrentGame.DateFormat, shownOrder);
 }
 
 // Draw entries of the sorted columns that reports may list (newest first).
@@ -195,6 +197,7 @@ void DoDrawsPastSinceLastAppearance(QTextDocument* box)
 
 void DoLexicographicalOrder(QTextDocument* box)
 {
+    const QString shownOrder = ShownDateOrder(CurrentGame.DateFormat);
     if (!box)
         return;
     ReportWriter out(box);
@@ -266,7 +269,7 @@ void DoLexicographicalOrder(QTextDocument* box)
                 change = QStringLiteral("= ") + indexText;
         }
 
-        out.add(rowColour, true, sortedDate(i) + QLatin1Char(' '));
+        out.add(rowColour, true, sortedDate(i, shownOrder) + QLatin1Char(' '));
         out.add(kBlack, true, kTab);
         for (const QString& cell : cells)
             out.add(rowColour, true, cell, 8);
@@ -306,6 +309,7 @@ void DoLexicographicalOrder(QTextDocument* box)
 
 void DoHigherOrLower(QTextDocument* box)
 {
+    const QString shownOrder = ShownDateOrder(CurrentGame.DateFormat);
     const int pick = CurrentGame.Pick;
     if (!box || pick < 1)
         return;
@@ -356,7 +360,7 @@ void DoHigherOrLower(QTextDocument* box)
                 colours[k] = kHigher;
             }
         }
-        out.add(kBlack, true, sortedDate(i) + QLatin1Char(' '));
+        out.add(kBlack, true, sortedDate(i, shownOrder) + QLatin1Char(' '));
         for (int k = 1; k <= shown; ++k)
             out.add(colours[k], true, (k == 1 ? kTab : QString()) + signs[k] + kTab, 11);
         for (int k = 1; k <= shown; ++k)

@@ -1,5 +1,6 @@
 #include "report_fixture.h"
 #include "core/core_state.h"
+#include "core/date_choice.h"
 #include "frame/report_commands.h"
 #include "frame/rtf_writer.h"
 #include "mainwindow/reports_panel.h"
@@ -222,6 +223,13 @@ TEST_F(MovingReports, HigherOrLowerAgainstTheDrawBefore)
     EXPECT_EQ(FormatOf(box, "= \t+").colour, Colour(100, 100, 252));
     EXPECT_EQ(FormatOf(box, "14\t").colour, Colour(0, 0, 255));
     EXPECT_TRUE(text.contains("Draws Used = 1 from 13,983,816 draws"));
+
+    // Dates are shown in the order the user chose, read in the file's.
+    SaveDateFormatChoice("MM/DD/YY");
+    QTextDocument monthFirst;
+    DoHigherOrLower(&monthFirst);
+    SaveDateFormatChoice(QString());
+    EXPECT_TRUE(monthFirst.toPlainText().contains("01/08/20 \t= \t+ \t- "));
 
     QTextDocument empty;
     DrawStats.DrawCount = 0;
