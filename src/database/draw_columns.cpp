@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHashFunctions>
+#include <cstring>
 #include <algorithm>
 #include <vector>
 
@@ -286,9 +287,6 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
     d->stride = std::max(pick, 0) + 2;
     // Rows expected from the size of a usual line (the vectors grow past it if need be).
     const size_t estimate = static_cast<size_t>(bytes.size()) / static_cast<size_t>(3 * std::max(pick, 1) + 10) + 16;
-    d->cells.reserve(estimate * static_cast<size_t>(d->stride));
-    d->days.reserve(estimate);
-    d->flags.reserve(estimate);
 
     const QLatin1String marker(kDrawStartMarker);
     bool inSection = false;
@@ -297,18 +295,33 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
     int lastSkippedLine = 0;
     QString buffer;
     FastLine fast;
+    // Rows are written in place; the columns grow when the estimate falls short.
+    const size_t stride = static_cast<size_t>(d->stride);
+    size_t capacity = estimate;
+    d->cells.assign(capacity * stride, kNone);
+    d->days.assign(capacity, 0);
+    d->flags.assign(capacity, 0);
+    auto reserveRow = [&] {
+        if (static_cast<size_t>(d->rows) == capacity) {
+            capacity *= 2;
+            d->cells.resize(capacity * stride, kNone);
+            d->days.resize(capacity, 0);
+            d->flags.resize(capacity, 0);
+        }
+        return static_cast<size_t>(d->rows);
+    };
     auto readFast = [&](const char* b, const char* end) -> const char* {
         if (!inSection || !pickOk)
             return nullptr;
-        fast = FastLine{};
+        const size_t row = reserveRow();
+        fast.count = 0;
+        fast.day = 0;
         const char* stop = ReadFastLine(b, end, pick, options.monthFirst, fast);
         if (!stop)
             return nullptr;
-        const size_t at = d->cells.size();
-        d->cells.resize(at + static_cast<size_t>(d->stride), kNone);
-        std::copy(fast.parts, fast.parts + fast.count, d->cells.begin() + static_cast<qsizetype>(at));
-        d->days.push_back(fast.day);
-        d->flags.push_back(fast.flags);
+        std::memcpy(d->cells.data() + row * stride, fast.parts, static_cast<size_t>(fast.count));
+        d->days[row] = fast.day;
+        d->flags[row] = fast.flags;
         ++d->rows;
         return stop;
     };
@@ -353,15 +366,18 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
                 day = static_cast<int32_t>(date->toJulianDay());
         odd.info = InfoItem(parsed);
         odd.slot = std::move(parsed.slot);
-        d->cells.resize(d->cells.size() + d->stride, kNone);
-        d->days.push_back(day);
-        d->flags.push_back(kOdd | (odd.slot[15].isEmpty() ? 0 : kHasDate));
+        const size_t row = reserveRow();
+        d->days[row] = day;
+        d->flags[row] = kOdd | (odd.slot[15].isEmpty() ? 0 : kHasDate);
         d->oddRows.push_back(d->rows);
         d->odd.push_back(std::move(odd));
         ++d->rows;
         return true;
     });
     d->facts.skippedFitOneLess = d->facts.skippedLines > 0 && allSkippedFit;
+    d->cells.resize(static_cast<size_t>(d->rows) * stride);
+    d->days.resize(static_cast<size_t>(d->rows));
+    d->flags.resize(static_cast<size_t>(d->rows));
     d->cells.shrink_to_fit();
     d->days.shrink_to_fit();
     d->flags.shrink_to_fit();

@@ -1,14 +1,11 @@
 #include "database/draw_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <algorithm>
 #include <limits>
 
 #include "core/file_access.h"
+#include "database/draw_columns.h"
 
 namespace ixo {
 
@@ -22,25 +19,10 @@ QString DecodeDrawText(const QByteArray& bytes)
 
 std::optional<QString> ReadDrawFileText(const QString& path)
 {
-    // Regular files only: opening a named pipe would wait for a writer for ever.
-    // Non-blocking open, then the type of what was opened.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+    if (!file)
         return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return DecodeDrawText(bytes);
+    return DecodeDrawText(file->bytes);
 }
 
 namespace {
