@@ -195,7 +195,17 @@ void MainWindow::buildUi()
     bold.setBold(true);
     lbl_->setFont(bold);
     lbl_->setStyleSheet(QStringLiteral("color: rgb(0,192,192);"));
-    gl->addWidget(lbl_);
+    loadProgress_ = new QProgressBar(graphHolder_);
+    loadProgress_->setObjectName(QStringLiteral("LoadProgress"));
+    loadProgress_->setRange(0, 100);
+    loadProgress_->setMaximumWidth(TwipsToPixels(3000));
+    loadProgress_->setMaximumHeight(lbl_->sizeHint().height());
+    loadProgress_->hide();
+    auto* statusRow = new QHBoxLayout();
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    statusRow->addWidget(lbl_, 1);
+    statusRow->addWidget(loadProgress_);
+    gl->addLayout(statusRow);
     graph_ = new GraphArea(graphHolder_);
     gl->addWidget(graph_, 1);
     root->addWidget(graphHolder_, 0);
@@ -620,11 +630,18 @@ void MainWindow::Form_Activate()
 
     DoDatFormats();
     DrawsReloadPending = 0;
+    // The load shows its progress; a reload asked for while it runs follows it.
+    struct LoadRun {
+        MainWindow* window;
+        ~LoadRun() { window->finishLoad(); }
+    } run{this};
+    loadProgress_->setValue(0);
+    loadProgress_->show();
     lbl_->setText(QStringLiteral("Activating database"));
-    ProcessEventsSafely();
+    loadStep(2);
     txtRecNum_->setText(QStringLiteral("1"));
     lbl_->setText(QStringLiteral("Loading ") + CurrentGame.DrawName + QStringLiteral(" database"));
-    ProcessEventsSafely();
+    loadStep(5);
 
     bool loaded = true;
     TrapStep([&] { loaded = LoadDatabase(DataPaths.DataBasePath); });
@@ -635,30 +652,32 @@ void MainWindow::Form_Activate()
     }
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
     drawModel_->SetSource(MakeColumnsSource(LoadedDraws()));
+    loadStep(40);
     if (graph_)
         graph_->LoadDefaultGraphSettings(true);
     TrapStep([] { BuildBallPositionStats(); });
     setCaption();
-    ProcessEventsSafely();
+    loadStep(55);
     BallFilters.AllNumbers = -1;
     GraphOptions.GraphStyle = QStringLiteral("Bar");
     picture4_->setToolTip(QStringLiteral("Visit the official website for the ") + CurrentGame.DrawName
                           + QStringLiteral(" lotto"));
     picture6_->setToolTip(QStringLiteral("Edit the ") + CurrentGame.DrawName
                           + QStringLiteral(" draw file in Notepad."));
-    ProcessEventsSafely();
+    loadStep(60);
     if (graph_)
         TrapStep([this] { graph_->ShowCountChart(MakeChart_Bar_Graph_Total_Appearances(800, 240, 660, 150)); });
     MakeColumnHeaders();
-    ProcessEventsSafely();
+    loadStep(70);
     LoadFilters();
-    ProcessEventsSafely();
+    loadStep(72);
     FillTextMainWindow();
     GotLastDraw();
-    ProcessEventsSafely();
+    loadStep(75);
     TrapStep([] { LoadSortedDrawColumns(); });
     FormLoading = 0;
     lbl_->clear();
+    loadStep(85);
     if (RangeNotLoaded(EndDrawText()))
         return;
     TrapStep([this] {
@@ -668,6 +687,27 @@ void MainWindow::Form_Activate()
     applyGameDateOrder();
     if (graph_)
         graph_->CmbGraphSelection_Click();
+}
+
+void MainWindow::loadStep(int percent)
+{
+    loadProgress_->setValue(percent);
+    ProcessEventsSafely();
+}
+
+void MainWindow::finishLoad()
+{
+    loadProgress_->hide();
+    loadProgress_->setValue(0);
+    // Asked for again while this load ran (the active draw file changed, say):
+    // load once more from the event loop, never from inside this load.
+    if (DrawsReloadPending == -1 && MainWindowOpen == -1 && isVisible())
+        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::Loading() const
+{
+    return inActivate_;
 }
 
 void MainWindow::setCaption()

@@ -60,6 +60,9 @@ public:
 
     // ---- life cycle ----
     void Form_Activate();          // part A on every call; part B while DrawsReloadPending is -1
+    // True while an activation runs. A second activation meanwhile is ignored;
+    // a reload asked for meanwhile runs once from the event loop after it.
+    bool Loading() const;
     void cmdscan_Click();          // "Scan": settings and chart data again, not the draws
     void Scan() { cmdscan_Click(); }
     void DoDatFormats();           // date order of the active game into Dates/Region and DateFormat
@@ -153,6 +156,8 @@ private:
     void Form_Resize();
     void fillCurrentDrawControls();
     void setCaption();
+    void loadStep(int percent);  // progress of the load, then a repaint
+    void finishLoad();
     void refreshGame();          // GetINIDetails, then the game's date order again
     void applyGameDateOrder();
     void writeRuns(QTextDocument* box, const QList<TextRun>& runs);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
@@ -271,6 +272,54 @@ TEST_F(MainWindowTest, ListKeysClicksAndDoubleClicksDriveTheCurrentDraw)
     mouse(QEvent::MouseButtonDblClick, 3);
     SetDrawFileEditor(old);
     EXPECT_EQ(edited, DataPaths.DataBasePath);
+}
+
+TEST_F(MainWindowTest, ReloadAskedForDuringALoadRunsOnceAfterIt)
+{
+    MainWindow* w = Open();
+    auto* progress = w->findChild<QProgressBar*>("LoadProgress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->isVisible());
+
+    // Once the loader has read the file, its last draw goes and a reload is asked for.
+    bool asked = false;
+    bool reentered = false;
+    QList<int> progressSeen;
+    std::function<void()> midLoad = [&] {
+        if (!w->Loading() || progress->value() < 40) {
+            QMetaObject::invokeMethod(w, midLoad, Qt::QueuedConnection);
+            return;
+        }
+        progressSeen << progress->value();
+        QFile file(DataPaths.DataBasePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const qsizetype cut = bytes.lastIndexOf("\r\n", bytes.size() - 3);
+        ASSERT_GT(cut, 0);
+        bytes.truncate(cut + 2);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        DrawsReloadPending = -1;
+        w->Form_Activate();  // ignored while the load runs
+        reentered = DrawsReloadPending != -1;
+        asked = true;
+    };
+    QMetaObject::invokeMethod(w, midLoad, Qt::QueuedConnection);
+    DrawsReloadPending = -1;
+    w->Form_Activate();
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(reentered);
+    EXPECT_EQ(w->DrawRowCount(), 89);  // this load read the file before the change
+    EXPECT_TRUE(progressSeen.size() == 1 && progressSeen[0] < 100);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(DrawsReloadPending, -1);
+    Settle();
+    EXPECT_EQ(DrawsReloadPending, 0);
+    EXPECT_EQ(w->DrawRowCount(), 88);
+    EXPECT_EQ(w->RecNumText(), "88");
+    EXPECT_FALSE(w->Loading());
 }
 
 TEST_F(MainWindowTest, RangeBoxesListEveryDrawNumber)
