@@ -181,6 +181,8 @@ struct CacheEntry {
 constexpr qsizetype kMaxCachedBytes = 4 * 1024 * 1024;
 constexpr int kMaxCacheEntries = 8;
 constexpr qsizetype kFirstReadBytes = 64 * 1024;
+// ReadIni reads larger files from the start, as far as the key's section.
+constexpr qsizetype kScanFromStartAbove = 256 * 1024;
 std::atomic<qint64> racyWindowNs{2'000'000'000};
 std::atomic<quint64> fileReads{0};
 std::atomic<quint64> bytesRead{0};
@@ -378,8 +380,8 @@ bool scanValue(const QByteArray& bytes, bool complete, const QString& section, c
     return complete;
 }
 
-// One value of a file too large to keep: its bytes are read from the start
-// only as far as the lookup needs (a draw file's header, not its draws).
+// One value of a large file: its bytes are read from the start only as far as
+// the lookup needs (a draw file's header, not its draws).
 bool scanLargeFile(const QString& fileName, const QString& section, const QString& key, QString& out)
 {
     QFile f(fileName);
@@ -560,6 +562,73 @@ IniSnapshot IniSnapshot::Load(const QString& fileName)
     return s;
 }
 
+namespace {
+
+// Where the first section named section ends in bytes (the start of the next
+// header line, or the end); -1 when that may lie beyond incomplete bytes.
+qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& section)
+{
+    const QString want = section.trimmed().toLower();
+    const char* d = bytes.constData();
+    const qsizetype n = complete ? bytes.size() : bytes.lastIndexOf('\n') + 1;
+    bool inSection = false;
+    for (qsizetype pos = 0; pos < n;) {
+        qsizetype end = pos;
+        while (end < n && d[end] != '\r' && d[end] != '\n')
+            ++end;
+        qsizetype b = pos, e = end;
+        trimByteRange(d, b, e);
+        if (b < e && d[b] == '[') {
+            if (inSection)
+                return pos;
+            qsizetype nb = b + 1, ne = nb;
+            while (ne < e && d[ne] != ']')
+                ++ne;
+            trimByteRange(d, nb, ne);
+            inSection = lowerName(d, nb, ne) == want;
+        }
+        pos = (end < n && d[end] == '\r' && end + 1 < n && d[end + 1] == '\n') ? end + 2 : end + 1;
+    }
+    return complete ? n : -1;
+}
+
+} // namespace
+
+IniSnapshot IniSnapshot::LoadSection(const QString& fileName, const QString& section)
+{
+    FileStamp st;
+    if (!statFile(fileName, st))
+        return IniSnapshot{};
+    if (st.size <= kScanFromStartAbove)
+        return Load(fileName);
+    IniSnapshot s;
+    try {
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return s;
+        ++fileReads;
+        QByteArray bytes;
+        qsizetype want = kFirstReadBytes;
+        for (;;) {
+            const qint64 request = want - bytes.size();
+            const QByteArray more = f.read(request);
+            bytesRead += quint64(more.size());
+            bytes += more;
+            const qsizetype end = sectionEnd(bytes, more.size() < request || f.atEnd(), section);
+            if (end >= 0) {
+                bytes.truncate(end);
+                break;
+            }
+            want *= 2;
+        }
+        s.parsed_ = parseLines(splitLines(DecodeAnsi(bytes)));
+        s.open_ = true;
+    } catch (...) {
+        s = IniSnapshot{};
+    }
+    return s;
+}
+
 QString IniSnapshot::value(const QString& section, const QString& key) const
 {
     if (!parsed_)
@@ -604,7 +673,7 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
     try {
         FileStamp st;
         QByteArray bytes;
-        if (statFile(fileName, st) && st.size > kMaxCachedBytes)
+        if (statFile(fileName, st) && st.size > kScanFromStartAbove)
             scanLargeFile(fileName, section, key, value);
         else if (fileBytes(fileName, bytes))
             scanValue(bytes, true, section, key, value);

@@ -55,8 +55,8 @@ private:
 };
 
 // Times a file's bytes were actually read from disk, and how many bytes
-// (diagnostics and tests). ReadIni reads a file larger than 4 MB from its start
-// only as far as the key's section, on every call.
+// (diagnostics and tests). ReadIni reads a file larger than 256 KB from its
+// start only as far as the key's section, on every call.
 quint64 IniFileReadCount();
 quint64 IniBytesReadCount();
 // How long after its last change a file is always read again (default 2 s);
@@ -86,6 +86,10 @@ QString GetIniValue(const QString& section, const QString& key, const QString& d
 class IniSnapshot {
 public:
     static IniSnapshot Load(const QString& fileName);
+    // The view of one section (a draw file's header): a large file is read from
+    // its start only through the first section of that name; other sections
+    // may be missing from the view.
+    static IniSnapshot LoadSection(const QString& fileName, const QString& section);
     bool isOpen() const { return open_; }
     bool sameContent(const IniSnapshot& o) const { return parsed_ && parsed_ == o.parsed_; }
     // Value as ReadIni gives it (trimmed, unquoted, at most 254 characters); "" when missing.

@@ -21,9 +21,18 @@ namespace ixo {
 namespace {
 
 constexpr uint8_t kNone = 0xFF;  // no part in this cell
-constexpr uint8_t kHasDate = 1;
-constexpr uint8_t kEndsWithDate = 2;  // the line ends at its date: the info line adds the weekday
-constexpr uint8_t kOdd = 4;           // read the slow way; texts kept in OddRow
+// Row flags.
+constexpr uint16_t kHasDate = 1;
+constexpr uint16_t kEndsWithDate = 2;  // the line ends at its date: the info line adds the weekday
+constexpr uint16_t kOdd = 4;           // read the slow way; texts kept in OddRow
+constexpr uint16_t kUnsorted = 8;      // main numbers not in ascending order in the line
+// How the date is written: one-digit first or second field, four-digit year,
+// separator ("/" none of the bits, "-" or ".").
+constexpr uint16_t kDateShortA = 16;
+constexpr uint16_t kDateShortB = 32;
+constexpr uint16_t kDateLongYear = 64;
+constexpr uint16_t kDateDash = 128;
+constexpr uint16_t kDateDot = 256;
 
 // A row whose parts are not all short numbers: its texts as the parser made them.
 struct OddRow {
@@ -161,8 +170,21 @@ struct FastLine {
     uint8_t parts[14];
     int count = 0;
     int32_t day = 0;
-    uint8_t flags = 0;
+    uint16_t flags = 0;
 };
+
+// A run of digits at p: its value and length (at most 4 digits read).
+bool DigitRun(const char*& p, const char* e, int maxLength, int& value, int& length)
+{
+    value = 0;
+    length = 0;
+    while (p < e && IsDigit(*p)) {
+        if (++length > maxLength)
+            return false;
+        value = value * 10 + (*p++ - '0');
+    }
+    return length > 0;
+}
 
 // Reads the line that starts at p up to its end ('\r', '\n' or e); returns
 // where it ends, or nullptr when the line is not of the usual shape.
@@ -171,6 +193,7 @@ const char* ReadFastLine(const char* p, const char* e, int pick, bool monthFirst
     int n = 0;
     bool haveDate = false;
     bool afterDate = false;  // a tab or a word follows the date
+    uint16_t dateFlags = 0;
     while (true) {
         while (p < e && *p == ' ')
             ++p;
@@ -187,19 +210,31 @@ const char* ReadFastLine(const char* p, const char* e, int pick, bool monthFirst
             const char* s = p;
             while (p < e && IsDigit(*p))
                 ++p;
-            if (p < e && *p == '/') {
-                if (p - s != 2 || e - p < 6 || !IsDigit(p[1]) || !IsDigit(p[2]) || p[3] != '/' ||
-                    !IsDigit(p[4]) || !IsDigit(p[5]))
+            if (p < e && (*p == '/' || *p == '-' || *p == '.')) {
+                // A date d/m/y (m/d/y): fields of one or two digits, a year of two or four.
+                const char sep = *p;
+                const qsizetype lenA = p - s;
+                if (lenA > 2)
                     return nullptr;
-                p += 6;
+                const int a = lenA == 1 ? s[0] - '0' : (s[0] - '0') * 10 + (s[1] - '0');
+                int b, lenB, y, lenY;
+                ++p;
+                if (!DigitRun(p, e, 2, b, lenB) || p >= e || *p != sep)
+                    return nullptr;
+                ++p;
+                if (!DigitRun(p, e, 4, y, lenY) || lenY == 1 || lenY == 3)
+                    return nullptr;
                 if (p < e && !(IsBlank(*p) || *p == '\r' || *p == '\n'))
                     return nullptr;
-                const int a = (s[0] - '0') * 10 + (s[1] - '0');
-                const int b = (p[-5] - '0') * 10 + (p[-4] - '0');
-                int y = (p[-2] - '0') * 10 + (p[-1] - '0');
-                y += y < 30 ? 2000 : 1900;
+                if (lenY == 2)
+                    y += y < 30 ? 2000 : 1900;
+                else if (y == 0)
+                    return nullptr;
                 if (!JulianDay(y, monthFirst ? a : b, monthFirst ? b : a, out.day))
                     return nullptr;
+                dateFlags = (lenA == 1 ? kDateShortA : 0) | (lenB == 1 ? kDateShortB : 0) |
+                            (lenY == 4 ? kDateLongYear : 0) |
+                            (sep == '-' ? kDateDash : sep == '.' ? kDateDot : 0);
                 haveDate = true;
                 continue;
             }
@@ -221,11 +256,11 @@ const char* ReadFastLine(const char* p, const char* e, int pick, bool monthFirst
     }
     if (n < pick)
         return nullptr;
+    out.count = n;
+    out.flags = haveDate ? (kHasDate | dateFlags | (afterDate ? 0 : kEndsWithDate)) : 0;
     for (int k = 1; k < pick; ++k)
         if (out.parts[k] < out.parts[k - 1])
-            return nullptr;
-    out.count = n;
-    out.flags = haveDate ? (kHasDate | (afterDate ? 0 : kEndsWithDate)) : 0;
+            out.flags |= kUnsorted;
     return p;
 }
 
@@ -243,16 +278,30 @@ QString InfoItem(const ParsedDrawLine& line)
     return item;
 }
 
-QString DateTextOf(int64_t day, bool monthFirst)
+QString DateTextOf(int64_t day, bool monthFirst, uint16_t flags)
 {
     const QDate date = QDate::fromJulianDay(day);
     const int a = monthFirst ? date.month() : date.day();
     const int b = monthFirst ? date.day() : date.month();
-    const int y = date.year() % 100;
-    const char16_t text[8] = {char16_t(u'0' + a / 10), char16_t(u'0' + a % 10), u'/',
-                              char16_t(u'0' + b / 10), char16_t(u'0' + b % 10), u'/',
-                              char16_t(u'0' + y / 10), char16_t(u'0' + y % 10)};
-    return QString(reinterpret_cast<const QChar*>(text), 8);
+    const char16_t sep = (flags & kDateDash) ? u'-' : (flags & kDateDot) ? u'.' : u'/';
+    char16_t text[10];
+    int n = 0;
+    auto put = [&](int v, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            text[n + i] = char16_t(u'0' + v % 10);
+            v /= 10;
+        }
+        n += digits;
+    };
+    put(a, (flags & kDateShortA) ? 1 : 2);
+    text[n++] = sep;
+    put(b, (flags & kDateShortB) ? 1 : 2);
+    text[n++] = sep;
+    if (flags & kDateLongYear)
+        put(date.year(), 4);
+    else
+        put(date.year() % 100, 2);
+    return QString(reinterpret_cast<const QChar*>(text), n);
 }
 
 } // namespace
@@ -264,7 +313,9 @@ struct DrawColumns::Data {
     int rows = 0;
     std::vector<uint8_t> cells;  // per row: sorted main numbers, part Pick+1, part Pick+2 (kNone: absent)
     std::vector<int32_t> days;   // Julian day of the date, 0 when none
-    std::vector<uint8_t> flags;
+    std::vector<uint16_t> flags;
+    std::vector<int32_t> unsortedRows;               // rows whose main numbers the line holds out of order
+    std::vector<std::array<uint8_t, 12>> lineOrder;  // their main numbers in line order
     std::vector<int32_t> oddRows;  // row numbers of the odd rows, ascending
     std::vector<OddRow> odd;
 
@@ -272,6 +323,11 @@ struct DrawColumns::Data {
     {
         const auto it = std::lower_bound(oddRows.begin(), oddRows.end(), row);
         return it != oddRows.end() && *it == row ? &odd[static_cast<size_t>(it - oddRows.begin())] : nullptr;
+    }
+    const uint8_t* lineOrderOf(int row) const
+    {
+        const auto it = std::lower_bound(unsortedRows.begin(), unsortedRows.end(), row);
+        return lineOrder[static_cast<size_t>(it - unsortedRows.begin())].data();
     }
     const uint8_t* rowCells(int row) const { return cells.data() + static_cast<size_t>(row) * stride; }
 };
@@ -319,7 +375,15 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         const char* stop = ReadFastLine(b, end, pick, options.monthFirst, fast);
         if (!stop)
             return nullptr;
-        std::memcpy(d->cells.data() + row * stride, fast.parts, static_cast<size_t>(fast.count));
+        uint8_t* cells = d->cells.data() + row * stride;
+        std::memcpy(cells, fast.parts, static_cast<size_t>(fast.count));
+        if (fast.flags & kUnsorted) {
+            std::array<uint8_t, 12> order{};
+            std::copy(fast.parts, fast.parts + pick, order.begin());
+            d->unsortedRows.push_back(static_cast<int32_t>(row));
+            d->lineOrder.push_back(order);
+            std::stable_sort(cells, cells + pick);
+        }
         d->days[row] = fast.day;
         d->flags[row] = fast.flags;
         ++d->rows;
@@ -396,6 +460,16 @@ const uint8_t* DrawColumns::CompactCells(int row) const
 const DrawReadOptions& DrawColumns::options() const { return d_->options; }
 const DrawReadFacts& DrawColumns::facts() const { return d_->facts; }
 
+bool DrawColumns::HasLongDate(int row) const
+{
+    if (row < 0 || row >= d_->rows)
+        return false;
+    const uint16_t flags = d_->flags[static_cast<size_t>(row)];
+    if (!(flags & (kOdd | kDateLongYear)))
+        return false;
+    return Cell(row, kGridDateCell).size() > 8;
+}
+
 bool DrawColumns::IsOddRow(int row) const
 {
     return row >= 0 && row < d_->rows && (d_->flags[static_cast<size_t>(row)] & kOdd);
@@ -407,7 +481,7 @@ QString DrawColumns::Cell(int row, int cell) const
         return QString();
     const Data& d = *d_;
     const int pick = d.options.pick;
-    const uint8_t flags = d.flags[static_cast<size_t>(row)];
+    const uint16_t flags = d.flags[static_cast<size_t>(row)];
     if (flags & kOdd) {
         const OddRow& o = *d.oddRow(row);
         auto bonus = [&](bool on, int k) {
@@ -429,7 +503,8 @@ QString DrawColumns::Cell(int row, int cell) const
     case kGridBonus1Cell: return d.options.bonus1 && c[pick] != kNone ? TwoDigits(c[pick]) : QString();
     case kGridBonus2Cell: return d.options.bonus2 && c[pick + 1] != kNone ? TwoDigits(c[pick + 1]) : QString();
     case kGridDateCell:
-        return (flags & kHasDate) ? DateTextOf(d.days[static_cast<size_t>(row)], d.options.monthFirst) : QString();
+        return (flags & kHasDate) ? DateTextOf(d.days[static_cast<size_t>(row)], d.options.monthFirst, flags)
+                                  : QString();
     default:
         return (flags & kHasDate) ? EnglishDayName(QDate::fromJulianDay(d.days[static_cast<size_t>(row)])) : QString();
     }
@@ -449,7 +524,7 @@ std::array<QString, 17> DrawColumns::Slots(int row) const
     if (row < 0 || row >= d_->rows)
         return s;
     const Data& d = *d_;
-    const uint8_t flags = d.flags[static_cast<size_t>(row)];
+    const uint16_t flags = d.flags[static_cast<size_t>(row)];
     if (flags & kOdd)
         return d.oddRow(row)->slot;
     const int pick = d.options.pick;
@@ -469,16 +544,18 @@ QString DrawColumns::InfoLine(int row) const
     if (row < 0 || row >= d_->rows)
         return QString();
     const Data& d = *d_;
-    const uint8_t flags = d.flags[static_cast<size_t>(row)];
+    const uint16_t flags = d.flags[static_cast<size_t>(row)];
     if (flags & kOdd)
         return d.oddRow(row)->info;
     const uint8_t* c = d.rowCells(row);
+    const uint8_t* main = (flags & kUnsorted) ? d.lineOrderOf(row) : c;
+    const int pick = d.options.pick;
     QString item;
     item.reserve(3 * d.stride + 13);
     for (int k = 0; k < d.stride && c[k] != kNone; ++k) {
         if (k > 0)
             item += u' ';
-        item += TwoDigits(c[k]);
+        item += TwoDigits(k < pick ? main[k] : c[k]);
     }
     if (flags & kHasDate) {
         item += u' ';
@@ -537,7 +614,9 @@ QDate DrawColumns::Date(int row) const
 size_t DrawColumns::MemoryBytes() const
 {
     const Data& d = *d_;
-    size_t bytes = sizeof(Data) + d.cells.capacity() + d.days.capacity() * sizeof(int32_t) + d.flags.capacity() +
+    size_t bytes = sizeof(Data) + d.cells.capacity() + d.days.capacity() * sizeof(int32_t) +
+                   d.flags.capacity() * sizeof(uint16_t) + d.unsortedRows.capacity() * sizeof(int32_t) +
+                   d.lineOrder.capacity() * 12 +
                    d.oddRows.capacity() * sizeof(int32_t) + d.odd.capacity() * sizeof(OddRow);
     return bytes;
 }

@@ -79,6 +79,8 @@ public:
     int64_t DayNumber(int row) const;
     QDate Date(int row) const;
     QString DateText(int row) const { return Cell(row, kGridDateCell); }
+    // The date text is longer than the short form (more than 8 characters).
+    bool HasLongDate(int row) const;
     // Rows whose cells are not all short numbers (read the slow way).
     bool IsOddRow(int row) const;
     // The numbers of a row that is not odd: Pick sorted main numbers, then part

@@ -167,6 +167,10 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
         }
     };
     for (int row = 0; row < rows; ++row) {
+        if (!dateWarned && draws.HasLongDate(row)) {
+            dateWarned = true;
+            platform::MsgBox(LongDateWarningText());
+        }
         if (const uint8_t* c = draws.CompactCells(row)) {
             // Numbers 0..99; a count cannot pass the number of rows.
             for (int k = 1; k <= pick; ++k) {
@@ -189,10 +193,6 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
             if (bonus2)
                 count(kBonus2Selection, bonus(pick + 1), row);
             continue;
-        }
-        if (!dateWarned && draws.Cell(row, kGridDateCell).size() > 8) {
-            dateWarned = true;
-            platform::MsgBox(LongDateWarningText());
         }
         for (int k = 1; k <= pick; ++k)
             countMain(row, k, draws.Number(row, k));

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chartkit/chartviewer.h"
 #include "charts/count_charts.h"
@@ -771,9 +772,13 @@ void GraphArea::HideLists()
 
 namespace {
 
-void ShowAt(QListWidget* l, int xTwips, int yTwips)
+// Opens a pick list just below the caption that was clicked, inside the area.
+void ShowBelow(QListWidget* l, const QWidget* caption)
 {
-    l->move(TwipsToPixels(xTwips), TwipsToPixels(yTwips));
+    QWidget* area = l->parentWidget();
+    QPoint at = caption->mapTo(area, QPoint(0, caption->height()));
+    at.setX(std::max(0, std::min(at.x(), area->width() - l->width())));
+    l->move(at);
     l->show();
     l->raise();
 }
@@ -795,7 +800,7 @@ void GraphArea::LabDrawsBack_Click()
     TRACE("LabDrawsBack_Click()");
     HideLists();
     PreselectValue(LstStepBack, GraphOptions.DrawsBack);
-    ShowAt(LstStepBack, 7410, 450);
+    ShowBelow(LstStepBack, LabDrawsBack);
 }
 
 void GraphArea::LabSmootness_Click()
@@ -803,14 +808,14 @@ void GraphArea::LabSmootness_Click()
     TRACE("LabSmootness_Click()");
     HideLists();
     PreselectValue(LstSmoothNess, GraphOptions.Smoothness);
-    ShowAt(LstSmoothNess, 9450, 450);
+    ShowBelow(LstSmoothNess, LabSmootness);
 }
 
 void GraphArea::LabIrritations_Click()
 {
     TRACE("LabIrritations_Click()");
     HideLists();
-    ShowAt(LstIrritations, 11190, 450);
+    ShowBelow(LstIrritations, LabIrritations);
 }
 
 void GraphArea::LabRegressionType_Click()
@@ -818,7 +823,7 @@ void GraphArea::LabRegressionType_Click()
     TRACE("LabRegressionType_Click()");
     HideLists();
     SelectItemText(LstRegressionType, QStringLiteral("LOWESS: Regression: ") + GraphOptions.LowessCaption);
-    ShowAt(LstRegressionType, 5130, 450);
+    ShowBelow(LstRegressionType, LabRegressionType);
 }
 
 void GraphArea::LstStepBack_Click()
@@ -881,7 +886,7 @@ void GraphArea::LabConfidenceBand_Click()
 {
     TRACE("LabConfidenceBand_Click()");
     if (ChckConfidenceBand->checkState() == Qt::Checked)
-        ShowAt(LstConfidenceBand, 5490, 360);
+        ShowBelow(LstConfidenceBand, LabConfidenceBand);
     ChckConfidenceBand_Click();
 }
 
@@ -889,7 +894,7 @@ void GraphArea::LabPredictionBand_Click()
 {
     TRACE("LabPredictionBand_Click()");
     if (ChckPredictionBand->checkState() == Qt::Checked)
-        ShowAt(LstPredictionBand, 5490, 540);
+        ShowBelow(LstPredictionBand, LabPredictionBand);
     ChckPredictionBand_Click();
 }
 
@@ -956,14 +961,14 @@ void GraphArea::LabelHotLimit_Click()
 {
     TRACE("LabelHotLimit_Click()");
     refillHotList();
-    ShowAt(ListHotLimit, 7980, 480);
+    ShowBelow(ListHotLimit, LabelHotLimit);
 }
 
 void GraphArea::LabelColdLimit_Click()
 {
     TRACE("LabelColdLimit_Click()");
     refillColdList();
-    ShowAt(ListLimitCold, 6840, 480);
+    ShowBelow(ListLimitCold, LabelColdLimit);
 }
 
 void GraphArea::ListHotLimit_Click()

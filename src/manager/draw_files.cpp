@@ -44,7 +44,7 @@ std::vector<DrawFileEntry> ListDrawFiles(const QString& folder, DrawFileKind kin
         DrawFileEntry e;
         e.fileName = fileName;
         e.path = dir.filePath(fileName);
-        const IniSnapshot ini = IniSnapshot::Load(e.path);
+        const IniSnapshot ini = IniSnapshot::LoadSection(e.path, kInfo);
         e.name = ini.value(kInfo, QStringLiteral("Name"));
         e.region = ini.value(kInfo, QStringLiteral("Region"));
         e.custom = ini.value(kInfo, QStringLiteral("Custom"));

@@ -114,7 +114,7 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
 {
     DrawSettingsForm form;
     form.path = drawFilePath;
-    const IniSnapshot head = IniSnapshot::Load(drawFilePath);
+    const IniSnapshot head = IniSnapshot::LoadSection(drawFilePath, kInfo);
     auto h = [&](const char* key) { return head.value(kInfo, QLatin1String(key)); };
 
     const QString bb1 = h("BB1"), bb2 = h("BB2");

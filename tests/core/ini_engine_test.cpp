@@ -403,7 +403,7 @@ TEST(IniCache, UnchangedFileIsReadOnceAndAReplacementIsSeen)
 
 TEST(IniRead, LargeFileIsReadOnlyAsFarAsTheKeysSection)
 {
-    // A draw file of more than 4 MB: the header, then the draws, then a section at the end.
+    // A large draw file: the header, then the draws, then a section at the end.
     QByteArray file = "[Game Information]\r\nID=901\r\nName = \"Big 6/49\"\r\n[Draw Start]\r\n";
     while (file.size() < 6 * 1024 * 1024)
         file += "01 02 03 04 05 06 07 01/01/30 Sat\r\n";
@@ -416,7 +416,13 @@ TEST(IniRead, LargeFileIsReadOnlyAsFarAsTheKeysSection)
         EXPECT_EQ(ReadIni("game information", "name", "", path), "Big 6/49");
         EXPECT_EQ(ReadIni("Game Information", "Pool", "", path), "");  // missing: ends at [Draw Start]
     }
-    EXPECT_LT(IniBytesReadCount() - before, quint64(file.size()));  // thirty reads, less than the file once
+    const IniSnapshot head = IniSnapshot::LoadSection(path, "game information");
+    EXPECT_TRUE(head.isOpen());
+    EXPECT_EQ(head.value("Game Information", "Name"), "Big 6/49");
+    EXPECT_EQ(head.keyNames("Game Information"), QStringList({"ID", "Name"}));
+    EXPECT_LT(IniBytesReadCount() - before, quint64(file.size()));  // 31 reads, less than the file once
+    EXPECT_EQ(IniSnapshot::LoadSection(path, "Tail").value("Tail", "k"), "end");
+    EXPECT_FALSE(IniSnapshot::LoadSection(path + ".gone", "Tail").isOpen());
     // Beyond the start: read to where the answer is, the same as a small file gives.
     EXPECT_EQ(ReadIni("Tail", "k", "", path), "end");
     EXPECT_EQ(ReadIni("Nowhere", "k", "", path), "");

@@ -46,8 +46,10 @@ QStringList RandomLines(int count, quint32 seed)
 {
     const QStringList numbers = {"01", "07", "12", "29", "30", "48", "49", "50", "99", "00", "5", "9"};
     const QStringList odd = {"007", "150", "-4", "+3", "xx", "1a", "fri5", "12.5", "3-4", "\"7\"", "é", "x"};
-    const QStringList dates = {"02/01/09", "29/02/08", "10/01/25", "31/12/29", "01/01/30", "12/31/09",
-                               "31/02/09", "2/1/09", "02/01/2009", "02-01-09", "2009-01-02", "02/01/9"};
+    const QStringList dates = {"02/01/09",   "29/02/08",   "10/01/25",   "31/12/29",  "01/01/30",   "12/31/09",
+                               "31/02/09",   "2/1/09",     "02/01/2009", "02-01-09",  "2009-01-02", "02/01/9",
+                               "2.1.09",     "02/1/2009",  "0/1/09",     "29/02/1900", "29/02/2000", "01/01/0000",
+                               "02-01/09",   "1/13/2009",  "02/01/09/1", "002/01/09"};
     const QStringList words = {"Fri", "SAT", "sun", "Wed", "thu", "mon", "Tue", "day", "xyz"};
     const QStringList seps = {" ", " ", " ", " ", "  ", "\t", "   "};
     QRandomGenerator rng(seed);
@@ -138,9 +140,37 @@ TEST_F(DrawColumnsTest, EveryLineReadsAsTheLineParserReadsIt)
             ASSERT_EQ(draws.Date(r), line.slot[15].isEmpty() || !date ? QDate() : *date) << "row " << r;
         }
         // Many lines are of the usual shape and kept as numbers only.
-        if (g.pick >= 5 && g.pick <= 6)
+        if (g.pick >= 5 && g.pick <= 6) {
             EXPECT_GT(compact, 100);
+        }
     }
+}
+
+// Lines of the usual kinds are kept as numbers (no texts per draw), and read as
+// the line parser reads them: unsorted numbers, dates in the other spellings.
+TEST_F(DrawColumnsTest, UsualLineVariantsAreKeptAsNumbers)
+{
+    const QStringList lines = {"05 12 03 40 22 07 02/01/09 Sat", "1 2 3 4 5 6 2/1/2009", "01 02 03 04 05 02-01-09",
+                               "01 02 03 04 05 06 2.1.09 Fri", "01 01 03 04 05 07 12/1/09\tFri",
+                               "01 02 03 04 05 29/02/2000"};
+    DrawReadOptions options;
+    options.pick = 5;
+    options.bonus1 = true;
+    const DrawColumns draws = DrawColumns::Read(DrawFileBytes({}, lines), options);
+    ASSERT_EQ(draws.RowCount(), lines.size());
+    for (int r = 0; r < draws.RowCount(); ++r) {
+        SCOPED_TRACE(lines[r].toStdString());
+        const ParsedDrawLine line = ParseDrawLine(lines[r], 5, false);
+        EXPECT_FALSE(draws.IsOddRow(r));
+        EXPECT_EQ(draws.Row(r), ReferenceRow(line, 5, true, false));
+        EXPECT_EQ(draws.InfoLine(r), ReferenceInfo(line));
+    }
+    EXPECT_EQ(draws.InfoLine(0), "05 12 03 40 22 07 02/01/09");
+    EXPECT_EQ(draws.Cell(0, 0), "03");
+    EXPECT_EQ(draws.Cell(1, kGridDateCell), "2/1/2009");
+    // More than eight characters: only the four-digit year with two-digit fields.
+    for (int r = 0; r < draws.RowCount(); ++r)
+        EXPECT_EQ(draws.HasLongDate(r), r == 5) << r;
 }
 
 TEST_F(DrawColumnsTest, ARealHistoryIsKeptAsNumbersOnly)

@@ -437,6 +437,25 @@ TEST_F(GraphAreaTest, SelectorsShowTheirLongestEntryWhole)
     }
     EXPECT_TRUE(area->CmbRegressionType->isHidden());
 
+    // Each pick list opens just below its caption, inside the area.
+    area->CmbGraphSelection->setEditText("Predictions");
+    area->SelectMode();
+    QCoreApplication::processEvents();
+    const struct { QLabel* caption; QListWidget* list; void (GraphArea::*click)(); } lists[] = {
+        {area->LabDrawsBack, area->LstStepBack, &GraphArea::LabDrawsBack_Click},
+        {area->LabSmootness, area->LstSmoothNess, &GraphArea::LabSmootness_Click},
+        {area->LabIrritations, area->LstIrritations, &GraphArea::LabIrritations_Click},
+        {area->LabRegressionType, area->LstRegressionType, &GraphArea::LabRegressionType_Click},
+    };
+    for (const auto& l : lists) {
+        (area.get()->*l.click)();
+        const QRect caption(l.caption->mapTo(area.get(), QPoint(0, 0)), l.caption->size());
+        EXPECT_FALSE(l.list->isHidden()) << l.caption->text().toStdString();
+        EXPECT_EQ(l.list->y(), caption.bottom() + 1) << l.caption->text().toStdString();
+        EXPECT_GE(l.list->x(), 0);
+        EXPECT_LE(l.list->geometry().right(), area->width() - 1) << l.caption->text().toStdString();
+    }
+
     if (!qEnvironmentVariableIsEmpty("IXO_GRAPH_SHOT"))
         area->grab().save(qEnvironmentVariable("IXO_GRAPH_SHOT"));
 }
