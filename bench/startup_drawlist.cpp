@@ -168,5 +168,7 @@ int main(int argc, char** argv)
 
     if (!StartProgram())
         return 1;
+    if (qEnvironmentVariableIsSet("STARTUP_DEBUG"))
+        std::fprintf(stderr, "StartProgram returned at %lld ms\n", static_cast<long long>(clock.elapsed() - setup));
     return app.exec();
 }

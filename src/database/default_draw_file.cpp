@@ -159,11 +159,21 @@ bool IsUserDrawFile(const QString& path)
 {
     if (path.isEmpty() || !FileExists(path))
         return false;
-    const std::optional<QString> text = ReadDrawFileText(path);
-    if (!text)
-        return true;  // unreadable: never treat it as replaceable
-    for (QStringView line : QStringView(*text).split(u'\n')) {
-        line = line.trimmed();
+    // Regular files only (a named pipe would wait for a writer); unreadable
+    // files are never treated as replaceable.
+    if (!QFileInfo(path).isFile())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    // Lines are read up to the first one that is no header line, so a large
+    // draw file costs no more than its header.
+    while (!file.atEnd()) {
+        const QByteArray raw = file.readLine();
+        if (raw.isEmpty() && file.error() != QFileDevice::NoError)
+            return true;
+        const QString text = DecodeDrawText(raw);
+        const QStringView line = QStringView(text).trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.contains(u'='))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']') &&

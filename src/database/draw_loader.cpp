@@ -281,7 +281,8 @@ bool LoadDatabase(QString& path)
             return true;
         }
     }
-    std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+    // Reading and parsing a large file run beside the event loop, so windows repaint meanwhile.
+    std::optional<DrawFileBytes> file = RunWhileYielding([at = path] { return ReadDrawFileBytes(at); });
     if (!file) {
         if (path.endsWith(u'/') || path.endsWith(u'\\')) {  // no draw file chosen yet
             ClearLoadedDraws();
@@ -303,7 +304,8 @@ bool LoadDatabase(QString& path)
     options.bonus1 = CurrentGame.BB1 == 1;
     options.bonus2 = CurrentGame.BB2 == 1;
     options.monthFirst = IsMonthFirst(CurrentGame.DateFormat);
-    const DrawColumns draws = DrawColumns::Read(file->bytes, options);
+    const DrawColumns draws =
+        RunWhileYielding([bytes = file->bytes, options] { return DrawColumns::Read(bytes, options); });
     SetLoadedDraws(draws, path, file->stamp, file->stampTrusted ? 0 : DrawBytesHash(file->bytes),
                    file->stampTrusted);
     file.reset();

@@ -1,5 +1,7 @@
 // The once-per-run check of the active draw file and the default draw file writer.
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 #include "database_fixture.h"
 
@@ -84,6 +86,18 @@ TEST_F(DefaultDrawFileTest, AnExistingGivenPathCountsAsADrawFile)
     CheckDatabaseFileExsists(other);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(DrawFileChecked, -1);
+}
+
+TEST_F(DefaultDrawFileTest, ANamedPipeIsNeitherReadNorReplaced)
+{
+    const QString path = activate(QByteArray());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    DrawFileChecked = 0;
+    CheckDatabaseFileExsists(path);  // opening it for reading would wait for a writer
+    EXPECT_EQ(DrawFileChecked, -1);
+    EXPECT_FALSE(QFileInfo(path).isFile());
+    EXPECT_EQ(rebuildMessages(), 0);
+    QFile::remove(path);
 }
 
 TEST_F(DefaultDrawFileTest, AFailedWriteShowsNoRebuildMessage)
