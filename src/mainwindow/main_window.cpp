@@ -934,7 +934,7 @@ void MainWindow::ListView1_Click()
         bool& flag;
         ~Done() { flag = false; }
     } done{drawInfoBusy_};
-    SelectedDraw.SelectedDrawIndex = static_cast<int16_t>(DrawRowCount() + 1);
+    SelectedDraw.SelectedDrawIndex = static_cast<int32_t>(DrawRowCount() + 1);
     FillFromListView();
     if (DrawRowCount() == 0)
         return;  // the fill has shown its message; no report of a draw that is not there
