@@ -203,8 +203,9 @@ void MainWindow::buildUi()
     loadProgress_->hide();
     auto* statusRow = new QHBoxLayout();
     statusRow->setContentsMargins(0, 0, 0, 0);
-    statusRow->addWidget(lbl_, 1);
+    statusRow->addWidget(lbl_);
     statusRow->addWidget(loadProgress_);
+    statusRow->addStretch(1);
     gl->addLayout(statusRow);
     graph_ = new GraphArea(graphHolder_);
     gl->addWidget(graph_, 1);
