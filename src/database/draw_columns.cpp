@@ -61,13 +61,15 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // Letters the line cleaning removes (those of the English weekday abbreviations), either case.
 bool IsWeekdayLetter(char c)
 {
-    switch (c | 0x20) {
-    case 'a': case 'd': case 'e': case 'f': case 'h': case 'i': case 'o':
-    case 'm': case 'n': case 'r': case 's': case 't': case 'u': case 'w':
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    default:
-        return false;
-    }
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (const char* l = "adefhiomnrstuw"; *l; ++l) {
+            t[static_cast<unsigned char>(*l)] = true;
+            t[static_cast<unsigned char>(*l - 32)] = true;
+        }
+        return t;
+    }();
+    return table[static_cast<unsigned char>(c)];
 }
 
 // The field reader over bytes (one byte is one character of the Windows-1252
@@ -199,6 +201,14 @@ const char* ReadFastLine(const char* p, const char* e, int pick, bool monthFirst
             ++p;
         if (p == e || *p == '\r' || *p == '\n')
             break;
+        // The usual part first: two digits and a blank.
+        if (e - p > 2 && IsDigit(p[0]) && IsDigit(p[1]) && p[2] == ' ' && !haveDate) {
+            if (n == pick + 2)
+                return nullptr;
+            out.parts[n++] = static_cast<uint8_t>((p[0] - '0') * 10 + (p[1] - '0'));
+            p += 3;
+            continue;
+        }
         if (*p == '\t') {
             afterDate = haveDate;
             ++p;

@@ -1320,8 +1320,10 @@ void MainWindow::runPanelReport(PanelReport report)
 {
     QTextDocument* box = rtb1_->document();
     auto runCommand = [box](ReportCommand id) {
-        if (ReportProcedure p = GetReportProcedure(id))
+        if (ReportProcedure p = GetReportProcedure(id)) {
+            BoxEditBlock laidOutOnce(box);
             TrapStep([&] { p(box); });
+        }
     };
     if (report == PanelReport::HotWarmCold && graph_ && graph_->FrameSetHotWarmColdLimits)
         graph_->FrameSetHotWarmColdLimits->show();
