@@ -203,8 +203,9 @@ void MainWindow::buildUi()
     loadProgress_->hide();
     auto* statusRow = new QHBoxLayout();
     statusRow->setContentsMargins(0, 0, 0, 0);
-    statusRow->addWidget(lbl_, 1);
+    statusRow->addWidget(lbl_);
     statusRow->addWidget(loadProgress_);
+    statusRow->addStretch(1);
     gl->addLayout(statusRow);
     graph_ = new GraphArea(graphHolder_);
     gl->addWidget(graph_, 1);
@@ -935,7 +936,7 @@ void MainWindow::ListView1_Click()
         bool& flag;
         ~Done() { flag = false; }
     } done{drawInfoBusy_};
-    SelectedDraw.SelectedDrawIndex = static_cast<int16_t>(DrawRowCount() + 1);
+    SelectedDraw.SelectedDrawIndex = static_cast<int32_t>(DrawRowCount() + 1);
     FillFromListView();
     if (DrawRowCount() == 0)
         return;  // the fill has shown its message; no report of a draw that is not there
