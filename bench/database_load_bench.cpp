@@ -167,8 +167,8 @@ void BM_ChainVsMinimal(benchmark::State& state)
     state.counters["minimal_ms"] = Median(minimal);
     state.counters["ratio"] = Median(chain) / std::max(Median(minimal), 1e-6);
 }
-BENCHMARK(BM_ChainVsMinimal)->Arg(10000)->Arg(100000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChainVsMinimal)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainVsMinimal)->Arg(10000)->Arg(100000)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainVsMinimal)->Arg(1000000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // pandas read_csv plus the same counts, in a python process that stays up and
 // times each read itself (start-up and import not counted); pairs alternate.
@@ -241,8 +241,8 @@ void BM_ChainVsPandas(benchmark::State& state)
     state.counters["pandas_ms"] = Median(pandas);
     state.counters["ratio"] = Median(chain) / std::max(Median(pandas), 1e-6);
 }
-BENCHMARK(BM_ChainVsPandas)->Arg(10000)->Arg(100000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChainVsPandas)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainVsPandas)->Arg(10000)->Arg(100000)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainVsPandas)->Arg(1000000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- Peak memory: one fresh process per size runs the chain once.
 qint64 StatusKb(const char* field)

@@ -49,15 +49,16 @@ for draws in 100000 1000000; do
   use_home "h$draws"
   timed "$app" --until chart >/dev/null
   "$app" --install "$draws" 2>>"$tmp/stderr.log" || { echo "install of $draws draws failed"; continue; }
+  sleep 2.5  # a file written just now is read again at every look; start as after a quiet while
   n=$runs; [ "$draws" = 1000000 ] && n=$runs1m
-  : >"$tmp/ms"; : >"$tmp/gap"; : >"$tmp/rss"
+  : >"$tmp/ms"; : >"$tmp/ready"; : >"$tmp/gap"; : >"$tmp/rss"
   for i in $(seq "$n"); do
     out=$(timed "$app" --until list "$draws")
-    [ -n "$out" ] || out="ms=- max_gap_ms=- peak_rss_mb=-"
-    echo "$out" | field ms >>"$tmp/ms"; echo "$out" | field max_gap_ms >>"$tmp/gap"; echo "$out" | field peak_rss_mb >>"$tmp/rss"
+    echo "$out" | field ms >>"$tmp/ms"; echo "$out" | field ready_ms >>"$tmp/ready"
+    echo "$out" | field max_gap_ms >>"$tmp/gap"; echo "$out" | field peak_rss_mb >>"$tmp/rss"
   done
-  printf "%d draws, list loaded and painted: %s ms, longest stretch without input %s ms, peak %s MB\n" \
-    "$draws" "$(median <"$tmp/ms")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
+  printf "%d draws, list loaded and painted: %s ms, input handled again: %s ms, longest stretch without input %s ms, peak %s MB\n" \
+    "$draws" "$(median <"$tmp/ms")" "$(median <"$tmp/ready")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
 done
 if [ -s "$tmp/stderr.log" ]; then
   echo "messages and warnings (first 5):"; grep -v propagateSizeHints "$tmp/stderr.log" | sort | uniq -c | head -5

@@ -5,10 +5,11 @@
 //                               draw list's page at the first chart and stops at
 //                               the first paint of a list holding N or more rows
 //   startup_bench --until chart stops at the first paint of a chart
-// and prints "ms=<since IXO_BENCH_T0 or main> max_gap_ms=<longest stretch
-// without handling input since a window was shown> peak_rss_mb=<VmHWM>".
-// A 5 ms timer stands for input; ticks that arrive while long work yields with
-// user input excluded do not count as handled.
+// and prints "ms=<to that paint, since IXO_BENCH_T0 or main> ready_ms=<to the
+// first input handled after it> max_gap_ms=<longest stretch without handling
+// input from the first window shown to half a second after ready>
+// peak_rss_mb=<VmHWM>". A 5 ms timer stands for input; ticks that arrive while
+// long work yields with user input excluded do not count as handled.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -81,8 +82,8 @@ public:
             static_cast<QWidget*>(obj)->isWindow()) {
             shownNs_ = lastHandledNs_ = WallNs();
         } else if (ev->type() == QEvent::Paint) {
-            if (reached(obj))
-                finish();
+            if (paintedNs_ == 0 && reached(obj))
+                paintedNs_ = WallNs();
             if (target_ == Target::List && !pageAsked_ && qobject_cast<ixo::chartkit::ChartViewer*>(obj)) {
                 pageAsked_ = true;
                 QTimer::singleShot(0, this, [] { ShowDrawListPage(); });
@@ -107,6 +108,8 @@ private:
         return view->model()->rowCount() >= rows_;
     }
 
+    // Input is handled at a tick outside long work; the run ends half a second
+    // after the first such tick once the target was painted.
     void tick()
     {
         if (shownNs_ == 0 || ixo::WindowWorkBusy())
@@ -114,15 +117,16 @@ private:
         const qint64 now = WallNs();
         maxGapNs_ = std::max(maxGapNs_, now - lastHandledNs_);
         lastHandledNs_ = now;
+        if (paintedNs_ && !readyNs_)
+            readyNs_ = now;
+        if (readyNs_ && now - readyNs_ > 500'000'000)
+            finish();
     }
 
     [[noreturn]] void finish()
     {
-        const qint64 now = WallNs();
-        if (shownNs_)
-            maxGapNs_ = std::max(maxGapNs_, now - lastHandledNs_);
-        std::printf("ms=%.1f shown_ms=%.1f max_gap_ms=%.1f peak_rss_mb=%.1f\n", (now - t0_) / 1e6,
-                    shownNs_ ? (shownNs_ - t0_) / 1e6 : -1.0, maxGapNs_ / 1e6, PeakRssMb());
+        std::printf("ms=%.1f ready_ms=%.1f shown_ms=%.1f max_gap_ms=%.1f peak_rss_mb=%.1f\n", (paintedNs_ - t0_) / 1e6,
+                    (readyNs_ - t0_) / 1e6, (shownNs_ - t0_) / 1e6, maxGapNs_ / 1e6, PeakRssMb());
         std::fflush(stdout);
         _exit(0);  // no teardown: nothing of the run is saved
     }
@@ -133,6 +137,8 @@ private:
     QTimer beat_;
     bool pageAsked_ = false;
     qint64 shownNs_ = 0;
+    qint64 paintedNs_ = 0;
+    qint64 readyNs_ = 0;
     qint64 lastHandledNs_ = 0;
     qint64 maxGapNs_ = 0;
 };
@@ -195,7 +201,11 @@ int main(int argc, char** argv)
                                  qPrintable(w->windowTitle()), qPrintable(file));
                 }
         });
+    const qint64 appNs = WallNs();
     if (!ixo::StartProgram())
         return 1;
+    if (qEnvironmentVariableIsSet("IXO_BENCH_DEBUG"))
+        std::fprintf(stderr, "main %.1f ms, QApplication %.1f ms, StartProgram %.1f ms (since T0)\n", (mainNs - t0) / 1e6,
+                     (appNs - t0) / 1e6, (WallNs() - t0) / 1e6);
     return app.exec();
 }

@@ -131,14 +131,28 @@ void AddText(QTextDocument* box, int64_t start, const QString& colour, int bold,
 
     QTextCursor cur(box);
     cur.setPosition(toDocPosition(box, start + offset));
+    cur.beginEditBlock();  // the indent and the text laid out once
     QTextBlockFormat bf = cur.blockFormat();
     bf.setLeftMargin(indent / kTwipsPerPixel);
     bf.setProperty(kIndentTwipsProperty, indent);
     cur.setBlockFormat(bf);
     if (!text.isEmpty())
         cur.insertText(text, fmt);
+    cur.endEditBlock();
     box->setProperty(kCaretProp, cur.position());
     box->setProperty(kSizeProp, 8.0);
+}
+
+BoxEditBlock::BoxEditBlock(QTextDocument* box) : box_(box)
+{
+    if (box_)
+        QTextCursor(box_).beginEditBlock();
+}
+
+BoxEditBlock::~BoxEditBlock()
+{
+    if (box_)
+        QTextCursor(box_).endEditBlock();
 }
 
 void InsertPicture(QTextDocument* box, const QImage& picture)

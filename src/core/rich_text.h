@@ -68,6 +68,18 @@ void ClearBox(QTextDocument* box);
 // (print and copy use it).
 QString BoxPlainText(const QTextDocument* box);
 
+// Holds the box's layout for the scope: the runs and pictures added meanwhile
+// are laid out once, at its end. Nothing inside may yield to the event loop.
+class BoxEditBlock {
+public:
+    explicit BoxEditBlock(QTextDocument* box);
+    ~BoxEditBlock();
+    BoxEditBlock(const BoxEditBlock&) = delete;
+    BoxEditBlock& operator=(const BoxEditBlock&) = delete;
+private:
+    QTextDocument* box_;
+};
+
 // Reads a colour text the way the rich-text box does: decimal or "&H" hex number
 // (R + 256*G + 65536*B). Returns false when the text is no number.
 bool ParseBoxColour(const QString& colour, QColor* out);

@@ -54,8 +54,7 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint 
     banner_ = new QLabel(panel);
     banner_->setObjectName(QStringLiteral("Picture2"));
     banner_->setGeometry(TwipsToPixels(150), TwipsToPixels(150), TwipsToPixels(7425), TwipsToPixels(1275));
-    banner_->setPixmap(QPixmap::fromImage(ReportHeaderImages().picture(1).scaled(
-        banner_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // The banner is drawn when the splash is first shown (most starts skip it).
     banner_->setAlignment(Qt::AlignCenter);
     banner_->installEventFilter(this);
 
@@ -151,6 +150,14 @@ void FrmSplash::Picture2_DblClick()
     TraceLog(QStringLiteral("MainWindow_HLP"), DataPaths.MainWindow_HLP);
     TraceLog(QStringLiteral("DrawFileName"), DataPaths.DrawFileName);
     TraceLog(QStringLiteral("DataBasePath"), DataPaths.DataBasePath);
+}
+
+void FrmSplash::showEvent(QShowEvent* event)
+{
+    if (banner_->pixmap().isNull())
+        banner_->setPixmap(QPixmap::fromImage(ReportHeaderImages().picture(1).scaled(
+            banner_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    QWidget::showEvent(event);
 }
 
 bool FrmSplash::eventFilter(QObject* watched, QEvent* event)

@@ -73,7 +73,7 @@ std::optional<QString> FillCurrentDraw(const DrawRow& row, int rowNumber, int ro
         draw.DrawNumbers[k] = GeneralNumberText(Val(row[k]));
     draw.DrawDate = row[14];
     draw.DrawDay = row[15];
-    draw.SelectedDrawIndex = static_cast<int16_t>(rowNumber);
+    draw.SelectedDrawIndex = static_cast<int32_t>(rowNumber);
     (void)rowCount;
     if (bb1 == 1)
         draw.BonusValue[1] = Val(draw.DrawNumbers[12]);

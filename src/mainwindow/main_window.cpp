@@ -203,8 +203,9 @@ void MainWindow::buildUi()
     loadProgress_->hide();
     auto* statusRow = new QHBoxLayout();
     statusRow->setContentsMargins(0, 0, 0, 0);
-    statusRow->addWidget(lbl_, 1);
+    statusRow->addWidget(lbl_);
     statusRow->addWidget(loadProgress_);
+    statusRow->addStretch(1);
     gl->addLayout(statusRow);
     graph_ = new GraphArea(graphHolder_);
     gl->addWidget(graph_, 1);
@@ -651,6 +652,7 @@ void MainWindow::Form_Activate()
         return;
     }
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
+    drawModel_->SetDateOrders(CurrentGame.DateFormat, DateFormatChoice());
     drawModel_->SetSource(MakeColumnsSource(LoadedDraws()));
     loadStep(40);
     if (graph_)
@@ -934,7 +936,7 @@ void MainWindow::ListView1_Click()
         bool& flag;
         ~Done() { flag = false; }
     } done{drawInfoBusy_};
-    SelectedDraw.SelectedDrawIndex = static_cast<int16_t>(DrawRowCount() + 1);
+    SelectedDraw.SelectedDrawIndex = static_cast<int32_t>(DrawRowCount() + 1);
     FillFromListView();
     if (DrawRowCount() == 0)
         return;  // the fill has shown its message; no report of a draw that is not there
@@ -1319,8 +1321,10 @@ void MainWindow::runPanelReport(PanelReport report)
 {
     QTextDocument* box = rtb1_->document();
     auto runCommand = [box](ReportCommand id) {
-        if (ReportProcedure p = GetReportProcedure(id))
+        if (ReportProcedure p = GetReportProcedure(id)) {
+            BoxEditBlock laidOutOnce(box);
             TrapStep([&] { p(box); });
+        }
     };
     if (report == PanelReport::HotWarmCold && graph_ && graph_->FrameSetHotWarmColdLimits)
         graph_->FrameSetHotWarmColdLimits->show();
@@ -1365,7 +1369,9 @@ QString MainWindow::DateText() const { return txtDate_->text(); }
 void MainWindow::ShowDrawDates()
 {
     // Read in the file's order, shown in the order the user chose.
-    txtDate_->setText(ShownDrawDate(SelectedDraw.DrawDate, CurrentGame.DateFormat, DateFormatChoice()));
+    const QString shown = DateFormatChoice();
+    txtDate_->setText(ShownDrawDate(SelectedDraw.DrawDate, CurrentGame.DateFormat, shown));
+    drawModel_->SetDateOrders(CurrentGame.DateFormat, shown);
 }
 QString MainWindow::DayText() const { return txtDay_->text(); }
 QString MainWindow::RecNumText() const { return txtRecNum_->text(); }

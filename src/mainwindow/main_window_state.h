@@ -29,7 +29,7 @@ struct SelectedDrawRecord {
     std::array<QString, 16> DrawNumbers;  // 0..11 positions, 12/13 bonus balls, 14 date, 15 weekday
     QString DrawDate;
     QString DrawDay;
-    int16_t SelectedDrawIndex = 0;        // 1-based row number in the draw list
+    int32_t SelectedDrawIndex = 0;        // 1-based row number in the draw list
     std::array<double, 13> BallValue{};   // 1..12 (index 0 unused)
     std::array<double, 3> BonusValue{};   // 1..2 (index 0 unused)
 };

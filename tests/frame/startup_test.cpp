@@ -30,6 +30,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 namespace ixo {
 namespace {
 
@@ -239,6 +241,9 @@ TEST_F(StartupTest, SplashShownWhenChosenAndDebugGesture)
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(frmMain(), nullptr);
     EXPECT_EQ(s->versionText(), "Version 6.0.8 - Build id 01");
+    const QLabel* banner = s->findChild<QLabel*>("Picture2");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->pixmap().isNull());  // drawn when shown
     for (int i = 0; i < 10; ++i)
         s->Picture2_DblClick();
     EXPECT_EQ(DebugMode, 0);

@@ -89,6 +89,15 @@ TEST(DrawListFill, GamesWithoutBonusShowZeros)
     EXPECT_EQ(line.value_or("?"), "1 2 3 4 5 6 0 0");
 }
 
+TEST(DrawListFill, RowNumbersPastSixteenBitsStayWhole)
+{
+    for (int rowNumber : {32768, 65536, 1000000}) {
+        SelectedDrawRecord draw;
+        FillCurrentDraw(FiveAndBonus(), rowNumber, 1000000, 5, 1, 0, draw);
+        EXPECT_EQ(draw.SelectedDrawIndex, rowNumber);
+    }
+}
+
 TEST(DrawListFill, OneAndTwoNumberGamesKeepTheBox)
 {
     for (int pick : {1, 2}) {
