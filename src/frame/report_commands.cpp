@@ -1,5 +1,7 @@
 #include "frame/report_commands.h"
 
+#include "core/rich_text.h"
+
 #include "database/graph_counts.h"
 
 namespace ixo {
@@ -77,8 +79,10 @@ void WriteCommandReport(ReportCommand id, QTextDocument* box)
                 BallFilters.AllNumbers = 0;
         }
     } restore{forceAll};
-    if (const ReportProcedure proc = GetReportProcedure(id))
+    if (const ReportProcedure proc = GetReportProcedure(id)) {
+        BoxEditBlock laidOutOnce(box);
         proc(box);
+    }
 }
 
 } // namespace ixo

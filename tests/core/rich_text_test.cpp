@@ -161,4 +161,43 @@ TEST(RichText, NullBoxIsHarmless)
 }
 
 } // namespace
+TEST(RichText, EditBlockLaysOutOnceWithTheSameRuns)
+{
+    auto write = [](QTextDocument& doc) {
+        AddText(&doc, GetTextLength(&doc), "255", 1, 0, "Title\r\n", 12);
+        for (int i = 1; i <= 5; ++i)
+            AddText(&doc, GetTextLength(&doc), "0", 0, 300, QStringLiteral("Ball %1\r\n").arg(i), 0);
+        InsertPicture(&doc, picture(4, 3, Qt::red));
+    };
+    // Boxes shown in a window have a layout; changes reach it through contentsChange.
+    QTextDocument plain;
+    plain.documentLayout();
+    int plainChanges = 0;
+    QObject::connect(&plain, &QTextDocument::contentsChange, [&] { ++plainChanges; });
+    write(plain);
+
+    QTextDocument held;
+    held.documentLayout();
+    int heldChanges = 0;
+    QObject::connect(&held, &QTextDocument::contentsChange, [&] { ++heldChanges; });
+    {
+        BoxEditBlock block(&held);
+        write(held);
+        EXPECT_EQ(heldChanges, 0);
+    }
+    EXPECT_EQ(heldChanges, 1);
+    EXPECT_GE(plainChanges, 7);
+    EXPECT_EQ(BoxPlainText(&held), BoxPlainText(&plain));
+    const QList<BoxRun> a = runsOf(held), b = runsOf(plain);
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].text, b[i].text);
+        EXPECT_EQ(a[i].colour, b[i].colour);
+        EXPECT_EQ(a[i].bold, b[i].bold);
+        EXPECT_EQ(a[i].size, b[i].size);
+        EXPECT_EQ(a[i].indent, b[i].indent);
+    }
+    BoxEditBlock none(nullptr);  // harmless
+}
+
 } // namespace ixo
