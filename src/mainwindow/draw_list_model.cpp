@@ -1,5 +1,7 @@
 #include "mainwindow/draw_list_model.h"
 
+#include "core/date_choice.h"
+
 namespace ixo {
 
 namespace {
@@ -54,11 +56,28 @@ int DrawListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : kDrawListColumns;
 }
 
+void DrawListModel::SetDateOrders(const QString& fileOrder, const QString& shownOrder)
+{
+    const QString file = DateOrderOf(fileOrder);
+    QString shown = DateOrderOf(shownOrder);
+    if (shown == file)
+        shown.clear();
+    if (file == fileOrder_ && shown == shownOrder_)
+        return;
+    fileOrder_ = file;
+    shownOrder_ = shown;
+    if (rows_ > 0)
+        emit dataChanged(index(0, kGridDateCell), index(rows_ - 1, kGridDateCell), {Qt::DisplayRole});
+}
+
 QVariant DrawListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return QVariant();
-    return Cell(index.row(), index.column());
+    const QString cell = Cell(index.row(), index.column());
+    if (index.column() == kGridDateCell && !shownOrder_.isEmpty())
+        return ShownDrawDate(cell, fileOrder_, shownOrder_);
+    return cell;
 }
 
 QVariant DrawListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -33,6 +33,10 @@ public:
     void SetSource(std::shared_ptr<const DrawListSource> source);
     void Clear() { SetSource(nullptr); }
 
+    // Dates are read in `fileOrder` and shown in `shownOrder` ("" or the file's
+    // own: as the file holds them). Cell and Row keep the file's text.
+    void SetDateOrders(const QString& fileOrder, const QString& shownOrder);
+
     // 0-based row, cell 0..15; empty outside the list.
     QString Cell(int row, int cell) const;
     DrawRow Row(int row) const;
@@ -44,7 +48,9 @@ public:
 
 private:
     std::shared_ptr<const DrawListSource> source_;
-    int rows_ = 0;  // fixed at SetSource: the views never see a count change without a reset
+    int rows_ = 0;
+    QString fileOrder_;
+    QString shownOrder_;   // empty while dates are shown as the file holds them  // fixed at SetSource: the views never see a count change without a reset
 };
 
 // Entries "1" .. count of a draw-range box, made when shown.

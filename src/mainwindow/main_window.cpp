@@ -652,6 +652,7 @@ void MainWindow::Form_Activate()
         return;
     }
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
+    drawModel_->SetDateOrders(CurrentGame.DateFormat, DateFormatChoice());
     drawModel_->SetSource(MakeColumnsSource(LoadedDraws()));
     loadStep(40);
     if (graph_)
@@ -1368,7 +1369,9 @@ QString MainWindow::DateText() const { return txtDate_->text(); }
 void MainWindow::ShowDrawDates()
 {
     // Read in the file's order, shown in the order the user chose.
-    txtDate_->setText(ShownDrawDate(SelectedDraw.DrawDate, CurrentGame.DateFormat, DateFormatChoice()));
+    const QString shown = DateFormatChoice();
+    txtDate_->setText(ShownDrawDate(SelectedDraw.DrawDate, CurrentGame.DateFormat, shown));
+    drawModel_->SetDateOrders(CurrentGame.DateFormat, shown);
 }
 QString MainWindow::DayText() const { return txtDay_->text(); }
 QString MainWindow::RecNumText() const { return txtRecNum_->text(); }

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace ixo {
@@ -94,6 +95,9 @@ TEST_F(OptionsTest, DateChoiceChangesOnlyHowDatesAreShown)
         EXPECT_EQ(SelectedDraw.DrawDate, "10/01/25") << when;
         EXPECT_EQ(ReadDrawDate(SelectedDraw.DrawDate, CurrentGame.DateFormat), QDate(2025, 1, 10)) << when;
         EXPECT_EQ(mw->DateText(), box) << when;
+        auto* list = mw->findChild<QTableView*>("ListView1");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->model()->data(list->model()->index(1, 14)).toString(), box) << when;
         QString report;
         for (const TextRun& r : DrawInfoRuns(CurrentDrawInfoGame(), SelectedDraw, english))
             report += r.text;

@@ -56,6 +56,25 @@ TEST(DrawListModel, ShowsTheDrawCellsUnderTheColumnHeaders)
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(model.headerData(c, Qt::Horizontal).toString(), headers[c]) << c;
 
+    // Dates shown in another order than the file's: only the date column changes.
+    int changed = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& a, const QModelIndex& b) {
+        ++changed;
+        EXPECT_EQ(a.column(), 14);
+        EXPECT_EQ(b.column(), 14);
+    });
+    model.SetDateOrders("DD/MM/YY", "MM/DD/YY");
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(model.data(model.index(1, 14)).toString(), "01/09/09");
+    EXPECT_EQ(model.Cell(1, 14), "09/01/09");   // the file's text for everything that reads it
+    EXPECT_EQ(model.Row(1)[14], "09/01/09");
+    EXPECT_EQ(model.data(model.index(1, 15)).toString(), "Fri");
+    model.SetDateOrders("DD/MM/YY", "MM/DD/YY");
+    EXPECT_EQ(changed, 1);
+    model.SetDateOrders("DD/MM/YY", "DD/MM/YY");
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(model.data(model.index(1, 14)).toString(), "09/01/09");
+
     model.Clear();
     EXPECT_EQ(resets, 2);
     EXPECT_EQ(model.rowCount(), 0);
