@@ -107,7 +107,12 @@ MinimalCounts MinimalParse(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return c;
-    const QByteArray bytes = f.readAll();
+    // One buffer for every call, so the figure does not swing with the
+    // allocator's state the loader under test leaves behind.
+    static QByteArray bytes;
+    bytes.resize(f.size());
+    if (f.read(bytes.data(), bytes.size()) != bytes.size())
+        return c;
     qsizetype start = bytes.indexOf("[Draw Start]");
     if (start < 0)
         return c;
