@@ -254,6 +254,15 @@ QString PickOneLessQuestion(int pick)
 
 bool LoadDatabase(QString& path)
 {
+    // The load yields while it reads; a load asked for meanwhile is refused and
+    // leaves the running one alone.
+    static bool running = false;
+    if (running)
+        return false;
+    running = true;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
     IXO_TRACE("ModDatabases", QStringLiteral("LoadDatabase(ListView1, ") + path + QStringLiteral(", List7)"));
     // What the last good load left, put back when the draw file cannot be read.
     const DrawStatsRecord lastStats = DrawStats;
