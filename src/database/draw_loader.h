@@ -1,6 +1,6 @@
 #pragma once
-// The draw loader: reads the active draw file into the draw list rows, the info
-// list and DrawStats, then checks the file's header against the draws.
+// The draw loader: reads the active draw file once into the loaded draw columns
+// and DrawStats, then checks the file's header against the draws.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,8 +11,6 @@
 #include "database/draw_columns.h"
 
 namespace ixo {
-
-using DrawGrid = QList<DrawGridRow>;
 
 // Loads the draw file at path into the loaded draws (LoadedDraws(), one row per
 // draw, read once into columns) and DrawStats; refreshes CurrentGame through
