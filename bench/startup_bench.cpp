@@ -115,6 +115,8 @@ private:
         if (shownNs_ == 0 || ixo::WindowWorkBusy())
             return;
         const qint64 now = WallNs();
+        if (now - lastHandledNs_ > 50'000'000 && qEnvironmentVariableIsSet("IXO_BENCH_DEBUG"))
+            std::fprintf(stderr, "no input handled from %.1f to %.1f ms\n", (lastHandledNs_ - t0_) / 1e6, (now - t0_) / 1e6);
         maxGapNs_ = std::max(maxGapNs_, now - lastHandledNs_);
         lastHandledNs_ = now;
         if (paintedNs_ && !readyNs_)

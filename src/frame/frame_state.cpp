@@ -35,6 +35,7 @@ void PopulateRecents()
 
 void SaveRecents()
 {
+    platform::SettingsScope oneSync;
     for (int k = 1; k <= 6; ++k)
         platform::SaveSetting(RegAppName, QStringLiteral("Recents"), QString::number(k), Recents[k - 1]);
 }

@@ -410,19 +410,22 @@ void FrmMain::LoadDrawFile(const QString& fileName)
     RecentFilePath = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
     UnloadWindow(FrameWindow::MainWindow);
     DrawsReloadPending = -1;
-    Recents = ReorderRecents(Recents, tag);
-    SaveRecents();
-    const QString section = QString::fromLatin1(kDataBaseSection);
-    DataPaths.DrawFileName = Recents[0];
-    DataPaths.DataBasePath = RecentFilePath;
-    platform::SaveSetting(RegAppName, section, QStringLiteral("DrawFileName"), Recents[0]);
-    platform::SaveSetting(RegAppName, section, QStringLiteral("DataBasePath"), RecentFilePath);
-    const QString name = RecentCaption(tag);
-    if (!name.isEmpty()) {
-        CurrentGame.DrawName = name;
-        platform::SaveSetting(RegAppName, section, QStringLiteral("DrawName"), name);
+    {
+        platform::SettingsScope oneSync;  // the store is written once for the switch
+        Recents = ReorderRecents(Recents, tag);
+        SaveRecents();
+        const QString section = QString::fromLatin1(kDataBaseSection);
+        DataPaths.DrawFileName = Recents[0];
+        DataPaths.DataBasePath = RecentFilePath;
+        platform::SaveSetting(RegAppName, section, QStringLiteral("DrawFileName"), Recents[0]);
+        platform::SaveSetting(RegAppName, section, QStringLiteral("DataBasePath"), RecentFilePath);
+        const QString name = RecentCaption(tag);
+        if (!name.isEmpty()) {
+            CurrentGame.DrawName = name;
+            platform::SaveSetting(RegAppName, section, QStringLiteral("DrawName"), name);
+        }
+        TrapStep([] { GetINIDetails(); });
     }
-    TrapStep([] { GetINIDetails(); });
     updateCaption();
     MakeRecntsMenus();
     ShowWindow(FrameWindow::MainWindow);

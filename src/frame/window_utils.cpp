@@ -151,6 +151,7 @@ void StorePlacement(const QString& appName, const QString& prefix, const QRect& 
 {
     const std::pair<const char*, int> values[4] = {
         {"Left", client.x()}, {"Top", client.y()}, {"Width", client.width()}, {"Height", client.height()}};
+    platform::SettingsScope oneSync;
     for (const auto& [key, px] : values)
         platform::SaveSetting(appName, QStringLiteral("Settings"), prefix + QLatin1String(key),
                               QString::number(PixelsToTwips(px)));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -36,6 +37,18 @@ namespace {
 
 const QString kHoverHint = QStringLiteral("Move the mouse over the graph to obtain number information");
 
+// Widens a pick list (never narrows it) so its longest entry shows whole
+// beside the vertical scroll bar.
+void FitPickList(QListWidget* l)
+{
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int widest = 0;
+    for (int i = 0; i < l->count(); ++i)
+        widest = std::max(widest, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+    const int scroll = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
+    l->resize(std::max(l->width(), widest + 10 + 2 * l->frameWidth() + scroll), l->height());
+}
+
 QListWidget* MakePickList(QWidget* parent, const QStringList& items, int wTwips, int hTwips, const char* back,
                           const char* fore)
 {
@@ -43,6 +56,7 @@ QListWidget* MakePickList(QWidget* parent, const QStringList& items, int wTwips,
     l->addItems(items);
     l->resize(TwipsToPixels(wTwips), TwipsToPixels(hTwips));
     l->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; }").arg(back, fore));
+    FitPickList(l);
     l->hide();
     return l;
 }
@@ -941,6 +955,7 @@ void GraphArea::refillHotList()
         ListHotLimit->clear();
         ListHotLimit->addItems(HotLimitItems(GraphOptions.LimitCold));
     }
+    FitPickList(ListHotLimit);
     SelectItemText(ListHotLimit, ShortNumberText(GraphOptions.HotLimit));
     LimitListsBusy = 0;
 }
@@ -953,6 +968,7 @@ void GraphArea::refillColdList()
         ListLimitCold->clear();
         ListLimitCold->addItems(ColdLimitItems(GraphOptions.HotLimit));
     }
+    FitPickList(ListLimitCold);
     SelectItemText(ListLimitCold, ShortNumberText(GraphOptions.LimitCold));
     LimitListsBusy = 0;
 }

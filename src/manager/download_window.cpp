@@ -259,6 +259,9 @@ void FrmGetDatabases::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+    // Closed, it only waits for its deletion: the next show builds a new window.
+    if (event->isAccepted() && g_download == this)
+        g_download = nullptr;
 }
 
 } // namespace ixo::manager

@@ -137,6 +137,9 @@ void FrmLargeGraph::closeEvent(QCloseEvent* event)
 {
     GraphOptions.LargeGraphOpen = 0;
     QWidget::closeEvent(event);
+    // Closed, it only waits for its deletion: the next show builds a new window.
+    if (event->isAccepted() && g_window == this)
+        g_window = nullptr;
 }
 
 FrmLargeGraph* ShowLargeGraph(LargeGraphHost host)

@@ -1,5 +1,6 @@
 #include "wheels/frm_step_by_step.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -104,6 +105,14 @@ FrmStepByStep* FrmStepByStep::ShowShared()
     g->raise();
     g->activateWindow();
     return g;
+}
+
+void FrmStepByStep::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closed, it only waits for its deletion: the next show builds a new guide.
+    if (event->isAccepted() && sharedGuide() == this)
+        sharedGuide() = nullptr;
 }
 
 void FrmStepByStep::Forward() { show(guide_.Forward()); }

@@ -1,9 +1,12 @@
 #include "core/core_state.h"
+#include "common/test_support.h"
 #include "core/ini.h"
 #include "frame/frame_state.h"
+#include "frame/window_utils.h"
 #include "platform/settings_store.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace ixo {
@@ -51,6 +54,22 @@ TEST(Recents, PopulateAndSaveUseTheRecentsSection)
     PopulateRecents();
     EXPECT_EQ(Recents[0], "511.ixodb");
     EXPECT_EQ(Recents[5], "");
+}
+
+TEST(Recents, SaveAndPlacementWriteTheStoreOnce)
+{
+    ResetFrameState();
+    const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Ixoran/" +
+                          RegAppName + ".conf";
+    test::FileReplacements writes(store);
+    Recents = slots6({"a.ixodb", "b.ixodb", "c.ixodb", "d.ixodb", "e.ixodb", "f.ixodb"});
+    SaveRecents();
+    EXPECT_EQ(writes.count(), 1);
+    SaveRecents();  // nothing changed
+    EXPECT_EQ(writes.count(), 1);
+    StorePlacement(RegAppName, "Bench", QRect(10, 20, 300, 200));
+    EXPECT_EQ(writes.count(), 2);
+    EXPECT_EQ(StoredPlacement(RegAppName, "Bench"), QRect(10, 20, 300, 200));
 }
 
 TEST(Recents, CaptionComesFromTheFileHeaderAndRefusesPaths)

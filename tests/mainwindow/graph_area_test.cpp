@@ -454,6 +454,10 @@ TEST_F(GraphAreaTest, SelectorsShowTheirLongestEntryWhole)
         EXPECT_EQ(l.list->y(), caption.bottom() + 1) << l.caption->text().toStdString();
         EXPECT_GE(l.list->x(), 0);
         EXPECT_LE(l.list->geometry().right(), area->width() - 1) << l.caption->text().toStdString();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < l.list->count(); ++i)
+            EXPECT_LE(l.list->fontMetrics().horizontalAdvance(l.list->item(i)->text()) + 6, l.list->viewport()->width())
+                << l.list->item(i)->text().toStdString();
     }
 
     if (!qEnvironmentVariableIsEmpty("IXO_GRAPH_SHOT"))

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include "core/ini_details.h"
 #include "platform/settings_store.h"
+#include <QPointer>
 #include <QThread>
 
 namespace ixo::manager {
@@ -323,6 +324,21 @@ TEST_F(Transfers, ClosingTheWindowDuringATransferCancelsItAndKeepsTheFile)
     ASSERT_TRUE(finish(w));
     EXPECT_EQ(test::ReadBytes(WheelFilePath(3)), "[Version]\r\nV=1\r\n");
     EXPECT_EQ(QDir(root + "Settings").entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+TEST_F(Transfers, DownloadWindowOpenedRightAfterClosingIsALiveWindow)
+{
+    QPointer<FrmGetDatabases> first = ShowDownloadWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ShowDownloadWindow(), first);  // a second open: the same window
+    first->close();
+    QPointer<FrmGetDatabases> again = ShowDownloadWindow();
+    EXPECT_NE(again, first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    again->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Transfers, OlderRouteComparesSizesAndCountsAMissingLocalFileAsEmpty)

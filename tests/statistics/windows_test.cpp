@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -235,6 +236,16 @@ TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
     area.PicShowGraph_Click();
     ASSERT_NE(LargeGraphWindow(), nullptr);
     EXPECT_EQ(GraphOptions.LargeGraphOpen, -1);
+
+    // Closed and opened again before the closed window is deleted: a live new window.
+    QPointer<FrmLargeGraph> closed = LargeGraphWindow();
+    closed->close();
+    area.PicShowGraph_Click();
+    QPointer<FrmLargeGraph> again = LargeGraphWindow();
+    EXPECT_NE(again, closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
 }
 
 TEST_F(StatisticsWindows, MainWindowWiresTheWindows)

@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,8 +171,12 @@ TEST_F(WheelsWindow, GuideStartsAtTheIntroductionEveryTimeItOpens)
     EXPECT_EQ(g->page(), 11);
     EXPECT_FALSE(g->forwardArrow()->isEnabled());
     g->close();
+    // Opened again before the closed guide is deleted: a live new guide.
+    QPointer<FrmStepByStep> again = FrmStepByStep::ShowShared();
+    EXPECT_NE(again, g);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmStepByStep* again = FrmStepByStep::ShowShared();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->page(), 0);
     EXPECT_TRUE(BoxPlainText(again->rtb3()->document()).startsWith("Welcome to Ixo wheeling wizard."));
     again->Forward();
