@@ -65,8 +65,8 @@ struct GraphOptionsRecord : GraphOptionsValues {
 inline GraphOptionsRecord GraphOptions;
 
 // The draw range chosen in the main window (first and last draw number).
-inline int16_t StartDraw = 0;
-inline int16_t EndDraw = 0;
+inline int32_t StartDraw = 0;
+inline int32_t EndDraw = 0;
 
 // The sixteen saved settings strings of the main window (IxoSettings.ini keys
 // of the same names; "Smootness" and "Irritations" are spelled so in the file).

@@ -1,19 +1,34 @@
 #include "charts/graph_rules.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "core/number_text.h"
 
 namespace ixo {
 
-DrawRangeChoice ReadDrawRange(const QString& startText, const QString& endText)
+namespace {
+
+// A draw number from a box's text: halves to even, held within 32 bits.
+int32_t DrawNumberOf(const QString& text)
+{
+    const double v = std::nearbyint(Val(text));
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int32_t>(std::clamp(v, double(INT32_MIN), double(INT32_MAX)));
+}
+
+} // namespace
+
+DrawRangeChoice ReadDrawRange(const QString& startText, const QString& endText, bool rangeLoaded)
 {
     DrawRangeChoice r;
-    r.start = ToInt16HalfEven(Val(startText));
-    if (endText == QLatin1String("99999"))
+    r.start = DrawNumberOf(startText);
+    if (!rangeLoaded)
         return r;
     r.loaded = true;
-    r.end = ToInt16HalfEven(Val(endText));
+    r.end = DrawNumberOf(endText);
     return r;
 }
 

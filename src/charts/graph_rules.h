@@ -10,14 +10,14 @@
 namespace ixo {
 
 // ---- draw range ----
-// The range boxes' texts as draw numbers. The end box reads "99999" until
-// draws are loaded: then `loaded` is false and only `start` is read.
+// The range boxes' texts as draw numbers. Until the boxes are filled from a
+// load (rangeLoaded false) only `start` is read.
 struct DrawRangeChoice {
     bool loaded = false;
-    int16_t start = 0;
-    int16_t end = 0;
+    int32_t start = 0;
+    int32_t end = 0;
 };
-DrawRangeChoice ReadDrawRange(const QString& startText, const QString& endText);
+DrawRangeChoice ReadDrawRange(const QString& startText, const QString& endText, bool rangeLoaded);
 
 // ---- draws back ----
 // Draws back above the draws the file holds comes down to the draw count (the

@@ -33,6 +33,7 @@ constexpr uint16_t kDateShortB = 32;
 constexpr uint16_t kDateLongYear = 64;
 constexpr uint16_t kDateDash = 128;
 constexpr uint16_t kDateDot = 256;
+constexpr uint16_t kOwnInfo = 512;  // the info line differs from the one the numbers make; kept as text
 
 // A row whose parts are not all short numbers: its texts as the parser made them.
 struct OddRow {
@@ -188,6 +189,31 @@ bool DigitRun(const char*& p, const char* e, int maxLength, int& value, int& len
     return length > 0;
 }
 
+// A whole date token [b, e): d/m/y (m/d/y) with fields of one or two digits and a
+// year of two or four, the separator "/", "-" or "." (the same twice).
+bool ReadFastDate(const char* b, const char* e, bool monthFirst, int32_t& day, uint16_t& flags)
+{
+    const char* p = b;
+    int a, lenA, m, lenB, y, lenY;
+    if (!DigitRun(p, e, 2, a, lenA) || p >= e || (*p != '/' && *p != '-' && *p != '.'))
+        return false;
+    const char sep = *p++;
+    if (!DigitRun(p, e, 2, m, lenB) || p >= e || *p != sep)
+        return false;
+    ++p;
+    if (!DigitRun(p, e, 4, y, lenY) || lenY == 1 || lenY == 3 || p != e)
+        return false;
+    if (lenY == 2)
+        y += y < 30 ? 2000 : 1900;
+    else if (y == 0)
+        return false;
+    if (!JulianDay(y, monthFirst ? a : m, monthFirst ? m : a, day))
+        return false;
+    flags = (lenA == 1 ? kDateShortA : 0) | (lenB == 1 ? kDateShortB : 0) | (lenY == 4 ? kDateLongYear : 0) |
+            (sep == '-' ? kDateDash : sep == '.' ? kDateDot : 0);
+    return true;
+}
+
 // Reads the line that starts at p up to its end ('\r', '\n' or e); returns
 // where it ends, or nullptr when the line is not of the usual shape.
 const char* ReadFastLine(const char* p, const char* e, int pick, bool monthFirst, FastLine& out)
@@ -221,30 +247,10 @@ const char* ReadFastLine(const char* p, const char* e, int pick, bool monthFirst
             while (p < e && IsDigit(*p))
                 ++p;
             if (p < e && (*p == '/' || *p == '-' || *p == '.')) {
-                // A date d/m/y (m/d/y): fields of one or two digits, a year of two or four.
-                const char sep = *p;
-                const qsizetype lenA = p - s;
-                if (lenA > 2)
+                while (p < e && !(IsBlank(*p) || *p == '\r' || *p == '\n'))
+                    ++p;
+                if (!ReadFastDate(s, p, monthFirst, out.day, dateFlags))
                     return nullptr;
-                const int a = lenA == 1 ? s[0] - '0' : (s[0] - '0') * 10 + (s[1] - '0');
-                int b, lenB, y, lenY;
-                ++p;
-                if (!DigitRun(p, e, 2, b, lenB) || p >= e || *p != sep)
-                    return nullptr;
-                ++p;
-                if (!DigitRun(p, e, 4, y, lenY) || lenY == 1 || lenY == 3)
-                    return nullptr;
-                if (p < e && !(IsBlank(*p) || *p == '\r' || *p == '\n'))
-                    return nullptr;
-                if (lenY == 2)
-                    y += y < 30 ? 2000 : 1900;
-                else if (y == 0)
-                    return nullptr;
-                if (!JulianDay(y, monthFirst ? a : b, monthFirst ? b : a, out.day))
-                    return nullptr;
-                dateFlags = (lenA == 1 ? kDateShortA : 0) | (lenB == 1 ? kDateShortB : 0) |
-                            (lenY == 4 ? kDateLongYear : 0) |
-                            (sep == '-' ? kDateDash : sep == '.' ? kDateDot : 0);
                 haveDate = true;
                 continue;
             }
@@ -316,6 +322,52 @@ QString DateTextOf(int64_t day, bool monthFirst, uint16_t flags)
 
 } // namespace
 
+// A draw read by the line parser whose slots are of the usual kinds: one- or
+// two-digit numbers, at most two parts after the main numbers, a date the fast
+// reader reads. Fills cells (stride bytes, left as kNone on failure) and out.
+bool EncodeSlots(const ParsedDrawLine& line, int pick, bool monthFirst, uint8_t* cells, FastLine& out)
+{
+    const auto twoDigits = [](const QString& t, uint8_t& v) {
+        if (t.size() != 2 || t[0] < u'0' || t[0] > u'9' || t[1] < u'0' || t[1] > u'9')
+            return false;
+        v = static_cast<uint8_t>((t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0'));
+        return true;
+    };
+    out.flags = 0;
+    out.day = 0;
+    for (int k = 1; k <= 14; ++k) {
+        const QString& t = line.slot[static_cast<size_t>(k)];
+        if (t.isEmpty())
+            continue;
+        if (k > pick + 2 || !twoDigits(t, cells[k - 1])) {
+            std::fill(cells, cells + pick + 2, kNone);
+            return false;
+        }
+    }
+    const QString& date = line.slot[15];
+    if (!date.isEmpty()) {
+        QByteArray ascii;
+        for (QChar c : date) {
+            if (c.unicode() > 127)
+                return std::fill(cells, cells + pick + 2, kNone), false;
+            ascii += static_cast<char>(c.unicode());
+        }
+        uint16_t dateFlags = 0;
+        if (!ReadFastDate(ascii.constData(), ascii.constData() + ascii.size(), monthFirst, out.day, dateFlags))
+            return std::fill(cells, cells + pick + 2, kNone), false;
+        out.flags = kHasDate | dateFlags | (line.endsWithDate ? kEndsWithDate : 0);
+    }
+    // The main numbers as the line holds them (the slots hold them sorted).
+    for (int k = 0; k < pick; ++k) {
+        uint8_t v = 0;
+        twoDigits(line.parts.value(k), v);
+        out.parts[k] = v;
+        if (v != cells[k])
+            out.flags |= kUnsorted;
+    }
+    return true;
+}
+
 struct DrawColumns::Data {
     DrawReadOptions options;
     DrawReadFacts facts;
@@ -328,6 +380,11 @@ struct DrawColumns::Data {
     std::vector<std::array<uint8_t, 12>> lineOrder;  // their main numbers in line order
     std::vector<int32_t> oddRows;  // row numbers of the odd rows, ascending
     std::vector<OddRow> odd;
+    std::vector<int32_t> infoRows;  // rows whose info line is kept as text, ascending
+    std::vector<QString> infoTexts;
+
+    // The info line the numbers and the date make.
+    QString numberInfo(int row) const;
 
     const OddRow* oddRow(int row) const
     {
@@ -427,6 +484,28 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
             if (allSkippedFit)
                 allSkippedFit = pick >= 2 && ScanDrawLine(QStringView(field), pick - 1, options.monthFirst, buffer).isDraw;
             return true;
+        }
+        if (pickOk) {
+            const size_t row = reserveRow();
+            uint8_t* cells = d->cells.data() + row * stride;
+            if (EncodeSlots(parsed, pick, options.monthFirst, cells, fast)) {
+                if (fast.flags & kUnsorted) {
+                    std::array<uint8_t, 12> order{};
+                    std::copy(fast.parts, fast.parts + pick, order.begin());
+                    d->unsortedRows.push_back(static_cast<int32_t>(row));
+                    d->lineOrder.push_back(order);
+                }
+                d->days[row] = fast.day;
+                d->flags[row] = fast.flags;
+                ++d->rows;
+                QString info = InfoItem(parsed);
+                if (info != d->numberInfo(static_cast<int>(row))) {
+                    d->flags[row] |= kOwnInfo;
+                    d->infoRows.push_back(static_cast<int32_t>(row));
+                    d->infoTexts.push_back(std::move(info));
+                }
+                return true;
+            }
         }
         OddRow odd;
         for (int k = 1; k <= 14; ++k) {
@@ -549,6 +628,31 @@ std::array<QString, 17> DrawColumns::Slots(int row) const
     return s;
 }
 
+QString DrawColumns::Data::numberInfo(int row) const
+{
+    const uint16_t f = flags[static_cast<size_t>(row)];
+    const uint8_t* c = rowCells(row);
+    const uint8_t* main = (f & kUnsorted) ? lineOrderOf(row) : c;
+    const int pick = options.pick;
+    QString item;
+    item.reserve(3 * stride + 13);
+    for (int k = 0; k < stride && c[k] != kNone; ++k) {
+        if (k > 0)
+            item += u' ';
+        item += TwoDigits(k < pick ? main[k] : c[k]);
+    }
+    if (f & kHasDate) {
+        const int64_t day = days[static_cast<size_t>(row)];
+        item += u' ';
+        item += DateTextOf(day, options.monthFirst, f);
+        if (f & kEndsWithDate) {
+            item += u' ';
+            item += EnglishDayName(QDate::fromJulianDay(day));
+        }
+    }
+    return item;
+}
+
 QString DrawColumns::InfoLine(int row) const
 {
     if (row < 0 || row >= d_->rows)
@@ -557,25 +661,11 @@ QString DrawColumns::InfoLine(int row) const
     const uint16_t flags = d.flags[static_cast<size_t>(row)];
     if (flags & kOdd)
         return d.oddRow(row)->info;
-    const uint8_t* c = d.rowCells(row);
-    const uint8_t* main = (flags & kUnsorted) ? d.lineOrderOf(row) : c;
-    const int pick = d.options.pick;
-    QString item;
-    item.reserve(3 * d.stride + 13);
-    for (int k = 0; k < d.stride && c[k] != kNone; ++k) {
-        if (k > 0)
-            item += u' ';
-        item += TwoDigits(k < pick ? main[k] : c[k]);
+    if (flags & kOwnInfo) {
+        const auto it = std::lower_bound(d.infoRows.begin(), d.infoRows.end(), row);
+        return d.infoTexts[static_cast<size_t>(it - d.infoRows.begin())];
     }
-    if (flags & kHasDate) {
-        item += u' ';
-        item += Cell(row, kGridDateCell);
-        if (flags & kEndsWithDate) {
-            item += u' ';
-            item += Cell(row, kGridDayCell);
-        }
-    }
-    return item;
+    return d.numberInfo(row);
 }
 
 QList<QString> DrawColumns::InfoLines() const
@@ -626,7 +716,8 @@ size_t DrawColumns::MemoryBytes() const
     const Data& d = *d_;
     size_t bytes = sizeof(Data) + d.cells.capacity() + d.days.capacity() * sizeof(int32_t) +
                    d.flags.capacity() * sizeof(uint16_t) + d.unsortedRows.capacity() * sizeof(int32_t) +
-                   d.lineOrder.capacity() * 12 +
+                   d.lineOrder.capacity() * 12 + d.infoRows.capacity() * sizeof(int32_t) +
+                   d.infoTexts.capacity() * sizeof(QString) +
                    d.oddRows.capacity() * sizeof(int32_t) + d.odd.capacity() * sizeof(OddRow);
     return bytes;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/core_state.h"
 #include "core/file_access.h"
@@ -230,6 +231,8 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
 
 // Set while a load runs again after the Pick repair, which asks only once.
 bool RepairReload = false;
+// Set just before that reload enters the running load.
+bool RepairEntry = false;
 
 } // namespace
 
@@ -254,6 +257,17 @@ QString PickOneLessQuestion(int pick)
 
 bool LoadDatabase(QString& path)
 {
+    // The load yields while it reads; a load asked for meanwhile is refused and
+    // leaves the running one alone.
+    // Only the Pick repair's own reload may enter a running load.
+    static bool running = false;
+    if (running && !std::exchange(RepairEntry, false))
+        return false;
+    struct Done {
+        bool was;
+        ~Done() { running = was; }
+    } done{running};
+    running = true;
     IXO_TRACE("ModDatabases", QStringLiteral("LoadDatabase(ListView1, ") + path + QStringLiteral(", List7)"));
     // What the last good load left, put back when the draw file cannot be read.
     const DrawStatsRecord lastStats = DrawStats;
@@ -330,6 +344,7 @@ bool LoadDatabase(QString& path)
                              PickOneLessTitle()) == platform::MsgResult::Yes) {
             WriteIni(QLatin1String(kGameInfoSection), QStringLiteral("Pick"), QString::number(pick - 1), path);
             RepairReload = true;
+            RepairEntry = true;
             const bool loaded = LoadDatabase(path);
             RepairReload = false;
             return loaded;

@@ -23,7 +23,9 @@ namespace ixo {
 // has Pick - 1 numbers (Yes writes the header's Pick and loads again).
 // Trace "ModDatabases", "LoadDatabase(ListView1, <path>, List7)".
 // Returns false, with a message and every table as it was, when the file at
-// path cannot be read (gone, a folder, not a regular file).
+// path cannot be read (gone, a folder, not a regular file). The file is read
+// and parsed beside the event loop (RunWhileYielding); a call made from an
+// event handled meanwhile returns false at once and changes nothing.
 bool LoadDatabase(QString& path);
 
 // Texts of the loader's warnings, each shown at most once per load.

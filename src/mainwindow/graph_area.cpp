@@ -25,6 +25,7 @@
 #include "mainwindow/graph_hover.h"
 #include "mainwindow/graph_settings.h"
 #include "mainwindow/main_window_state.h"
+#include "mainwindow/navigation.h"
 #include "mainwindow/show_chart.h"
 #include "platform/messages.h"
 
@@ -490,8 +491,9 @@ void GraphArea::SelectBalls()
 void GraphArea::DoTheGraph()
 {
     TRACE("DoTheGraph()");
-    const DrawRangeChoice range = ReadDrawRange(host_.startText ? host_.startText() : QString(),
-                                                host_.endText ? host_.endText() : QStringLiteral("99999"));
+    const QString endText = host_.endText ? host_.endText() : QStringLiteral("99999");
+    const bool rangeLoaded = host_.rangeLoaded ? host_.rangeLoaded() : !RangeNotLoaded(endText);
+    const DrawRangeChoice range = ReadDrawRange(host_.startText ? host_.startText() : QString(), endText, rangeLoaded);
     StartDraw = range.start;
     if (!range.loaded)
         return;

@@ -487,6 +487,7 @@ void MainWindow::buildUi()
         GraphAreaHost h;
         h.startText = [this] { return StartDrawText(); };
         h.endText = [this] { return EndDrawText(); };
+        h.rangeLoaded = [this] { return rangeLoaded_; };
         h.setReportVisible = [this](bool v) { rtb1_->setVisible(v); };
         h.clearReport = [this] { ClearBox(rtb1_->document()); };
         h.raiseReport = [this] {
@@ -680,7 +681,7 @@ void MainWindow::Form_Activate()
     FormLoading = 0;
     lbl_->clear();
     loadStep(85);
-    if (RangeNotLoaded(EndDrawText()))
+    if (!rangeLoaded_)
         return;
     TrapStep([this] {
         LoadDatabaseFiltered(int32_t(Val(StartDrawText())), int32_t(Val(EndDrawText())),
@@ -1060,6 +1061,7 @@ void MainWindow::LoadFilters()
     cmbStart_->setEditText(QStringLiteral("1"));
     cmbEnd_->setCurrentIndex(rows - 1);
     cmbEnd_->setEditText(QString::number(rows));
+    rangeLoaded_ = true;
 }
 
 QString MainWindow::StartDrawText() const
@@ -1126,7 +1128,7 @@ void MainWindow::ComboDayFilter_Click()
 {
     Trace(QStringLiteral("ComboDayFilter_Click()"));
     // The prediction charts' window of past draws follows the chosen weekday at once.
-    if (!RangeNotLoaded(EndDrawText()))
+    if (rangeLoaded_)
         TrapStep([this] {
             LoadDatabaseFiltered(int32_t(Val(StartDrawText())), int32_t(Val(EndDrawText())),
                                  DayFilterText().left(3));

@@ -216,6 +216,7 @@ private:
     bool drawInfoBusy_ = false;
     bool inActivate_ = false;
     bool firstShowDone_ = false;
+    bool rangeLoaded_ = false;  // the range boxes hold a load's draws
 };
 
 } // namespace ixo

@@ -8,17 +8,18 @@ using namespace ixo;
 
 TEST(GraphRules, DrawRangeFromTheRangeBoxes)
 {
-    const struct { QString start, end; bool loaded; int first, last; } cases[] = {
-        {"1", "89", true, 1, 89},
-        {"12", "99999", false, 12, 0},       // not loaded yet: only the start is read
-        {" 3 ", "40 draws", true, 3, 40},    // leading numbers, blanks skipped
-        {"", "", true, 0, 0},
-        {"2.5", "3.5", true, 2, 4},          // halves to even
-        {"70000", "-70000", true, 32767, -32768},
-        {"abc", "99999 ", true, 0, 32767},   // only the exact "99999" means not loaded
+    const struct { QString start, end; bool boxesLoaded, loaded; int first, last; } cases[] = {
+        {"1", "89", true, true, 1, 89},
+        {"12", "99999", false, false, 12, 0},      // not loaded yet: only the start is read
+        {"1", "99999", true, true, 1, 99999},      // a file of exactly 99,999 draws
+        {" 3 ", "40 draws", true, true, 3, 40},    // leading numbers, blanks skipped
+        {"", "", true, true, 0, 0},
+        {"2.5", "3.5", true, true, 2, 4},          // halves to even
+        {"40000", "1000000", true, true, 40000, 1000000},  // past 16 bits
+        {"abc", "9e12", true, true, 0, 2147483647},
     };
     for (const auto& c : cases) {
-        const DrawRangeChoice r = ReadDrawRange(c.start, c.end);
+        const DrawRangeChoice r = ReadDrawRange(c.start, c.end, c.boxesLoaded);
         const std::string at = (c.start + '|' + c.end).toStdString();
         EXPECT_EQ(r.loaded, c.loaded) << at;
         EXPECT_EQ(r.start, c.first) << at;

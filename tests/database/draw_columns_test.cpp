@@ -152,12 +152,14 @@ TEST_F(DrawColumnsTest, UsualLineVariantsAreKeptAsNumbers)
 {
     const QStringList lines = {"05 12 03 40 22 07 02/01/09 Sat", "1 2 3 4 5 6 2/1/2009", "01 02 03 04 05 02-01-09",
                                "01 02 03 04 05 06 2.1.09 Fri", "01 01 03 04 05 07 12/1/09\tFri",
-                               "01 02 03 04 05 29/02/2000"};
+                               "01 02 03 04 05 29/02/2000", "07 08 09 10 11 02/01/09 Sáb",
+                               "07 08 09 10 11 12 13 02/01/09 later"};
     DrawReadOptions options;
     options.pick = 5;
     options.bonus1 = true;
     const DrawColumns draws = DrawColumns::Read(DrawFileBytes({}, lines), options);
     ASSERT_EQ(draws.RowCount(), lines.size());
+    EXPECT_EQ(draws.InfoLine(6), QString::fromUtf8("07 08 09 10 11 02/01/09 áb"));  // what cleaning leaves of the word
     for (int r = 0; r < draws.RowCount(); ++r) {
         SCOPED_TRACE(lines[r].toStdString());
         const ParsedDrawLine line = ParseDrawLine(lines[r], 5, false);

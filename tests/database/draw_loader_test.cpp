@@ -1,9 +1,11 @@
 // The draw loader, its header checks and the default draw file it falls back to.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <sys/stat.h>
 
+#include "core/event_yield.h"
 #include "core/ini.h"
 #include "database_fixture.h"
 
@@ -199,6 +201,35 @@ TEST_F(DrawLoaderTest, DrawsBackCountFollowsEveryLoad)
         EXPECT_EQ(DrawCount, l.draws) << l.file;
         EXPECT_EQ(DrawsBackCount, l.window) << l.file;
     }
+}
+
+TEST_F(DrawLoaderTest, ALoadAskedForWhileOneReadsIsRefused)
+{
+    // Large enough for the read to yield to the event loop.
+    const QStringList lines(400000, QStringLiteral("01 02 03 04 05 02/01/09 Fri"));
+    InstallActiveDrawFile("big.ixodb", DrawFileBytes(GameHeader(5, 5, 0, 0), lines));
+    bool nestedRan = false;
+    bool nestedInsideTheLoad = false;
+    bool nestedLoaded = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            nestedRan = true;
+            nestedInsideTheLoad = WindowWorkBusy();
+            nestedLoaded = LoadDatabase(DataPaths.DataBasePath);
+        },
+        Qt::QueuedConnection);
+    messages.requests.clear();
+    EXPECT_TRUE(LoadDatabase(DataPaths.DataBasePath));
+    ASSERT_TRUE(nestedRan && nestedInsideTheLoad);
+    EXPECT_FALSE(nestedLoaded);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(DrawCount, 400000);
+    EXPECT_EQ(LoadedDraws().RowCount(), 400000);
+    // The next load runs as usual.
+    InstallActiveDrawFile("small.ixodb", DrawFileBytes(GameHeader(5, 5, 0, 0), lines.mid(0, 7)));
+    EXPECT_TRUE(LoadDatabase(DataPaths.DataBasePath));
+    EXPECT_EQ(DrawCount, 7);
 }
 
 // The active file goes away after a good load: gone, a folder or a named pipe in
