@@ -43,19 +43,6 @@ struct OddRow {
     uint16_t present = 0;  // bit k: slot k holds a part
 };
 
-const QString& TwoDigits(int v)
-{
-    static const std::array<QString, 100> texts = [] {
-        std::array<QString, 100> t;
-        for (int i = 0; i < 100; ++i) {
-            const char s[2] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
-            t[i] = QString::fromLatin1(s, 2);
-        }
-        return t;
-    }();
-    return texts[static_cast<size_t>(v)];
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -587,10 +574,10 @@ QString DrawColumns::Cell(int row, int cell) const
     }
     const uint8_t* c = d.rowCells(row);
     if (cell < 12)
-        return cell < pick ? TwoDigits(c[cell]) : QString();
+        return cell < pick ? TwoDigitText(c[cell]) : QString();
     switch (cell) {
-    case kGridBonus1Cell: return d.options.bonus1 && c[pick] != kNone ? TwoDigits(c[pick]) : QString();
-    case kGridBonus2Cell: return d.options.bonus2 && c[pick + 1] != kNone ? TwoDigits(c[pick + 1]) : QString();
+    case kGridBonus1Cell: return d.options.bonus1 && c[pick] != kNone ? TwoDigitText(c[pick]) : QString();
+    case kGridBonus2Cell: return d.options.bonus2 && c[pick + 1] != kNone ? TwoDigitText(c[pick + 1]) : QString();
     case kGridDateCell:
         return (flags & kHasDate) ? DateTextOf(d.days[static_cast<size_t>(row)], d.options.monthFirst, flags)
                                   : QString();
@@ -620,7 +607,7 @@ std::array<QString, 17> DrawColumns::Slots(int row) const
     const uint8_t* c = d.rowCells(row);
     for (int k = 1; k <= pick + 2; ++k)
         if (c[k - 1] != kNone)
-            s[static_cast<size_t>(k)] = TwoDigits(c[k - 1]);
+            s[static_cast<size_t>(k)] = TwoDigitText(c[k - 1]);
     if (flags & kHasDate) {
         s[15] = Cell(row, kGridDateCell);
         s[16] = Cell(row, kGridDayCell);
@@ -639,7 +626,7 @@ QString DrawColumns::Data::numberInfo(int row) const
     for (int k = 0; k < stride && c[k] != kNone; ++k) {
         if (k > 0)
             item += u' ';
-        item += TwoDigits(k < pick ? main[k] : c[k]);
+        item += TwoDigitText(k < pick ? main[k] : c[k]);
     }
     if (f & kHasDate) {
         const int64_t day = days[static_cast<size_t>(row)];

@@ -303,13 +303,6 @@ DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString
     return r;
 }
 
-namespace {
-
-bool IsAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // "00".."99", shared by every part that reads as one of them.
 const QString& TwoDigitText(int v)
 {
@@ -322,6 +315,13 @@ const QString& TwoDigitText(int v)
         return t;
     }();
     return texts[v];
+}
+
+namespace {
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 // A part's text: one-digit numbers padded to two digits.

@@ -93,6 +93,9 @@ bool IsDrawDatePart(QStringView part, bool monthFirst);
 // English three-letter weekday ("Mon" .. "Sun"); empty for an invalid date.
 QString EnglishDayName(const QDate& date);
 
+// "00".."99" for 0..99, shared texts.
+const QString& TwoDigitText(int v);
+
 // A whole number: optional sign, then digits only.
 bool IsWholeNumberText(QStringView text);
 // The whole number a text begins with (0 when none); clamped to the int32 range.

@@ -234,7 +234,7 @@ FtpResult FtpSession::Lookup(const QString& remotePath)
 {
     bool expected = false;
     if (!d->busy.compare_exchange_strong(expected, true))
-        return FtpResult{FtpStatus::Busy};
+        return FtpResult{FtpStatus::Busy, -1, 0, {}};
     std::lock_guard<std::mutex> lock(d->running);
     Transfer t;
     FtpResult r = d->lookup(remotePath, t);
@@ -247,7 +247,7 @@ FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, c
 {
     bool expected = false;
     if (!d->busy.compare_exchange_strong(expected, true))
-        return FtpResult{FtpStatus::Busy};
+        return FtpResult{FtpStatus::Busy, -1, 0, {}};
     std::lock_guard<std::mutex> lock(d->running);
     struct Release {
         std::atomic<bool>& b;
@@ -259,14 +259,14 @@ FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, c
     t.progress = &progress;
     t.cancel = cancel;
     if (cancelled(cancel))
-        return FtpResult{FtpStatus::Cancelled};
+        return FtpResult{FtpStatus::Cancelled, -1, 0, {}};
     FtpResult found = d->lookup(remotePath, t);
     if (!found.ok())
         return found;
     if (cancelled(cancel))
-        return FtpResult{FtpStatus::Cancelled, found.size};
+        return FtpResult{FtpStatus::Cancelled, found.size, 0, {}};
     if (found.size == 0)
-        return FtpResult{FtpStatus::Empty, 0};
+        return FtpResult{FtpStatus::Empty, 0, 0, {}};
     t.total = found.size;
 
     QByteArray url;

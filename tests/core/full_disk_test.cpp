@@ -56,14 +56,16 @@ void CheckRefused(SmallFileSystem& fs, const std::function<bool(SmallFileSystem&
         const QString target = fs.path() + "/target.ini";
         QFile::remove(target);
         QFile::remove(fs.path() + "/filler");
-        if (w.targetExists)
+        if (w.targetExists) {
             ASSERT_TRUE(WriteBytes(target, kOld));
+        }
         const QStringList before = fs.entries();
         ASSERT_TRUE(spoil(fs));
         EXPECT_FALSE(w.write(target));
         EXPECT_EQ(QFileInfo::exists(target), w.targetExists);
-        if (w.targetExists)
+        if (w.targetExists) {
             EXPECT_EQ(ReadBytes(target), kOld);
+        }
         QStringList after = fs.entries();
         after.removeAll("filler");
         EXPECT_EQ(after, before);
@@ -95,13 +97,15 @@ TEST(FullDisk, ReadOnlyFolderRefusesEveryWriter)
         SCOPED_TRACE(w.name);
         SmallFileSystem ro(64);
         const QString target = ro.path() + "/target.ini";
-        if (w.targetExists)
+        if (w.targetExists) {
             ASSERT_TRUE(WriteBytes(target, kOld));
+        }
         ASSERT_TRUE(ro.makeReadOnly());
         EXPECT_FALSE(w.write(target));
         EXPECT_EQ(QFileInfo::exists(target), w.targetExists);
-        if (w.targetExists)
+        if (w.targetExists) {
             EXPECT_EQ(ReadBytes(target), kOld);
+        }
         EXPECT_EQ(ro.entries(), w.targetExists ? QStringList{"target.ini"} : QStringList{});
     }
 }
