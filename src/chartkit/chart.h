@@ -540,8 +540,9 @@ public:
     const std::vector<std::unique_ptr<Layer>>& layers() const { return layers_; }
 
     // Value labels as the last makeChart() placed them, in drawing order. A label that
-    // would overlap one drawn before it is left out; a label colour with too little
-    // contrast against what lies beneath is drawn darker (lighter on a dark ground).
+    // would overlap one drawn before it, or come within 3 pixels of it, is left out; a
+    // label colour with too little contrast against what lies beneath is drawn darker
+    // (lighter on a dark ground).
     struct DataLabel {
         QString text;
         QRectF rect;          // pixels the text covers

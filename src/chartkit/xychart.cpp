@@ -734,9 +734,10 @@ void XYChart::placeDataLabels(QPainter& p)
         DataLabel out;
         out.text = l.box.text_;
         out.rect = p.transform().mapRect(textBoxBounds(l.box, l.anchor, l.alignment));
-        // Touching edges are not an overlap.
-        const QRectF inner = out.rect.adjusted(0.5, 0.5, -0.5, -0.5);
-        out.drawn = std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(inner); });
+        // Labels keep a small gap, so two that meet end to end do not read as one number.
+        constexpr double kGap = 3.0;
+        const QRectF clearance = out.rect.adjusted(-kGap + 0.5, -kGap + 0.5, kGap - 0.5, kGap - 0.5);
+        out.drawn = std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(clearance); });
         const QColor own = resolveColor(l.box.background_, Transparent);
         out.background = own.alpha() == 255 ? own
                           : image        ? ColorBeneath(*image, out.rect.toAlignedRect())

@@ -118,7 +118,7 @@ TEST(ValueLabels, LabelsThatWouldOverlapAreLeftOut)
         drawn += labels[i].drawn;
         for (std::size_t j = 0; j < i; ++j)
             if (labels[i].drawn && labels[j].drawn)
-                EXPECT_FALSE(labels[i].rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(labels[j].rect))
+                EXPECT_FALSE(labels[i].rect.adjusted(-2.5, -2.5, 2.5, 2.5).intersects(labels[j].rect))
                     << labels[i].text.toStdString() << " / " << labels[j].text.toStdString();
     }
     for (int i = 0; i < 10; ++i) {

@@ -147,8 +147,9 @@ TEST(RichText, ColourTexts)
     for (const Case& c : cases) {
         QColor got;
         EXPECT_EQ(ParseBoxColour(c.text, &got), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(got, c.colour) << c.text;
+        }
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         QStringList header;
         QStringList lines;
         QList<QStringList> rows;  // cells 1..5, bonus 1, bonus 2, date, day
-        QString skipped;          // the message on skipped lines, if any
+        QString skipped = {};     // the message on skipped lines, if any
     };
     const QStringList p5b2 = GameHeader(5, 50, 1, 1);
     const QStringList p5b1 = GameHeader(5, 50, 1, 0);

@@ -137,8 +137,9 @@ TEST_F(DrawInfo, SamePoolLevelsAndFlags)
     EXPECT_FALSE(text.contains("3 of 6"));
     EXPECT_FALSE(text.contains("2 of 6"));
     for (const TextRun& r : runs)
-        if (r.text.startsWith("4 of 6 + BB"))
+        if (r.text.startsWith("4 of 6 + BB")) {
             EXPECT_EQ(r.colourText(), QString::number(100 * 65536));
+        }
 }
 
 TEST_F(DrawInfo, NoPrizeFlagsAndSmallGames)
