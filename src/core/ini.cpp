@@ -380,6 +380,24 @@ bool scanValue(const QByteArray& bytes, bool complete, const QString& section, c
     return complete;
 }
 
+// Reads an open file from its start in doubling steps until enough(bytes,
+// complete) holds; complete is true once the whole file is in bytes.
+template <class Enough>
+void readFromStartUntil(QFile& f, QByteArray& bytes, Enough enough)
+{
+    ++fileReads;
+    qsizetype want = kFirstReadBytes;
+    for (;;) {
+        const qint64 request = want - bytes.size();
+        const QByteArray more = f.read(request);
+        bytesRead += quint64(more.size());
+        bytes += more;
+        if (enough(bytes, more.size() < request || f.atEnd()))
+            return;
+        want *= 2;
+    }
+}
+
 // One value of a large file: its bytes are read from the start only as far as
 // the lookup needs (a draw file's header, not its draws).
 bool scanLargeFile(const QString& fileName, const QString& section, const QString& key, QString& out)
@@ -387,19 +405,11 @@ bool scanLargeFile(const QString& fileName, const QString& section, const QStrin
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    ++fileReads;
     QByteArray bytes;
-    qsizetype want = kFirstReadBytes;
-    for (;;) {
-        const qint64 request = want - bytes.size();
-        const QByteArray more = f.read(request);
-        bytesRead += quint64(more.size());
-        bytes += more;
-        const bool complete = more.size() < request || f.atEnd();
-        if (scanValue(bytes, complete, section, key, out))
-            return true;
-        want *= 2;
-    }
+    readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
+        return scanValue(b, complete, section, key, out);
+    });
+    return true;
 }
 
 bool hasLineBreak(const QString& s) { return s.contains('\r') || s.contains('\n'); }
@@ -606,21 +616,13 @@ IniSnapshot IniSnapshot::LoadSection(const QString& fileName, const QString& sec
         QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
             return s;
-        ++fileReads;
         QByteArray bytes;
-        qsizetype want = kFirstReadBytes;
-        for (;;) {
-            const qint64 request = want - bytes.size();
-            const QByteArray more = f.read(request);
-            bytesRead += quint64(more.size());
-            bytes += more;
-            const qsizetype end = sectionEnd(bytes, more.size() < request || f.atEnd(), section);
-            if (end >= 0) {
-                bytes.truncate(end);
-                break;
-            }
-            want *= 2;
-        }
+        qsizetype end = -1;
+        readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
+            end = sectionEnd(b, complete, section);
+            return end >= 0;
+        });
+        bytes.truncate(end);
         s.parsed_ = parseLines(splitLines(DecodeAnsi(bytes)));
         s.open_ = true;
     } catch (...) {
