@@ -247,17 +247,9 @@ void FrmGetDatabases::Cancel()
 
 void FrmGetDatabases::closeEvent(QCloseEvent* event)
 {
-    if (Busy()) {
-        // The window goes once the transfer has stopped.
-        job_->cancel();
-        closeWhenDone_ = true;
-        event->ignore();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->hide();
-        else
-            hide();
+    // The window goes once the transfer has stopped.
+    if (DeferCloseWhileRunning(*job_, *this, *event, closeWhenDone_))
         return;
-    }
     QWidget::closeEvent(event);
     // Closed, it only waits for its deletion: the next show builds a new window.
     if (event->isAccepted() && g_download == this)

@@ -463,17 +463,9 @@ void FrmLiveUpdate::CancelCommand()
 
 void FrmLiveUpdate::closeEvent(QCloseEvent* event)
 {
-    if (Busy()) {
-        // Stop the transfer first; the window goes once it has ended.
-        job_->cancel();
-        closeWhenDone_ = true;
-        event->ignore();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->hide();
-        else
-            hide();
+    // Stop the transfer first; the window goes once it has ended.
+    if (DeferCloseWhileRunning(*job_, *this, *event, closeWhenDone_))
         return;
-    }
     QWidget::closeEvent(event);
     // The main window reads the (maybe replaced) draw file again, unless the frame is closing.
     if (FrmMain* frame = frmMain())

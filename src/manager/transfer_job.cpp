@@ -1,5 +1,8 @@
 #include "manager/transfer_job.h"
 
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
 namespace ixo::manager {
 
 TransferJob::TransferJob(QObject* parent) : QObject(parent) {}
@@ -32,6 +35,20 @@ bool TransferJob::wait(unsigned long ms)
 {
     if (QThread* t = thread_)
         return t->wait(ms);
+    return true;
+}
+
+bool DeferCloseWhileRunning(TransferJob& job, QWidget& window, QCloseEvent& event, bool& closeWhenDone)
+{
+    if (!job.running())
+        return false;
+    job.cancel();
+    closeWhenDone = true;
+    event.ignore();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        sub->hide();
+    else
+        window.hide();
     return true;
 }
 

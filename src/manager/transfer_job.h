@@ -7,6 +7,9 @@
 #include <atomic>
 #include <functional>
 
+class QCloseEvent;
+class QWidget;
+
 namespace ixo::manager {
 
 class TransferJob : public QObject {
@@ -36,5 +39,10 @@ private:
     std::atomic<bool> cancel_{false};
     QPointer<QThread> thread_;
 };
+
+// A window closed while its job runs: cancels the job, refuses the close, hides
+// the window (or its MDI frame) and sets closeWhenDone so the end closes it.
+// Returns whether the close was deferred.
+bool DeferCloseWhileRunning(TransferJob& job, QWidget& window, QCloseEvent& event, bool& closeWhenDone);
 
 } // namespace ixo::manager
