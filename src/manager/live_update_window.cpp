@@ -283,7 +283,7 @@ void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files
                     break;
                 ++olderCount_;
                 const DownloadOutcome d = VerifiedDownload(
-                    s, f.remote, f.local, [f](const QByteArray& b) { return CheckOlderRouteFile(f, b); }, p, cancel);
+                    s, f.remote, f.local, [f](const QString& path) { return CheckOlderRouteFile(f, path); }, p, cancel);
                 olderLastOk_ = d.ok();
                 if (d.status == DownloadStatus::Cancelled)
                     break;
