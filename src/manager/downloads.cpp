@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/wheel_rules.h"
 #include "database/draw_file.h"
+#include "manager/server_settings.h"
 
 namespace ixo::manager {
 
@@ -44,11 +45,7 @@ bool allDigits(const QString& s)
 
 platform::FtpServer UpdateServerFromEndpoints()
 {
-    platform::FtpServer s;
-    s.host = EndpointTable[EndpointTableRecord::UpdateServerHost].trimmed();
-    s.user = EndpointTable[EndpointTableRecord::UpdateServerUser].trimmed();
-    s.password = EndpointTable[EndpointTableRecord::UpdateServerPassword];
-    return s;
+    return UpdateServerOf(EndpointTable);
 }
 
 QString RemoteCataloguePath()
