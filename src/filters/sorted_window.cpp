@@ -25,6 +25,7 @@
 #include "database/custom_draw_files.h"
 #include "database/sum_range.h"
 #include "filters/custom_draw_writer.h"
+#include "frame/change_notice.h"
 #include "frame/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
@@ -300,6 +301,7 @@ void SortedWindow::LoadDatabasex()
     BallFreqs();
     generateiT_->setEnabled(true);
     reloading_ = false;
+    ChangeNotice::Instance().Send(DrawsChange::FilteredReload);
 }
 
 void SortedWindow::BallFreqs()
@@ -341,7 +343,7 @@ void SortedWindow::GenerateiT_Click() { LoadDatabasex(); }
 
 FrmWheel* SortedWindow::Cmd_Show_Report_Click()
 {
-    ReportTitle.clear();
+    ReportTitle = FilterReportTitle(reportKind_);
     auto* w = new FrmWheel;
     w->show();
     ClearBox(w->box());
