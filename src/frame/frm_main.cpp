@@ -525,7 +525,8 @@ QWidget* FrmMain::ShowWindow(FrameWindow kind)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(outer))
             mdi_->setActiveSubWindow(sub);
         outer->raise();
-        growToShow(outer);
+        if (kind != FrameWindow::MainWindow)   // the frame's placement is made for it
+            growToShow(outer);
     } else {
         w->show();
         w->raise();

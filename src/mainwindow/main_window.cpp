@@ -4,6 +4,7 @@
 #include "frame/change_notice.h"
 #include "mainwindow/prediction_wiring.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1328,14 +1329,13 @@ void MainWindow::MakeReports()
     const int start = rtb1_->document()->characterCount() - 1;
     if (RunMakeReports(name, steps))
         lastPanelReport_ = name;
-    // A new report is read from its title down: from the end, the view scrolls
-    // back up until the report's first line is the top one.
-    rtb1_->moveCursor(QTextCursor::End);
-    rtb1_->ensureCursorVisible();
-    QTextCursor first(rtb1_->document());
-    first.setPosition(std::clamp(start, 0, rtb1_->document()->characterCount() - 1));
+    // A new report is read from its title down: its first line is the top one.
+    QTextDocument* doc = rtb1_->document();
+    QTextCursor first(doc);
+    first.setPosition(std::clamp(start, 0, doc->characterCount() - 1));
     rtb1_->setTextCursor(first);
-    rtb1_->ensureCursorVisible();
+    const qreal top = doc->documentLayout()->blockBoundingRect(first.block()).top() - doc->documentMargin();
+    rtb1_->verticalScrollBar()->setValue(std::max(0, qRound(top)));
     rtb1_->horizontalScrollBar()->setValue(0);
 }
 

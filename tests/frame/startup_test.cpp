@@ -234,6 +234,11 @@ TEST_F(StartupTest, FirstStartInAnEmptyHomeIsSilentAndFitsTheMainWindow)
 
 TEST_F(StartupTest, ChildWindowsOpenWholeTheFrameGrowingWithinTheScreen)
 {
+    // A frame stored smaller than the windows it will hold.
+    platform::SaveSetting(RegAppName, "Settings", "MainLeft", "1500");
+    platform::SaveSetting(RegAppName, "Settings", "MainTop", "750");
+    platform::SaveSetting(RegAppName, "Settings", "MainWidth", "7500");
+    platform::SaveSetting(RegAppName, "Settings", "MainHeight", "6000");
     ASSERT_TRUE(StartProgram());
     settle();
     FrmMain* f = frmMain();
