@@ -154,7 +154,7 @@ TEST(FrameCommands, HelpAndWebsiteSayWhatIsMissing)
         {"MnHelpuMainWindow", "", true, "No help file is installed. It is looked for at:\r\n" + DataPaths.MainWindow_HLP},
         {"MnuHelpWheels", "", false, "No program could open the help file " + DataPaths.Wheels_HLP},
         {"MnuHelpWheels", "", true, ""},
-        {"mnusitr", "", true, "No web address is set. Add one to the endpoint store (Settings/ixo.lud in the data folder)."},
+        {"mnusitr", "", true, "No web address is set. Set one in Settings > Options > Servers."},
         {"mnusitr", "https://example.org/", false, "No web browser could open https://example.org/"},
         {"mnusitr", "https://example.org/", true, ""},
     };
