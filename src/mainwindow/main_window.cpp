@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "frame/change_notice.h"
 #include "mainwindow/prediction_wiring.h"
+#include "mainwindow/load_input_gate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -635,6 +636,10 @@ void MainWindow::Form_Activate()
 
     DoDatFormats();
     DrawsReloadPending = 0;
+    // Input is handled while the draws load; this window takes no commands
+    // meanwhile, and the frame's commands wait for the load's end.
+    GuardedWork guarded;
+    LoadInputGate gate(this);
     // The load shows its progress; a reload asked for while it runs follows it.
     struct LoadRun {
         MainWindow* window;
