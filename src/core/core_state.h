@@ -81,6 +81,9 @@ struct EndpointTableRecord {
         SmtpPassword = 12,
     };
     std::array<QString, 13> entries;
+    // Whether a password may cross an unencrypted connection to each server.
+    bool UpdateServerPlainAllowed = false;
+    bool SmtpPlainAllowed = false;
     // Out-of-range indexes read as an empty text and write nowhere.
     const QString& operator[](int i) const;
     QString& operator[](int i);

@@ -254,7 +254,7 @@ const QStringList& DefaultEnglishLines()
         "2706=Print Wheel",
         "2707=Generate",
         "2708=Welcome to Ixo wheeling wizard. Using our new improved wheeling system is quick and simple.",
-        "2709=Use the two blue links on the right for a step by step guide to creating a wheel",
+        "2709=Use the two arrows at the bottom right of this guide to go through it step by step",
         "2710=Step 1",
         "2711=Section 1. Setting up your wheel. Use both drop down boxes to select the wheel settings...",
         "2712=1: Use the left combo box to select the amount of numbers you wish to guarantee a win with Step 1",

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 
 #include "core/run_flags.h"
@@ -69,8 +70,12 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QFileDevice::P
     return WriteWholeFile(path, bytes, nullptr, permissions);
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* errorText,
-                    QFileDevice::Permissions permissions)
+namespace {
+
+// The one writer: fill(file) writes the content into a temporary file that is
+// synced and renamed over path only when every write went through.
+bool WriteWholeFileWith(const QString& path, const std::function<bool(QSaveFile&)>& fill, QString* errorText,
+                        QFileDevice::Permissions permissions)
 {
     auto fail = [errorText](const QString& why) {
         if (errorText)
@@ -87,7 +92,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
         return fail(f.errorString());
     if (!existed && permissions != QFileDevice::Permissions{})
         f.setPermissions(permissions);
-    bool ok = f.write(bytes) == bytes.size() && f.flush() && f.error() == QFileDevice::NoError;
+    bool ok = fill(f) && f.flush() && f.error() == QFileDevice::NoError;
     // Blocks the file system only reserves on write may still be refused when
     // they reach the disk: sync before the rename and check it.
     if (ok && f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS)
@@ -101,6 +106,36 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
     if (!f.commit())
         return fail(f.errorString());
     return true;
+}
+
+} // namespace
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* errorText,
+                    QFileDevice::Permissions permissions)
+{
+    return WriteWholeFileWith(
+        path, [&bytes](QSaveFile& f) { return f.write(bytes) == bytes.size(); }, errorText, permissions);
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest, QString* errorText)
+{
+    return WriteWholeFileWith(
+        path,
+        [&](QSaveFile& f) {
+            if (f.write(head) != head.size())
+                return false;
+            QByteArray piece(1 << 20, Qt::Uninitialized);
+            for (;;) {
+                const qint64 got = rest.read(piece.data(), piece.size());
+                if (got < 0)
+                    return false;
+                if (got == 0)
+                    return rest.atEnd();
+                if (f.write(piece.constData(), got) != got)
+                    return false;
+            }
+        },
+        errorText, {});
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines)

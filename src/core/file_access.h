@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cstddef>
 
+class QIODevice;
+
 namespace ixo {
 
 // True when path names an existing entry that is not a folder (an empty file counts).
@@ -25,6 +27,10 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes,
 // The same, with the reason of a failure in errorText (when not null).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* errorText,
                     QFileDevice::Permissions permissions = {});
+
+// The same for a file made of head and then everything rest still holds, copied
+// through in pieces (a large file's body never sits in memory whole).
+bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest, QString* errorText = nullptr);
 
 // Writes every line followed by CR LF as Windows-1252, whole-file.
 bool WriteTextLines(const QString& path, const QStringList& lines);

@@ -465,6 +465,8 @@ bool validEdit(const Edit& e)
     return validWriteName(e.section) && validWriteName(e.key) && !hasLineBreak(e.value);
 }
 
+bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits);
+
 // Applies the edits to the file as it is now and replaces it once, only when
 // something changed. Refused edits are skipped; false when any was refused or
 // the file could not be read or written.
@@ -473,6 +475,9 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits)
     try {
         if (fileName.isEmpty())
             return false;
+        FileStamp st;
+        if (statFile(fileName, st) && st.size > kScanFromStartAbove)
+            return applyEditsToHead(fileName, edits);
         bool ok = true;
         std::shared_ptr<const Parsed> p;
         if (QFileInfo::exists(fileName)) {
@@ -602,6 +607,83 @@ qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& sect
     return complete ? n : -1;
 }
 
+// Reads an open file from its start until the first sections named in
+// sections have ended (all of it when one is missing); returns the bytes up to
+// that point, which end at the start of a line.
+QByteArray readHead(QFile& f, const QStringList& sections)
+{
+    QByteArray bytes;
+    qsizetype end = -1;
+    readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
+        end = 0;
+        for (const QString& section : sections) {
+            const qsizetype e = sectionEnd(b, complete, section);
+            if (e < 0)
+                return false;
+            end = std::max(end, e);
+        }
+        return true;
+    });
+    bytes.truncate(end);
+    return bytes;
+}
+
+// The parse of a large file's first section named section (read as far as it ends).
+std::shared_ptr<const Parsed> loadSectionParsed(const QString& fileName, const QString& section)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    return parseLines(splitLines(DecodeAnsi(readHead(f, {section}))));
+}
+
+// applyEdits for a large file (a draw file): only the lines up to the end of
+// the edited sections are parsed and changed; the lines after them are copied
+// through as they are. One read, one write, whole-file.
+bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = true;
+    std::vector<Edit> valid;
+    QStringList sections;
+    for (const Edit& e : edits) {
+        if (!validEdit(e)) {
+            ok = false;
+            continue;
+        }
+        valid.push_back(e);
+        sections << e.section;
+    }
+    if (valid.empty())
+        return ok;
+    const QByteArray head = readHead(f, sections);
+    std::shared_ptr<const Parsed> p = parseLines(splitLines(DecodeAnsi(head)));
+    const QStringList original = p->lines;
+    QStringList lines = original;
+    bool changed = false;
+    for (const Edit& e : valid) {
+        if (applyEdit(lines, *p, e)) {
+            changed = true;
+            p = parseLines(lines);
+        }
+    }
+    if (!changed || lines == original)
+        return ok;
+    QString text;
+    for (const QString& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    if (!f.seek(head.size()))
+        return false;
+    forget(fileName);
+    const bool written = WriteWholeFile(fileName, EncodeAnsi(text), f);
+    forget(fileName);
+    return ok && written;
+}
+
 } // namespace
 
 IniSnapshot IniSnapshot::LoadSection(const QString& fileName, const QString& section)
@@ -613,18 +695,8 @@ IniSnapshot IniSnapshot::LoadSection(const QString& fileName, const QString& sec
         return Load(fileName);
     IniSnapshot s;
     try {
-        QFile f(fileName);
-        if (!f.open(QIODevice::ReadOnly))
-            return s;
-        QByteArray bytes;
-        qsizetype end = -1;
-        readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
-            end = sectionEnd(b, complete, section);
-            return end >= 0;
-        });
-        bytes.truncate(end);
-        s.parsed_ = parseLines(splitLines(DecodeAnsi(bytes)));
-        s.open_ = true;
+        s.parsed_ = loadSectionParsed(fileName, section);
+        s.open_ = static_cast<bool>(s.parsed_);
     } catch (...) {
         s = IniSnapshot{};
     }
@@ -696,7 +768,11 @@ QStringList ReadIniKeys(const QString& section, const QList<std::pair<QString, Q
     QStringList values;
     std::shared_ptr<const Parsed> p;
     try {
-        p = loadParsed(fileName);
+        FileStamp st;
+        if (statFile(fileName, st) && st.size > kScanFromStartAbove)
+            p = loadSectionParsed(fileName, section);
+        else
+            p = loadParsed(fileName);
     } catch (...) {
         p.reset();
     }

@@ -1,5 +1,6 @@
 #include "core/ini_details.h"
 
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <cctype>
@@ -173,8 +174,33 @@ bool MakeEndpointStore()
 void LoadEndpointTable()
 {
     const IniSnapshot store = IniSnapshot::Load(EndpointStorePath());
+    const QString section = QStringLiteral("Ixo");
     for (int i = 0; i < 12; ++i)
-        EndpointTable[i + 1] = UnscrambleEndpoint(store.value(QStringLiteral("Ixo"), QString(QChar('A' + i))));
+        EndpointTable[i + 1] = UnscrambleEndpoint(store.value(section, QString(QChar('A' + i))));
+    EndpointTable.UpdateServerPlainAllowed = UnscrambleEndpoint(store.value(section, QStringLiteral("M"))) == u"1";
+    EndpointTable.SmtpPlainAllowed = UnscrambleEndpoint(store.value(section, QStringLiteral("N"))) == u"1";
+}
+
+bool SaveEndpointTable(const EndpointTableRecord& table)
+{
+    const QString path = EndpointStorePath();
+    if (path.isEmpty())
+        return false;
+    QString text = QStringLiteral("[Ixo]\r\n");
+    auto line = [&text](QChar key, const QString& value) {
+        text += key + QLatin1Char('=') + ScrambleEndpoint(value) + QStringLiteral("\r\n");
+    };
+    for (int i = 0; i < 12; ++i)
+        line(QChar('A' + i), table[i + 1]);
+    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    line(QLatin1Char('M'), flag(table.UpdateServerPlainAllowed));
+    line(QLatin1Char('N'), flag(table.SmtpPlainAllowed));
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!WriteWholeFile(path, EncodeAnsi(text), ownerOnly))
+        return false;
+    QFile::setPermissions(path, ownerOnly);   // it holds passwords, whatever it had before
+    EndpointTable = table;
+    return true;
 }
 
 void ApplyHeaderDateOrder()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/core_state.h"
+
 namespace ixo {
 
 // Registry section of the active draw file (platform::GetSetting under RegAppName).
@@ -33,7 +35,11 @@ QString UnscrambleEndpoint(const QString& scrambled);
 QStringList DefaultEndpointEntries();
 // Writes the store with the default entries, mode 0600. False when it could not be written.
 bool MakeEndpointStore();
-// Reads the twelve entries into EndpointTable.
+// Reads the twelve entries (and the plain-connection choices, keys "M" and "N")
+// into EndpointTable.
 void LoadEndpointTable();
+// Writes the whole store from table in one replacement (owner-only file); on
+// success EndpointTable becomes table.
+bool SaveEndpointTable(const EndpointTableRecord& table);
 
 } // namespace ixo

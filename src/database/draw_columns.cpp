@@ -390,6 +390,11 @@ DrawColumns::DrawColumns() : d_(std::make_shared<const Data>()) {}
 
 DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& options)
 {
+    return Read(bytes, options, nullptr);
+}
+
+DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& options, RowSpans* rowSpans)
+{
     auto d = std::make_shared<Data>();
     d->options = options;
     const int pick = options.pick;
@@ -441,7 +446,13 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         d->days[row] = fast.day;
         d->flags[row] = fast.flags;
         ++d->rows;
+        if (rowSpans)
+            rowSpans->emplace_back(b - bytes.constData(), stop - bytes.constData());
         return stop;
+    };
+    const auto addSpan = [&](const char* b, const char* e) {
+        if (rowSpans)
+            rowSpans->emplace_back(b - bytes.constData(), e - bytes.constData());
     };
     ForEachByteField(bytes.constData(), bytes.size(), readFast, [&](const char* b, const char* e, int line) {
         if (!inSection) {
@@ -485,6 +496,7 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
                 d->days[row] = fast.day;
                 d->flags[row] = fast.flags;
                 ++d->rows;
+                addSpan(b, e);
                 QString info = InfoItem(parsed);
                 if (info != d->numberInfo(static_cast<int>(row))) {
                     d->flags[row] |= kOwnInfo;
@@ -512,6 +524,7 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         d->oddRows.push_back(d->rows);
         d->odd.push_back(std::move(odd));
         ++d->rows;
+        addSpan(b, e);
         return true;
     });
     d->facts.skippedFitOneLess = d->facts.skippedLines > 0 && allSkippedFit;

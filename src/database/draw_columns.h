@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ixo {
 
@@ -55,6 +57,10 @@ public:
     // lines that are no draw (fewer than Pick whole numbers before the date) are
     // skipped and counted in Facts().
     static DrawColumns Read(const QByteArray& bytes, const DrawReadOptions& options);
+    // The same, giving for each row where its line lies in bytes (begin, end),
+    // leading and trailing blanks left out (a quoted field: its content).
+    using RowSpans = std::vector<std::pair<qsizetype, qsizetype>>;
+    static DrawColumns Read(const QByteArray& bytes, const DrawReadOptions& options, RowSpans* rowSpans);
 
     int RowCount() const;
     // Cell 0..15 of the draw list (kGrid* constants), as the loader fills it.

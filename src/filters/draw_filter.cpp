@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/core_state.h"
+#include "core/date_choice.h"
+#include "core/file_access.h"
 #include "core/ini.h"
 #include "core/number_text.h"
 #include "core/run_flags.h"
@@ -19,11 +22,6 @@ namespace ixo {
 namespace {
 
 const QString kAll = QStringLiteral("All");
-
-bool IsMarker(QStringView field, const char* marker)
-{
-    return field.trimmed().compare(QLatin1String(marker), Qt::CaseInsensitive) == 0;
-}
 
 QString NormalisedOrder(const QString& format)
 {
@@ -45,58 +43,130 @@ std::optional<int16_t> WholeNumber(const QString& text)
     return ToInt16HalfEven(v);
 }
 
-// Draw files of this system are regular files only (a pipe would block the read).
-std::optional<QString> ReadRegularDrawFile(const QString& path)
-{
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return std::nullopt;
-    return ReadDrawFileText(path);
-}
-
-// The draw's date read in the game's order; null when the line has none.
-QDate LineDate(const ParsedDrawLine& line, bool monthFirst)
-{
-    if (line.slot[15].isEmpty())
-        return QDate();
-    return ParseDrawDate(line.slot[15], monthFirst).value_or(QDate());
-}
-
-QString DateText(const QDate& date, bool monthFirst)
-{
-    return date.toString(monthFirst ? QStringLiteral("MM/dd/yy") : QStringLiteral("dd/MM/yy"));
-}
-
-bool PassesDateFilters(const QDate& date, const DrawFilterSettings& filter)
-{
-    static const char* const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                       "Friday", "Saturday", "Sunday"};
-    for (int d = 0; d < 7; ++d) {
-        if (filter.weekday == QLatin1String(days[d])) {
-            if (!date.isValid() || date.dayOfWeek() != d + 1)
-                return false;
-            break;
-        }
-    }
-    const double month = Val(filter.month);
-    if (month >= 1 && month <= 12 && month == std::floor(month)) {
-        if (!date.isValid() || date.month() != int(month))
-            return false;
-    }
-    if (filter.day != kAll) {
-        if (!date.isValid() || double(date.day()) != Val(filter.day))
-            return false;
-    }
-    if (filter.year != kAll) {
-        if (!date.isValid() || date.toString(QStringLiteral("yy")) != filter.year)
-            return false;
-    }
-    return true;
-}
-
 int ClampToInt(int64_t v)
 {
     return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
+
+// The date selectors read once: each is open or asks for one value.
+struct DateTest {
+    int weekday = 0;    // 1 Monday .. 7 Sunday; 0 open
+    int month = 0;      // 1..12; 0 open
+    bool dayOpen = true;
+    double day = 0;     // the day asked for (any value: one that no date has passes none)
+    bool yearOpen = true;
+    int year = -1;      // two-digit year asked for; -1 when the text is none (nothing passes)
+
+    explicit DateTest(const DrawFilterSettings& f)
+    {
+        static const char* const days[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                           "Friday", "Saturday", "Sunday"};
+        for (int d = 0; d < 7; ++d)
+            if (f.weekday == QLatin1String(days[d]))
+                weekday = d + 1;
+        const double m = Val(f.month);
+        if (m >= 1 && m <= 12 && m == std::floor(m))
+            month = int(m);
+        dayOpen = f.day == kAll;
+        day = dayOpen ? 0 : Val(f.day);
+        yearOpen = f.year == kAll;
+        if (!yearOpen && f.year.size() == 2 && f.year[0].isDigit() && f.year[1].isDigit() &&
+            f.year[0].unicode() < 128 && f.year[1].unicode() < 128)
+            year = (f.year[0].unicode() - u'0') * 10 + (f.year[1].unicode() - u'0');
+    }
+    bool open() const { return weekday == 0 && month == 0 && dayOpen && yearOpen; }
+    // dayNumber 0: the draw has no date, and fails every test that is set.
+    bool passes(int64_t dayNumber) const
+    {
+        if (dayNumber == 0)
+            return false;
+        // Julian day 0 was a Monday.
+        if (weekday != 0 && int(((dayNumber % 7) + 7) % 7) + 1 != weekday)
+            return false;
+        if (month == 0 && dayOpen && yearOpen)
+            return true;
+        int y = 0, m = 0, d = 0;
+        QDate::fromJulianDay(dayNumber).getDate(&y, &m, &d);
+        if (month != 0 && m != month)
+            return false;
+        if (!dayOpen && double(d) != day)
+            return false;
+        if (!yearOpen && (year < 0 || ((y % 100) + 100) % 100 != year))
+            return false;
+        return true;
+    }
+};
+
+// The number selectors read once.
+struct NumberTest {
+    std::vector<double> chosen;
+    bool oneLine = false;
+
+    explicit NumberTest(const DrawFilterSettings& f) : oneLine(f.oneLine)
+    {
+        for (const QString& s : f.numbers)
+            if (s != kAll)
+                chosen.push_back(Val(s));
+    }
+    bool passes(const int* numbers, int count) const
+    {
+        if (chosen.empty())
+            return true;
+        if (!oneLine) {
+            for (int i = 0; i < count; ++i)
+                for (double want : chosen)
+                    if (double(numbers[i]) == want)
+                        return true;
+            return false;
+        }
+        // Each chosen number takes a slot of its own.
+        bool used[16] = {};
+        for (double want : chosen) {
+            bool found = false;
+            for (int i = 0; i < count && !found; ++i) {
+                if (!used[i] && double(numbers[i]) == want) {
+                    used[i] = true;
+                    found = true;
+                }
+            }
+            if (!found)
+                return false;
+        }
+        return true;
+    }
+};
+
+// The main numbers of a row (clamped to int), then bonus ball 1 when the row has it.
+struct RowNumbers {
+    int value[16] = {};
+    int pick = 0;
+    bool hasBonus1 = false;
+    bool hasBonus2 = false;
+    int b1 = 0;
+    int b2 = 0;
+
+    void read(const DrawColumns& draws, int row, int pickIn, bool bonus1, bool bonus2)
+    {
+        pick = pickIn;
+        if (const uint8_t* c = draws.CompactCells(row)) {
+            for (int k = 0; k < pick; ++k)
+                value[k] = c[k];
+            hasBonus1 = bonus1 && c[pick] != DrawColumns::kNoPart;
+            hasBonus2 = bonus2 && c[pick + 1] != DrawColumns::kNoPart;
+            b1 = hasBonus1 ? c[pick] : 0;
+            b2 = hasBonus2 ? c[pick + 1] : 0;
+        } else {
+            for (int k = 1; k <= pick; ++k)
+                value[k - 1] = ClampToInt(draws.Number(row, k));
+            hasBonus1 = bonus1 && draws.HasPart(row, pick + 1);
+            hasBonus2 = bonus2 && draws.HasPart(row, pick + 2);
+            b1 = hasBonus1 ? ClampToInt(draws.PartValue(row, pick + 1)) : 0;
+            b2 = hasBonus2 ? ClampToInt(draws.PartValue(row, pick + 2)) : 0;
+        }
+        value[pick] = b1;
+    }
+    int candidates() const { return pick + (hasBonus1 ? 1 : 0); }
+};
 
 } // namespace
 
@@ -112,63 +182,120 @@ QString DrawFileDateOrder(const QString& path)
     return order;
 }
 
-QStringList DrawFileYears(const QString& path)
+QStringList DrawYears(const DrawColumns& draws)
 {
     QStringList years;
-    const std::optional<QString> text = ReadRegularDrawFile(path);
-    if (!text)
-        return years;
-    const bool monthFirst = IsMonthFirst(DrawFileDateOrder(path));
-    bool inList = false;
-    QString buffer;
-    ForEachDrawField(*text, [&](QStringView field) {
-        if (IsMarker(field, kDrawEndMarker)) {
-            inList = false;
-        } else if (IsMarker(field, kDrawStartMarker)) {
-            inList = true;
-        } else if (inList) {
-            // Pick 0: only the date is wanted.
-            const ParsedDrawLine line = ParseDrawLine(field, 0, monthFirst, buffer);
-            const QDate date = LineDate(line, monthFirst);
-            if (date.isValid()) {
-                const QString yy = date.toString(QStringLiteral("yy"));
-                if (!years.contains(yy))
-                    years << yy;
-            }
+    std::array<bool, 100> seen{};
+    int64_t lastDay = 0;
+    for (int row = 0; row < draws.RowCount(); ++row) {
+        const int64_t day = draws.DayNumber(row);
+        if (day == 0 || day == lastDay)
+            continue;
+        lastDay = day;
+        int y = 0;
+        QDate::fromJulianDay(day).getDate(&y, nullptr, nullptr);
+        const int yy = ((y % 100) + 100) % 100;
+        if (!seen[size_t(yy)]) {
+            seen[size_t(yy)] = true;
+            years << TwoDigitText(yy);
         }
-        return true;
-    });
+    }
     return years;
 }
 
 bool PassesNumberFilter(const QList<int>& numbers, const DrawFilterSettings& filter)
 {
-    QList<double> chosen;
-    for (const QString& s : filter.numbers)
-        if (s != kAll)
-            chosen << Val(s);
-    if (chosen.isEmpty())
-        return true;
-    if (!filter.oneLine) {
-        for (int n : numbers)
-            if (chosen.contains(double(n)))
-                return true;
-        return false;
+    const NumberTest test(filter);
+    std::vector<int> values(numbers.begin(), numbers.end());
+    return test.passes(values.data(), int(std::min<size_t>(values.size(), 16)));
+}
+
+QString FilteredReload::ListLine(qsizetype i) const
+{
+    if (i < 0 || i >= rows.size())
+        return QString();
+    const int row = rows[i];
+    QString line;
+    line.reserve(3 * (pick + 2) + 13);
+    auto add = [&line](const QString& part) {
+        if (!line.isEmpty())
+            line += u' ';
+        line += part;
+    };
+    if (const uint8_t* c = draws.CompactCells(row)) {
+        for (int k = 0; k < pick; ++k)
+            add(TwoDigitText(c[k]));
+        if (bonus1 && c[pick] != DrawColumns::kNoPart)
+            add(TwoDigitText(c[pick]));
+        if (bonus2 && c[pick + 1] != DrawColumns::kNoPart)
+            add(TwoDigitText(c[pick + 1]));
+    } else {
+        const std::array<QString, 17> slot = draws.Slots(row);
+        for (int k = 1; k <= pick; ++k)
+            add(slot[size_t(k)]);
+        if (bonus1 && pick + 1 <= 14 && !slot[size_t(pick + 1)].isEmpty())
+            add(slot[size_t(pick + 1)]);
+        if (bonus2 && pick + 2 <= 14 && !slot[size_t(pick + 2)].isEmpty())
+            add(slot[size_t(pick + 2)]);
     }
-    // Each chosen number takes a slot of its own.
-    QList<bool> used(numbers.size(), false);
-    for (double want : chosen) {
-        bool found = false;
-        for (qsizetype i = 0; i < numbers.size() && !found; ++i) {
-            if (!used[i] && double(numbers[i]) == want) {
-                used[i] = true;
-                found = true;
-            }
+    const QDate date = draws.Date(row);
+    if (date.isValid()) {
+        add(WriteDrawDate(date, shownOrder.isEmpty() ? dateFormat : shownOrder));
+        add(EnglishDayName(date));
+    }
+    return line;
+}
+
+int FilteredReload::MainSum(qsizetype i) const
+{
+    if (i < 0 || i >= rows.size())
+        return 0;
+    RowNumbers n;
+    n.read(draws, rows[i], pick, bonus1, bonus2);
+    int64_t sum = 0;
+    for (int k = 0; k < pick; ++k)
+        sum += n.value[k];
+    return ClampToInt(sum);
+}
+
+int FilteredReload::BonusSum(qsizetype i) const
+{
+    if (i < 0 || i >= rows.size() || !bonus1)
+        return 0;
+    RowNumbers n;
+    n.read(draws, rows[i], pick, bonus1, bonus2);
+    int64_t sum = n.b1;
+    for (int k = 0; k < pick; ++k)
+        sum += n.value[k];
+    return ClampToInt(sum);
+}
+
+QString FilteredReload::GroupCode(qsizetype i) const
+{
+    if (i < 0 || i >= rows.size())
+        return QString();
+    RowNumbers n;
+    n.read(draws, rows[i], pick, bonus1, bonus2);
+    QString code;
+    int codeSum = 0;
+    for (int k = 0; k < pick; ++k) {
+        const int v = n.value[k];
+        if (v >= 1 && v <= 99) {
+            code += QChar(u'0' + v / 10);
+            codeSum += v / 10;
         }
-        if (!found)
-            return false;
     }
-    return true;
+    return code + u' ' + QString::number(codeSum);
+}
+
+FilteredDraw FilteredReload::Draw(qsizetype i) const
+{
+    FilteredDraw d;
+    d.listLine = ListLine(i);
+    d.mainSum = MainSum(i);
+    d.bonusSum = BonusSum(i);
+    d.groupCode = GroupCode(i);
+    return d;
 }
 
 FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filter)
@@ -177,10 +304,9 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
     FilteredReload result;
     // A file that cannot be read changes nothing: the last tables stay. (Header
     // reads write missing defaults back, so they never run on such a path.)
-    std::optional<QString> text;
     if (!path.isEmpty()) {
-        text = ReadRegularDrawFile(path);
-        if (!text)
+        const QFileInfo info(path);
+        if (!info.isFile() || !info.isReadable())
             return result;
     }
 
@@ -190,113 +316,150 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
     PositionDue = keptDue;
 
     const QString section = QLatin1String(kGameInfoSection);
-    CurrentGame.DrawName = ReadIni(section, QStringLiteral("Name"), QString(), path);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        CurrentGame.DrawName = ReadIni(section, QStringLiteral("Name"), QString(), path);
         return result;
-    auto whole = [&](const char* key, const char* def, int16_t& field) {
-        if (auto v = WholeNumber(ReadIni(section, QLatin1String(key), QLatin1String(def), path)))
+    }
+    // One read of the header; missing BB keys are written back in one replacement.
+    const QStringList header = ReadIniKeys(section,
+                                           {{QStringLiteral("Name"), QString()},
+                                            {QStringLiteral("Region"), QString()},
+                                            {QStringLiteral("BB1"), QStringLiteral("0")},
+                                            {QStringLiteral("BB2"), QStringLiteral("0")},
+                                            {QStringLiteral("Pool"), QString()},
+                                            {QStringLiteral("BB1Pool"), QStringLiteral("0")},
+                                            {QStringLiteral("BB2Pool"), QStringLiteral("0")},
+                                            {QStringLiteral("Pick"), QString()},
+                                            {QStringLiteral("DateFormat"), QString()}},
+                                           path);
+    auto whole = [&](int at, int16_t& field) {
+        if (auto v = WholeNumber(header.value(at)))
             field = *v;
     };
-    auto number = [&](const char* key, int16_t& field) {
-        field = ToInt16HalfEven(Val(ReadIni(section, QLatin1String(key), QString(), path)));
-    };
-    CurrentGame.Region = ReadIni(section, QStringLiteral("Region"), QString(), path);
-    whole("BB1", "0", CurrentGame.BB1);
-    whole("BB2", "0", CurrentGame.BB2);
-    number("Pool", CurrentGame.Pool);
-    whole("BB1Pool", "0", CurrentGame.BB1Pool);
-    whole("BB2Pool", "0", CurrentGame.BB2Pool);
-    number("Pick", CurrentGame.Pick);
-    CurrentGame.DrawName = ReadIni(section, QStringLiteral("Name"), QString(), path);
+    CurrentGame.DrawName = header.value(0);
+    CurrentGame.Region = header.value(1);
+    whole(2, CurrentGame.BB1);
+    whole(3, CurrentGame.BB2);
+    CurrentGame.Pool = ToInt16HalfEven(Val(header.value(4)));
+    whole(5, CurrentGame.BB1Pool);
+    whole(6, CurrentGame.BB2Pool);
+    CurrentGame.Pick = ToInt16HalfEven(Val(header.value(7)));
     DoDistrubution();
 
-    result.dateFormat = DrawFileDateOrder(path);
-    result.fileRead = true;
+    QString order = NormalisedOrder(header.value(8));
+    if (order.isEmpty())
+        order = NormalisedOrder(CurrentGame.DateFormat);
+    if (order.isEmpty())
+        order = QStringLiteral("DD/MM/YY");
+    result.dateFormat = order;
+    result.shownOrder = ShownDateOrder(order);
 
     const int pick = CurrentGame.Pick;
+    DrawReadOptions options;
+    options.pick = pick;
+    options.bonus1 = CurrentGame.BB1 == 1;
+    options.bonus2 = CurrentGame.BB2 == 1;
+    options.monthFirst = IsMonthFirst(order);
+    if (const DrawColumns* loaded = LoadedDrawsFor(path, options)) {
+        result.draws = *loaded;
+    } else {
+        const std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+        if (!file)
+            return result;
+        result.draws = DrawColumns::Read(file->bytes, options);
+    }
+    result.fileRead = true;
+    result.pick = std::clamp(pick, 0, kMaxPick);
+    result.bonus1 = CurrentGame.BB1 == 1 && pick + 1 <= 14;
+    result.bonus2 = CurrentGame.BB2 == 1 && pick + 2 <= 14;
+
+    const DrawColumns& draws = result.draws;
+    const int rows = draws.RowCount();
+    const DateTest dates(filter);
+    const bool datesOpen = dates.open();
+    const NumberTest numbers(filter);
     const int pool = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
-    const bool bonus1 = CurrentGame.BB1 == 1 && pick + 1 <= 14;
-    const bool bonus2 = CurrentGame.BB2 == 1 && pick + 2 <= 14;
-    const bool monthFirst = IsMonthFirst(result.dateFormat);
-    bool inList = false;
-    QString buffer;
-    ForEachDrawField(*text, [&](QStringView field) {
-        if (IsMarker(field, kDrawEndMarker)) {
-            inList = false;
-            return true;
-        }
-        if (IsMarker(field, kDrawStartMarker)) {
-            inList = true;
-            return true;
-        }
-        if (!inList)
-            return true;
-        // Blank lines and lines whose first Pick parts are not numbers are no draws.
-        const ParsedDrawLine line = ParseDrawLine(field, pick, monthFirst, buffer);
-        if (!line.isDraw)
-            return true;
-        const QDate date = LineDate(line, monthFirst);
-        if (!PassesDateFilters(date, filter))
-            return true;
+    const int count = result.pick;
 
-        QList<int> values;  // main numbers, then bonus ball 1
-        for (int k = 1; k <= pick; ++k)
-            values << ClampToInt(LeadingWholeNumber(line.slot[k]));
-        const bool hasBonus1 = bonus1 && !line.slot[pick + 1].isEmpty();
-        const bool hasBonus2 = bonus2 && !line.slot[pick + 2].isEmpty();
-        const int b1 = hasBonus1 ? ClampToInt(LeadingWholeNumber(line.slot[pick + 1])) : 0;
-        const int b2 = hasBonus2 ? ClampToInt(LeadingWholeNumber(line.slot[pick + 2])) : 0;
-        QList<int> candidates = values;
-        if (hasBonus1)
-            candidates << b1;
-        if (!PassesNumberFilter(candidates, filter))
-            return true;
-
-        FilteredDraw draw;
-        QStringList parts;
-        int64_t sum = 0;
-        QString code;
-        int codeSum = 0;
-        for (int k = 1; k <= pick; ++k) {
-            parts << line.slot[k];
-            const int v = values[k - 1];
-            sum += v;
-            if (v >= 1 && v <= 99) {
-                code += QChar(u'0' + v / 10);
-                codeSum += v / 10;
-            }
-        }
-        if (hasBonus1)
-            parts << line.slot[pick + 1];
-        if (hasBonus2)
-            parts << line.slot[pick + 2];
-        if (date.isValid())
-            parts << DateText(date, monthFirst) << EnglishDayName(date);
-        draw.listLine = parts.join(u' ');
-        draw.mainSum = ClampToInt(sum);
-        draw.bonusSum = CurrentGame.BB1 == 1 ? ClampToInt(sum + b1) : 0;
-        draw.groupCode = code + u' ' + QString::number(codeSum);
-        draw.fileLine = field.trimmed().toString();
-        result.draws.append(std::move(draw));
-
-        // The counts, as the full loader makes them; numbers outside 1..Pool count nowhere.
-        AddToLastOut();
-        for (int k = 1; k <= pick; ++k) {
-            int32_t n = values[k - 1];
-            if (n < 1 || n > pool)
+    // Counts as the full loader makes them; numbers outside 1..Pool count nowhere.
+    // Draws since last seen follow from the last passing draw holding each number.
+    auto& counts = DrawStats.AppearanceCounts;
+    std::array<std::array<int32_t, kNumberSlots>, kBallSelections> last;
+    for (auto& t : last)
+        t.fill(-1);
+    int32_t passed = 0;
+    if (rows > 0 && count > 0)
+        result.rows.reserve(datesOpen && numbers.chosen.empty() ? rows : rows / 8);
+    RowNumbers n;
+    for (int row = 0; row < rows && count > 0; ++row) {
+        if (!datesOpen && !dates.passes(draws.DayNumber(row)))
+            continue;
+        n.read(draws, row, count, result.bonus1, result.bonus2);
+        if (!numbers.passes(n.value, n.candidates()))
+            continue;
+        result.rows.append(row);
+        for (int k = 1; k <= count; ++k) {
+            const int v = n.value[k - 1];
+            if (v < 1 || v > pool)
                 continue;
-            AddNumber(n);
-            CountDrawnNumber(k, n);
-            DrawStats.DrawsSinceLastSeen[0][n] = 0;
+            ++counts[0][size_t(v)];
+            ++counts[size_t(k)][size_t(v)];
+            last[0][size_t(v)] = passed;
+            last[size_t(k)][size_t(v)] = passed;
         }
-        if (hasBonus1 && b1 >= 1 && b1 < kNumberSlots)
-            CountDrawnNumber(kBonus1Selection, b1);
-        if (hasBonus2 && b2 >= 1 && b2 < kNumberSlots)
-            CountDrawnNumber(kBonus2Selection, b2);
-        return true;
-    });
-    DrawStats.DrawCount = int32_t(result.draws.size());
+        if (n.hasBonus1 && n.b1 >= 1 && n.b1 < kNumberSlots) {
+            ++counts[kBonus1Selection][size_t(n.b1)];
+            last[kBonus1Selection][size_t(n.b1)] = passed;
+        }
+        if (n.hasBonus2 && n.b2 >= 1 && n.b2 < kNumberSlots) {
+            ++counts[kBonus2Selection][size_t(n.b2)];
+            last[kBonus2Selection][size_t(n.b2)] = passed;
+        }
+        ++passed;
+    }
+    // Every passing draw counts numbers 0..top of a table up by one; a drawn
+    // number starts again at 0. A number drawn above top stays at 0.
+    const int top = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
+    auto since = [&](int s, int upTo) {
+        auto& table = DrawStats.DrawsSinceLastSeen[size_t(s)];
+        for (int v = 0; v < kNumberSlots; ++v) {
+            const int32_t seen = last[size_t(s)][size_t(v)];
+            table[size_t(v)] = v > upTo ? 0 : seen < 0 ? passed : passed - 1 - seen;
+        }
+    };
+    if (passed > 0) {
+        for (int s = 0; s <= count; ++s)
+            since(s, top);
+        auto bonusTop = [top](int bonusPool) { return std::min<int>(std::max<int>(top, bonusPool), kNumberSlots - 1); };
+        if (CurrentGame.BB1 == 1)
+            since(kBonus1Selection, bonusTop(CurrentGame.BB1Pool));
+        if (CurrentGame.BB2 == 1)
+            since(kBonus2Selection, bonusTop(CurrentGame.BB2Pool));
+    }
+    DrawStats.DrawCount = passed;
     return result;
+}
+
+std::optional<QStringList> FilteredFileLines(const QString& path, const FilteredReload& reload)
+{
+    if (!reload.fileRead)
+        return std::nullopt;
+    const std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+    if (!file)
+        return std::nullopt;
+    DrawColumns::RowSpans spans;
+    const DrawColumns now = DrawColumns::Read(file->bytes, reload.draws.options(), &spans);
+    if (now.RowCount() != reload.draws.RowCount() || spans.size() != size_t(now.RowCount()))
+        return std::nullopt;
+    QStringList lines;
+    lines.reserve(reload.rows.size());
+    for (const int32_t row : reload.rows) {
+        if (now.InfoLine(row) != reload.draws.InfoLine(row) || now.DayNumber(row) != reload.draws.DayNumber(row))
+            return std::nullopt;
+        const auto [b, e] = spans[size_t(row)];
+        lines << DecodeAnsi(QByteArray::fromRawData(file->bytes.constData() + b, e - b)).trimmed();
+    }
+    return lines;
 }
 
 } // namespace ixo

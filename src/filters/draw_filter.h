@@ -1,13 +1,18 @@
 #pragma once
-// The filtered reload of the draw filter window: reads the active draw file
-// again through the weekday, day, month, year and number filters, rebuilds
-// DrawStats and the game fields of CurrentGame from the draws that pass, and
-// gives the passing draws with their list lines, sums and group codes.
-// Plain logic: no window types.
+// The filtered reload of the draw filter window: takes the draws of the active
+// draw file (the loaded columns while the file is unchanged, else the file read
+// by the loader's rule) through the weekday, day, month, year and number
+// filters, rebuilds DrawStats and the game fields of CurrentGame from the draws
+// that pass, and gives the passing draws; their list lines, sums and group
+// codes are made on demand. Plain logic: no window types.
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <optional>
+
+#include "database/draw_columns.h"
 
 namespace ixo {
 
@@ -31,22 +36,39 @@ struct FilteredDraw {
     int mainSum = 0;    // sum of the main numbers
     int bonusSum = 0;   // main sum + bonus ball 1 (games with a bonus ball; else 0)
     QString groupCode;  // tens digit of each main number, a blank, their sum ("23334 15")
-    QString fileLine;   // the line as the draw file holds it
 };
 
-struct FilteredReload {
+// The draws that passed, as rows of the draws read. Copies share the data.
+class FilteredReload {
+public:
     bool fileRead = false;  // false: no path, or the file could not be read
-    QList<FilteredDraw> draws;
     QString dateFormat;     // the date order the dates were read in ("DD/MM/YY" / "MM/DD/YY")
+    DrawColumns draws;      // every draw of the file
+    QList<int32_t> rows;    // rows of draws that passed, oldest first
+
+    // The game as the reload read it from the header.
+    int pick = 0;
+    bool bonus1 = false;    // BB1 = 1: bonus ball 1 is listed and summed
+    bool bonus2 = false;    // BB2 = 1: bonus ball 2 is listed
+    // The date order the list shows (the user's choice, else dateFormat).
+    QString shownOrder;
+
+    qsizetype size() const { return rows.size(); }
+    bool isEmpty() const { return rows.isEmpty(); }
+    QString ListLine(qsizetype i) const;
+    int MainSum(qsizetype i) const;
+    int BonusSum(qsizetype i) const;
+    QString GroupCode(qsizetype i) const;
+    FilteredDraw Draw(qsizetype i) const;
 };
 
 // Date order of a draw file: its header key DateFormat when that names an
 // order, else the current game's order, else "DD/MM/YY".
 QString DrawFileDateOrder(const QString& path);
 
-// Year texts ("09", "10", ...) of the draws of the file, each once, in the order
-// of first appearance. Empty when the file cannot be read.
-QStringList DrawFileYears(const QString& path);
+// Year texts ("09", "10", ...) of the dated draws, each once, in the order of
+// first appearance.
+QStringList DrawYears(const DrawColumns& draws);
 
 // True when the line passes the number selectors: any chosen number among the
 // main numbers and bonus ball 1, or (oneLine) each chosen number matched by a
@@ -57,9 +79,17 @@ bool PassesNumberFilter(const QList<int>& numbers, const DrawFilterSettings& fil
 // window): clears DrawStats and the game fields, reads Name, Region, BB1, BB2,
 // Pool, BB1Pool, BB2Pool and Pick from the header (missing BB keys are written
 // back as "0"), sets SumMin/SumMax, and counts every passing draw the way the
-// full loader does. PositionDue, DrawID and DateFormat are left as they were.
-// A file that cannot be read changes nothing (fileRead false).
+// full loader does. The draws are those the loader reads (the lines after the
+// exact "[Draw Start]" up to the first blank line or "[Draw End]"), taken from
+// the loaded draws while the file is unchanged since the load. PositionDue,
+// DrawID and DateFormat are left as they were. A file that cannot be read
+// changes nothing (fileRead false).
 // Trace "SortedWindow", "LoadDatabasex()".
 FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filter);
+
+// The lines of the passing draws as the file at path holds them (trimmed), for
+// a custom draw file. nullopt when the file cannot be read or its draws are no
+// longer those the reload read.
+std::optional<QStringList> FilteredFileLines(const QString& path, const FilteredReload& reload);
 
 } // namespace ixo

@@ -225,15 +225,15 @@ QString BallFreqs(const FilterReportInput& input)
             out << QString() << (bonus ? QStringLiteral("Draw\tTotal\tTotalBB") : QStringLiteral("Draw\tTotal"));
         }
         for (qsizetype i = 0; i < input.draws.size(); ++i) {
-            const FilteredDraw& d = input.draws[i];
+            const int mainSum = input.draws.MainSum(i);
             const QString draw = Num(i + 1);
             if (columns)
-                out << draw + u'\t' + Num(d.mainSum) + (bonus ? u'\t' + Num(d.bonusSum) : QString());
+                out << draw + u'\t' + Num(mainSum) + (bonus ? u'\t' + Num(input.draws.BonusSum(i)) : QString());
             else if (bonus)
-                out << QStringLiteral("Draw ") + draw + QStringLiteral(" total= ") + Num(d.mainSum) +
-                           QStringLiteral("    with BB=") + Num(d.bonusSum);
+                out << QStringLiteral("Draw ") + draw + QStringLiteral(" total= ") + Num(mainSum) +
+                           QStringLiteral("    with BB=") + Num(input.draws.BonusSum(i));
             else
-                out << QStringLiteral("Draw ") + draw + QStringLiteral(" total = ") + Num(d.mainSum);
+                out << QStringLiteral("Draw ") + draw + QStringLiteral(" total = ") + Num(mainSum);
         }
     }
 

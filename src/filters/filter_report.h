@@ -45,7 +45,7 @@ struct FilterReportInput {
     DrawFilterSettings filter;
     FilterReportKind kind = FilterReportKind::All;
     bool columns = false;           // "Cut 'N' Paste Format"
-    QList<FilteredDraw> draws;      // the totals of the filtered draws, oldest first
+    FilteredReload draws;           // the filtered draws, oldest first (their sums)
 };
 
 // BallFreqs: the whole report from DrawStats (row 0, DrawCount) and CurrentGame.

@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -24,7 +24,9 @@
 #include "core/run_flags.h"
 #include "database/custom_draw_files.h"
 #include "database/sum_range.h"
+#include "core/date_choice.h"
 #include "filters/custom_draw_writer.h"
+#include "filters/filtered_draws_model.h"
 #include "frame/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
@@ -133,8 +135,12 @@ SortedWindow::SortedWindow(QWidget* parent) : QWidget(parent)
     auto* middle = new QHBoxLayout;
     auto* leftCol = new QVBoxLayout;
     leftCol->addWidget(new QLabel(QStringLiteral("New Filtered Database"), this));
-    list5_ = new QListWidget(this);
+    list5_ = new QListView(this);
     list5_->setObjectName(QStringLiteral("List5"));
+    list5_->setUniformItemSizes(true);
+    list5_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    drawsModel_ = new FilteredDrawsModel(list5_);
+    list5_->setModel(drawsModel_);
     leftCol->addWidget(list5_);
     middle->addLayout(leftCol, 3);
     auto* rightCol = new QVBoxLayout;
@@ -245,8 +251,10 @@ void SortedWindow::Form_Load()
         chkLine_->setChecked(false);
         chkLine_->setEnabled(false);
     }
-    setItems(combo4_, QStringList{kAll} + DrawFileYears(DataPaths.DataBasePath), kAll);
+    setItems(combo4_, QStringList{kAll}, kAll);
     LoadDatabasex();
+    // The years of the draws, from the dates the reload read.
+    setItems(combo4_, QStringList{kAll} + DrawYears(reload_.draws), kAll);
 }
 
 void SortedWindow::Form_Activate()
@@ -258,6 +266,8 @@ void SortedWindow::Form_Activate()
     for (int i = 0; i < kNumberSelectors; ++i)
         cmbBF_[size_t(i)]->setEnabled(i < enabled);
     setWindowTitle(QStringLiteral("Sorted Draws ") + CurrentGame.DrawName);
+    if (reload_.fileRead)
+        drawsModel_->SetShownOrder(ShownDateOrder(reload_.dateFormat));
 }
 
 DrawFilterSettings SortedWindow::Settings() const
@@ -289,14 +299,7 @@ void SortedWindow::LoadDatabasex()
         return;
     }
     reload_ = std::move(reload);
-    list5_->setUpdatesEnabled(false);
-    list5_->clear();
-    QStringList lines;
-    lines.reserve(reload_.draws.size());
-    for (const FilteredDraw& d : reload_.draws)
-        lines << d.listLine;
-    list5_->addItems(lines);
-    list5_->setUpdatesEnabled(true);
+    drawsModel_->SetReload(reload_);
     BallFreqs();
     generateiT_->setEnabled(true);
     reloading_ = false;
@@ -308,7 +311,7 @@ void SortedWindow::BallFreqs()
     input.filter = Settings();
     input.kind = reportKind_;
     input.columns = chkCutNPaste_->isChecked();
-    input.draws = reload_.draws;
+    input.draws = reload_;
     QString text;
     TrapStep([&] { text = ixo::BallFreqs(input); });
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -352,15 +355,20 @@ FrmWheel* SortedWindow::Cmd_Show_Report_Click()
 
 QString SortedWindow::Picture_Save_Database_Click()
 {
-    if (reload_.draws.isEmpty()) {
+    if (reload_.isEmpty()) {
         platform::MsgBox(QStringLiteral("There are no filtered draws to save. Generate a filter that holds draws first."),
                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return QString();
     }
-    QStringList lines;
-    lines.reserve(reload_.draws.size());
-    for (const FilteredDraw& d : reload_.draws)
-        lines << d.fileLine;
+    const std::optional<QStringList> fileLines = FilteredFileLines(DataPaths.DataBasePath, reload_);
+    if (!fileLines) {
+        platform::MsgBox(QStringLiteral("The active draw file changed since the filter ran, so nothing was saved. "
+                                        "The filter runs again now; save once more to keep its draws."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        LoadDatabasex();
+        return QString();
+    }
+    const QStringList& lines = *fileLines;
     const CustomDrawHeader header = ActiveGameCustomHeader(DataPaths.DataBasePath, reload_.dateFormat);
     const QString folder = DatabasesFolderPath();
     const CustomDrawSave saved = SaveCustomDrawFile(folder, CustomDrawStem(header.id), header, lines);
@@ -384,8 +392,8 @@ QString SortedWindow::Picture_Save_Database_Click()
 
 void SortedWindow::LSTGroups_Click(int index)
 {
-    if (index >= 0 && index < list5_->count())
-        list5_->setCurrentRow(index);
+    if (index >= 0 && index < drawsModel_->rowCount())
+        list5_->setCurrentIndex(drawsModel_->index(index));
 }
 
 } // namespace ixo

@@ -15,13 +15,14 @@
 
 class QCheckBox;
 class QComboBox;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QToolButton;
 
 namespace ixo {
 
 class FrmWheel;
+class FilteredDrawsModel;
 
 class SortedWindow : public QWidget {
     Q_OBJECT
@@ -60,7 +61,7 @@ public:
     QComboBox* Combo4() const { return combo4_; }   // year
     QComboBox* CmbReport() const { return cmbReport_; }
     QCheckBox* ChkCutNPaste() const { return chkCutNPaste_; }
-    QListWidget* List5() const { return list5_; }
+    QListView* List5() const { return list5_; }  // one row per filtered draw
     QPlainTextEdit* TxtResultsBox() const { return txtResultsBox_; }
 
     QSize sizeHint() const override { return minimumSize(); }
@@ -77,7 +78,8 @@ private:
     QComboBox* combo3_ = nullptr;
     QComboBox* combo4_ = nullptr;
     QComboBox* cmbReport_ = nullptr;
-    QListWidget* list5_ = nullptr;
+    QListView* list5_ = nullptr;
+    FilteredDrawsModel* drawsModel_ = nullptr;
     QPlainTextEdit* txtResultsBox_ = nullptr;
     QToolButton* cmdShowReport_ = nullptr;
     QToolButton* generateiT_ = nullptr;

@@ -13,6 +13,8 @@
 #include "frame/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/report_images.h"
+#include "frame/servers_page.h"
+#include "manager/server_settings.h"
 #include "core/rich_text.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_state.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
@@ -102,17 +105,25 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
     save->setObjectName(QStringLiteral("CmdSave"));
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(boldLabel(QStringLiteral("Please Select your date format"), this), 0, 0);
+    tabs_ = new QTabWidget(this);
+    auto* general = new QWidget(tabs_);
+    auto* grid = new QGridLayout(general);
+    grid->addWidget(boldLabel(QStringLiteral("Please Select your date format"), general), 0, 0);
     grid->addWidget(dmy_, 0, 1);
     grid->addWidget(mdy_, 0, 2);
     grid->addWidget(checkSplash_, 1, 1, 1, 2);
-    grid->addWidget(boldLabel(QStringLiteral("Please Select language"), this), 2, 0);
+    grid->addWidget(boldLabel(QStringLiteral("Please Select language"), general), 2, 0);
     grid->addWidget(combLang_, 2, 1, 1, 2);
+    grid->setRowStretch(3, 1);
+    tabs_->addTab(general, QStringLiteral("General"));
+    servers_ = new ServersPage(tabs_);
+    tabs_->addTab(servers_, QStringLiteral("Servers"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(tabs_);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    grid->addWidget(line, 3, 0, 1, 3);
-    grid->addWidget(save, 4, 2, Qt::AlignRight);
+    v->addWidget(line);
+    v->addWidget(save, 0, Qt::AlignRight);
     resize(TwipsToPixels(8055), TwipsToPixels(2835));
     setFixedSize(size().expandedTo(sizeHint()));   // fixed border
 
@@ -129,13 +140,21 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
     (shown == QLatin1String("DD/MM/YY") ? dmy_ : mdy_)->setChecked(true);
 }
 
+void FrmOptions::ShowServersPage() { tabs_->setCurrentWidget(servers_); }
+
 void FrmOptions::Save()
 {
     const QString language = combLang_->currentText().trimmed();
     const QString fileName = QStringLiteral("lang_") + language + QStringLiteral(".ini");
     if (language.isEmpty() || !IsSafeBaseName(fileName)) {
+        tabs_->setCurrentIndex(0);
         platform::MsgBox(QStringLiteral("Please choose a language from the list."), platform::MsgButtons::Ok,
                          platform::MsgIcon::Exclamation);
+        return;
+    }
+    if (const QString why = servers_->Save(); !why.isEmpty()) {
+        ShowServersPage();
+        platform::MsgBox(why, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return;
     }
     const QString settings = QStringLiteral("Settings");
@@ -334,8 +353,7 @@ void FrmEmail::SendMail()
     thanks_->hide();
     if (EndpointTable[EndpointTableRecord::SmtpServer].trimmed().isEmpty()) {
         status_->setText(QStringLiteral("No mail server is set, so the message cannot be sent. Your text is kept; "
-                                        "set an SMTP server in the endpoint store (Settings/ixo.lud in the data "
-                                        "folder) and press Send again."));
+                                        "set one in Settings > Options > Servers and press Send again."));
         prompt1_->hide();
         prompt2_->hide();
         waitPanel_->show();
@@ -348,11 +366,7 @@ void FrmEmail::SendMail()
     waitPanel_->show();
     waitPanel_->raise();
 
-    platform::MailServer server;
-    server.host = EndpointTable[EndpointTableRecord::SmtpServer];
-    server.timeoutSeconds = Val(EndpointTable[EndpointTableRecord::SmtpTimeout]);
-    server.user = EndpointTable[EndpointTableRecord::SmtpUser];
-    server.password = EndpointTable[EndpointTableRecord::SmtpPassword];
+    const platform::MailServer server = manager::MailServerOf(EndpointTable);
     platform::MailMessage m;
     m.to = SupportMailbox();
     m.from = SupportMailbox();
@@ -411,6 +425,12 @@ void ShowOptionsDialog(QWidget* owner)
     }
     g_options->show();
     g_options->raise();
+}
+
+void ShowServerSettings(QWidget* owner)
+{
+    ShowOptionsDialog(owner);
+    g_options->ShowServersPage();
 }
 
 void ShowContactForm()

@@ -11,8 +11,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
 
 namespace ixo {
+
+class ServersPage;
 
 class FrmOptions : public QDialog {
     Q_OBJECT
@@ -21,8 +24,12 @@ public:
     QComboBox* CombLang() const { return combLang_; }
     QCheckBox* CheckSplash() const { return checkSplash_; }
     QRadioButton* OptDateFormat(int element) const { return element == 0 ? dmy_ : mdy_; }
+    ServersPage* Servers() const { return servers_; }
+    void ShowServersPage();
     void Save();   // the "Save" command
 private:
+    QTabWidget* tabs_ = nullptr;
+    ServersPage* servers_ = nullptr;
     QComboBox* combLang_ = nullptr;
     QCheckBox* checkSplash_ = nullptr;
     QRadioButton* dmy_ = nullptr;

@@ -543,8 +543,7 @@ QString CombinationsPluginPath()
 bool OpenEndpointAddress(const QString& address)
 {
     if (address.trimmed().isEmpty()) {
-        platform::MsgBox(QStringLiteral("No web address is set. Add one to the endpoint store "
-                                        "(Settings/ixo.lud in the data folder)."),
+        platform::MsgBox(QStringLiteral("No web address is set. Set one in Settings > Options > Servers."),
                          platform::MsgButtons::Ok, platform::MsgIcon::Information);
         return false;
     }

@@ -93,13 +93,15 @@ FrmMain* frmMain();
 void ShowContactForm();
 void ShowAboutBox();
 void ShowOptionsDialog(QWidget* owner);
+// The options dialog on its Servers page.
+void ShowServerSettings(QWidget* owner);
 // Starts the plug-in program combinations from CombinationsPluginPath(); a message
 // when it is absent. Returns true when it started.
 bool StartCombinationsPlugin();
 // Where the combinations plug-in is looked for: Plugins/combinations/combinations
 // under the data folder.
 QString CombinationsPluginPath();
-// Opens a web address of the endpoint store; an empty one gets a notice instead.
+// Opens a configured web address; an empty one gets a notice instead.
 bool OpenEndpointAddress(const QString& address);
 
 } // namespace ixo

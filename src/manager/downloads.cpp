@@ -12,6 +12,7 @@
 #include "core/ini.h"
 #include "core/number_text.h"
 #include "database/draw_file.h"
+#include "manager/server_settings.h"
 
 namespace ixo::manager {
 
@@ -42,11 +43,7 @@ bool allDigits(const QString& s)
 
 platform::FtpServer UpdateServerFromEndpoints()
 {
-    platform::FtpServer s;
-    s.host = EndpointTable[EndpointTableRecord::UpdateServerHost].trimmed();
-    s.user = EndpointTable[EndpointTableRecord::UpdateServerUser].trimmed();
-    s.password = EndpointTable[EndpointTableRecord::UpdateServerPassword];
-    return s;
+    return UpdateServerOf(EndpointTable);
 }
 
 QString RemoteCataloguePath()

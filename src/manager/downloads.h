@@ -13,7 +13,7 @@
 
 namespace ixo::manager {
 
-// The update server of the endpoint store (entries 1..3).
+// The configured update server (entries 1..3 and its plain-connection choice).
 platform::FtpServer UpdateServerFromEndpoints();
 
 // Fixed remote files.

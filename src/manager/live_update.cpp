@@ -60,11 +60,19 @@ std::optional<ProgramVersion> ParseProgramVersion(const QString& major, const QS
     return ProgramVersion{*a, *b, *c};
 }
 
-QString UpdatesListPath() { return DataPaths.Draws_WorkingPath + QStringLiteral("Settings/Updates.ini"); }
-QString HelpFilesPath() { return DataPaths.Draws_WorkingPath + QStringLiteral("Settings/HelpFiles.ini"); }
-QString WheelFilePath(int pick)
+UpdateContext CaptureUpdateContext() { return {CurrentGame, DataPaths, EndpointTable}; }
+
+QString UpdatesListPath(const DataPathsRecord& paths)
 {
-    return DataPaths.Draws_WorkingPath + QStringLiteral("Settings/Wheels%1.ini").arg(pick);
+    return paths.Draws_WorkingPath + QStringLiteral("Settings/Updates.ini");
+}
+QString HelpFilesPath(const DataPathsRecord& paths)
+{
+    return paths.Draws_WorkingPath + QStringLiteral("Settings/HelpFiles.ini");
+}
+QString WheelFilePath(int pick, const DataPathsRecord& paths)
+{
+    return paths.Draws_WorkingPath + QStringLiteral("Settings/Wheels%1.ini").arg(pick);
 }
 
 std::vector<UpdateItem> BuildUpdateList(const QString& drawName, const ProgramVersion& own)
@@ -136,11 +144,13 @@ bool ServerDrawIsNewer(const QString& serverText, const QString& currentText)
     return !found;
 }
 
-CheckOutcome FetchUpdatesList(platform::FtpSession& session, const QString& remotePath,
+CheckOutcome FetchUpdatesList(platform::FtpSession& session, const UpdateContext& context,
                               const platform::FtpProgress& progress, const std::atomic<bool>* cancel)
 {
     CheckOutcome out;
-    const DownloadOutcome d = VerifiedDownload(session, remotePath, UpdatesListPath(), CheckUpdatesList, progress, cancel);
+    const QString remotePath = context.endpoints[EndpointTableRecord::UpdatesListPath];
+    const DownloadOutcome d =
+        VerifiedDownload(session, remotePath, UpdatesListPath(context.paths), CheckUpdatesList, progress, cancel);
     out.ok = d.ok();
     if (d.ftp == platform::FtpStatus::NotFound) {
         out.info = QStringLiteral("Failed to get the list of latest updates from the server");
@@ -175,11 +185,13 @@ QString DownloadingText(const UpdateItem& item, const QString& drawName)
     return {};
 }
 
-ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateItem& item, bool writeTestPassed,
-                          const platform::FtpProgress& progress, const std::atomic<bool>* cancel)
+ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateContext& context, const UpdateItem& item,
+                          bool writeTestPassed, const platform::FtpProgress& progress, const std::atomic<bool>* cancel)
 {
     ItemOutcome out;
-    const QString name = CurrentGame.DrawName;
+    const CurrentGameRecordType& game = context.game;
+    const DataPathsRecord& paths = context.paths;
+    const QString name = game.DrawName;
     QString remote, local, done;
     Check check;
     bool notNewer = false;
@@ -190,14 +202,14 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateItem& item,
             out.status = QStringLiteral("The draw update was skipped: Ixo can not write to the Databases folder.");
             return out;
         }
-        const QString id = CurrentGame.DrawID.trimmed();
-        remote = RemoteDrawFilePath(EndpointTable[EndpointTableRecord::DrawFilesFolder], id);
+        const QString id = game.DrawID.trimmed();
+        remote = RemoteDrawFilePath(context.endpoints[EndpointTableRecord::DrawFilesFolder], id);
         if (remote.isEmpty()) {
             out.status = QStringLiteral("The active game has no numeric draw ID, so its draw file cannot be updated.");
             return out;
         }
-        local = DatabasesFolder() + QLatin1Char('/') + id + QStringLiteral(".ixodb");
-        const int pick = CurrentGame.Pick, pool = CurrentGame.Pool;
+        local = paths.Draws_WorkingPath + QStringLiteral("Databases/") + id + QStringLiteral(".ixodb");
+        const int pick = game.Pick, pool = game.Pool;
         check = [&notNewer, id, pick, pool, local](const QByteArray& bytes) {
             const QString why = CheckDrawFile(bytes, id, pick, pool);
             if (!why.isEmpty())
@@ -216,13 +228,13 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateItem& item,
         if (item.pick < 3 || item.pick > 7)
             return out;
         remote = settings + QStringLiteral("wheels%1.ixow").arg(item.pick);
-        local = WheelFilePath(item.pick);
+        local = WheelFilePath(item.pick, paths);
         check = CheckWheelFile;
         done = QStringLiteral("Pick %1 wheels and MNA's have been updated.").arg(item.pick);
         break;
     case UpdateKind::Catalogue:
         remote = RemoteCataloguePath();
-        local = DataPaths.DrawSettingsPath;
+        local = paths.DrawSettingsPath;
         check = CheckCatalogue;
         done = QStringLiteral("The new draw settings file has downloaded");
         break;
@@ -230,7 +242,7 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateItem& item,
     case UpdateKind::WheelHelp: {
         const bool main = item.kind == UpdateKind::MainHelp;
         remote = settings + (main ? QStringLiteral("mainwindow.pdf") : QStringLiteral("wheels.pdf"));
-        local = main ? DataPaths.MainWindow_HLP : DataPaths.Wheels_HLP;
+        local = main ? paths.MainWindow_HLP : paths.Wheels_HLP;
         check = CheckHelpDocument;
         done = main ? QStringLiteral("The new main help file has downloaded")
                     : QStringLiteral("The new wheel help file has downloaded");
@@ -251,8 +263,8 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateItem& item,
     }
     if (item.kind == UpdateKind::MainHelp || item.kind == UpdateKind::WheelHelp) {
         const QString section = item.kind == UpdateKind::MainHelp ? QStringLiteral("HelpFile_1") : QStringLiteral("HelpFile_2");
-        const QString version = IniSnapshot::Load(UpdatesListPath()).value(section, QStringLiteral("Version"));
-        if (!WriteIni(section, QStringLiteral("Version"), version, HelpFilesPath()))
+        const QString version = IniSnapshot::Load(UpdatesListPath(paths)).value(section, QStringLiteral("Version"));
+        if (!WriteIni(section, QStringLiteral("Version"), version, HelpFilesPath(paths)))
             done += QStringLiteral(" (its version could not be recorded)");
     }
     out.ok = true;
@@ -291,10 +303,10 @@ OlderChoice OlderRouteChoice(const OlderRouteFile& file, qint64 localSize, qint6
     return file.drawFile ? OlderChoice::Ask : OlderChoice::Skip;
 }
 
-QString CheckOlderRouteFile(const OlderRouteFile& file, const QByteArray& bytes)
+QString CheckOlderRouteFile(const OlderRouteFile& file, const CurrentGameRecordType& game, const QByteArray& bytes)
 {
     if (file.drawFile)
-        return CheckDrawFile(bytes, CurrentGame.DrawID.trimmed(), CurrentGame.Pick, CurrentGame.Pool);
+        return CheckDrawFile(bytes, game.DrawID.trimmed(), game.Pick, game.Pool);
     return bytes.isEmpty() ? QStringLiteral("The downloaded file is empty.") : QString();
 }
 

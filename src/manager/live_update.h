@@ -8,9 +8,20 @@
 #include <optional>
 #include <vector>
 
+#include "core/core_state.h"
 #include "manager/downloads.h"
 
 namespace ixo::manager {
+
+// What a live update run reads of the shared records, copied on the interface
+// thread when the run starts: the worker never reads records that a region
+// click or a game switch may reassign meanwhile.
+struct UpdateContext {
+    CurrentGameRecordType game;
+    DataPathsRecord paths;
+    EndpointTableRecord endpoints;
+};
+UpdateContext CaptureUpdateContext();
 
 // A version text read as a number ("1.10" is 1.1); "" or no number reads as 0.
 double VersionNumber(const QString& text);
@@ -32,9 +43,10 @@ struct UpdateItem {
 };
 
 // Files the live update reads and writes, below the data root.
-QString UpdatesListPath();   // Settings/Updates.ini
-QString HelpFilesPath();     // Settings/HelpFiles.ini
-QString WheelFilePath(int pick);  // Settings/Wheels<pick>.ini (the files the wheels window reads)
+QString UpdatesListPath(const DataPathsRecord& paths = DataPaths);   // Settings/Updates.ini
+QString HelpFilesPath(const DataPathsRecord& paths = DataPaths);     // Settings/HelpFiles.ini
+// Settings/Wheels<pick>.ini (the files the wheels window reads)
+QString WheelFilePath(int pick, const DataPathsRecord& paths = DataPaths);
 
 // The list the Check offers after comparing Updates.ini with the local versions.
 std::vector<UpdateItem> BuildUpdateList(const QString& drawName, const ProgramVersion& own = OwnProgramVersion());
@@ -51,7 +63,7 @@ struct CheckOutcome {
     QString error;   // the second line ("" when none)
 };
 // Fetches the server's update list (checked) over the local Updates.ini.
-CheckOutcome FetchUpdatesList(platform::FtpSession& session, const QString& remotePath,
+CheckOutcome FetchUpdatesList(platform::FtpSession& session, const UpdateContext& context,
                               const platform::FtpProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
 // Creates and deletes Databases/WriteTest.ixodb; true when the folder is writable.
@@ -65,7 +77,8 @@ struct ItemOutcome {
 // The status shown while an item downloads ("" for the program item).
 QString DownloadingText(const UpdateItem& item, const QString& drawName);
 // Downloads one item (not the program item). writeTestPassed false skips the draw item.
-ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateItem& item, bool writeTestPassed,
+ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateContext& context, const UpdateItem& item,
+                          bool writeTestPassed,
                           const platform::FtpProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
 // The program archive's address on the maker's web site ("" when no http(s) site is set).
@@ -83,7 +96,7 @@ qint64 LocalFileSize(const QString& path);
 enum class OlderChoice { Download, Ask, Skip };
 OlderChoice OlderRouteChoice(const OlderRouteFile& file, qint64 localSize, qint64 serverSize);
 // The check a downloaded older-route file must pass.
-QString CheckOlderRouteFile(const OlderRouteFile& file, const QByteArray& bytes);
+QString CheckOlderRouteFile(const OlderRouteFile& file, const CurrentGameRecordType& game, const QByteArray& bytes);
 
 // Progress texts: "4.1Kb / 52.1 Kb"; the percentage (0 when the size is unknown or 0).
 QString TransferSizeText(qint64 done, qint64 total);

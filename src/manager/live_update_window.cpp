@@ -18,6 +18,7 @@
 #include "core/run_flags.h"
 #include "frame/frm_main.h"
 #include "manager/database_window.h"
+#include "manager/server_settings.h"
 #include "manager/transfer_job.h"
 #include "platform/messages.h"
 
@@ -80,6 +81,18 @@ FrmLiveUpdate::FrmLiveUpdate(QWidget* parent) : QWidget(parent)
     m->addWidget(info_);
     m->addWidget(error_);
     m->addStretch();
+    auto* way = new QHBoxLayout;
+    servers_ = new QPushButton(QStringLiteral("Servers..."), message_);
+    servers_->setObjectName(QStringLiteral("cmdServers"));
+    servers_->setToolTip(QStringLiteral("Set the update server in Settings > Options > Servers"));
+    connect(servers_, &QPushButton::clicked, this, [this] { ShowServerSettings(window()); });
+    back_ = new QPushButton(QStringLiteral("Back"), message_);
+    back_->setObjectName(QStringLiteral("cmdBack"));
+    connect(back_, &QPushButton::clicked, this, &FrmLiveUpdate::Back);
+    way->addWidget(servers_);
+    way->addStretch();
+    way->addWidget(back_);
+    m->addLayout(way);
     pages_->addWidget(message_);
 
     listPage_ = new QWidget(pages_);
@@ -156,6 +169,7 @@ FrmLiveUpdate::FrmLiveUpdate(QWidget* parent) : QWidget(parent)
         }
         if (auto then = std::move(then_))
             then();
+        back_->setEnabled(true);
         emit workEnded();
     });
     auto* next = new QShortcut(QKeySequence(QStringLiteral("Alt+N")), this, [this] { WizardNext(); });
@@ -203,8 +217,13 @@ void FrmLiveUpdate::WizardNext()
                                const std::atomic<bool>*) { connectStatus_ = s.Lookup(probe).status; },
                  [this] {
                      using platform::FtpStatus;
+                     if (connectStatus_ == FtpStatus::NoEncryption) {
+                         wizardFinished_ = true;
+                         wizardText(QStringLiteral("Connection error!"), platform::FtpStatusText(connectStatus_));
+                         return;
+                     }
                      if (connectStatus_ == FtpStatus::ConnectFailed || connectStatus_ == FtpStatus::LoginFailed ||
-                         connectStatus_ == FtpStatus::NoHost) {
+                         connectStatus_ == FtpStatus::NoHost || connectStatus_ == FtpStatus::NotFtpServer) {
                          wizardFinished_ = true;
                          wizardText(QStringLiteral("Connection error!"),
                                     QStringLiteral("Server not responding, please try again later"));
@@ -276,14 +295,15 @@ void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files
         return;
     }
     info_->setText(QStringLiteral("Getting information from the database file on the server."));
+    const CurrentGameRecordType game = CurrentGame;
     startJob(
-        [this, files](platform::FtpSession& s, const platform::FtpProgress& p, const std::atomic<bool>* cancel) {
+        [this, files, game](platform::FtpSession& s, const platform::FtpProgress& p, const std::atomic<bool>* cancel) {
             for (const OlderRouteFile& f : files) {
                 if (cancel && cancel->load())
                     break;
                 ++olderCount_;
                 const DownloadOutcome d = VerifiedDownload(
-                    s, f.remote, f.local, [f](const QByteArray& b) { return CheckOlderRouteFile(f, b); }, p, cancel);
+                    s, f.remote, f.local, [f, game](const QByteArray& b) { return CheckOlderRouteFile(f, game, b); }, p, cancel);
                 olderLastOk_ = d.ok();
                 if (d.status == DownloadStatus::Cancelled)
                     break;
@@ -300,6 +320,16 @@ QString FrmLiveUpdate::StatusText() const { return status_->text(); }
 QString FrmLiveUpdate::UpdateCaption() const { return update_->text(); }
 bool FrmLiveUpdate::Busy() const { return job_->running(); }
 
+void FrmLiveUpdate::Back()
+{
+    if (Busy() || running_)
+        return;
+    wizardStep_ = 1;
+    wizardFinished_ = false;
+    error_->hide();
+    pages_->setCurrentWidget(welcome_);
+}
+
 void FrmLiveUpdate::resetProgress()
 {
     bar_->setValue(0);
@@ -315,6 +345,7 @@ void FrmLiveUpdate::startJob(
 {
     resetProgress();
     then_ = then;
+    back_->setEnabled(false);
     const platform::FtpServer server = server_;
     job_->start([server, work](TransferJob& job) {
         platform::FtpSession session(server);
@@ -330,16 +361,17 @@ bool FrmLiveUpdate::Check()
     pages_->setCurrentWidget(message_);
     error_->hide();
     GetINIDetails();
-    server_ = UpdateServerFromEndpoints();
+    context_ = CaptureUpdateContext();
+    server_ = UpdateServerOf(context_.endpoints);
     if (server_.host.isEmpty()) {
         info_->setText(platform::FtpStatusText(platform::FtpStatus::NoHost));
         return false;
     }
     info_->setText(QStringLiteral("Establishing a connection with the update server"));
-    const QString remote = EndpointTable[EndpointTableRecord::UpdatesListPath];
+    const UpdateContext context = context_;
     startJob(
-        [this, remote](platform::FtpSession& s, const platform::FtpProgress& p, const std::atomic<bool>* c) {
-            check_outcome_ = FetchUpdatesList(s, remote, p, c);
+        [this, context](platform::FtpSession& s, const platform::FtpProgress& p, const std::atomic<bool>* c) {
+            check_outcome_ = FetchUpdatesList(s, context, p, c);
         },
         [this] {
             if (!check_outcome_.ok) {
@@ -386,6 +418,8 @@ void FrmLiveUpdate::Update()
     }
     update_->setEnabled(false);
     running_ = true;
+    context_ = CaptureUpdateContext();
+    server_ = UpdateServerOf(context_.endpoints);
     writeTestPassed_ = DatabasesWriteTest();
     if (!writeTestPassed_)
         platform::MsgBox(QStringLiteral("Ixo can not write to the folder ") + DatabasesFolder() +
@@ -408,20 +442,22 @@ void FrmLiveUpdate::nextItem()
                                  QStringLiteral("Ixo Update")) == platform::MsgResult::Yes) {
                 const QString url = ProgramArchiveAddress();
                 if (url.isEmpty())
-                    platform::MsgBox(QStringLiteral("No web site address is set in the endpoint store."));
+                    platform::MsgBox(QStringLiteral("No web address is set. Set one in Settings > Options > Servers."));
                 else
                     Run(url);
             }
             continue;
         }
-        status_->setText(DownloadingText(item, CurrentGame.DrawName));
+        status_->setText(DownloadingText(item, context_.game.DrawName));
         transfer_->setTitle(QStringLiteral("Transfert ") + item.text.section(':', 0, 0));
         transfer_->show();
         cancel_->show();
         const bool writable = writeTestPassed_;
+        const UpdateContext context = context_;
         startJob(
-            [this, item, writable](platform::FtpSession& s, const platform::FtpProgress& p, const std::atomic<bool>* c) {
-                item_outcome_ = RunUpdateItem(s, item, writable, p, c);
+            [this, context, item, writable](platform::FtpSession& s, const platform::FtpProgress& p,
+                                            const std::atomic<bool>* c) {
+                item_outcome_ = RunUpdateItem(s, context, item, writable, p, c);
             },
             [this, it] {
                 status_->setText(item_outcome_.status);

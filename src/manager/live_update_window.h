@@ -41,6 +41,9 @@ public:
     QString ErrorText() const;
     QString StatusText() const;
     QString UpdateCaption() const;
+    // The message page's way back to the first page (shown when nothing runs).
+    QPushButton* backButton() const { return back_; }
+    void Back();
 
 signals:
     void workEnded();
@@ -63,6 +66,7 @@ private:
     QLabel *info_ = nullptr, *error_ = nullptr, *status_ = nullptr;
     QListWidget* list_ = nullptr;
     QPushButton *check_ = nullptr, *update_ = nullptr, *cancel_ = nullptr;
+    QPushButton *back_ = nullptr, *servers_ = nullptr;
     QGroupBox* transfer_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QLabel *size_ = nullptr, *rate_ = nullptr, *time_ = nullptr;
@@ -70,6 +74,7 @@ private:
     TransferJob* job_ = nullptr;
     std::function<void()> then_;
     platform::FtpServer server_;
+    UpdateContext context_;   // the run's own copy of the shared records
     qint64 bytesDone_ = 0, bytesAtTick_ = 0, bytesTotal_ = 0;
     bool writeTestPassed_ = true;
     bool running_ = false;

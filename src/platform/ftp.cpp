@@ -57,11 +57,16 @@ FtpStatus statusOf(CURLcode code)
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_FTP_WEIRD_SERVER_REPLY:
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL: return FtpStatus::ConnectFailed;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT: return FtpStatus::NotFtpServer;
     case CURLE_LOGIN_DENIED:
-    case CURLE_REMOTE_ACCESS_DENIED: return FtpStatus::LoginFailed;
+    case CURLE_FTP_WEIRD_PASS_REPLY: return FtpStatus::LoginFailed;
+    case CURLE_USE_SSL_FAILED: return FtpStatus::NoEncryption;
+    // A refused change of folder: the folder is missing (or closed to this login).
+    case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE: return FtpStatus::NotFound;
     case CURLE_PARTIAL_FILE: return FtpStatus::ShortTransfer;
@@ -77,11 +82,15 @@ QString FtpStatusText(FtpStatus status)
 {
     switch (status) {
     case FtpStatus::Ok: return QStringLiteral("The file has been downloaded.");
-    case FtpStatus::NoHost: return QStringLiteral("No update server is set in the endpoint store.");
+    case FtpStatus::NoHost: return QStringLiteral("No update server is set. Set one in Settings > Options > Servers.");
     case FtpStatus::BadPath: return QStringLiteral("The remote path is not valid.");
     case FtpStatus::ConnectFailed: return QStringLiteral("Error connecting to the server, Please try again later");
-    case FtpStatus::LoginFailed: return QStringLiteral("The update server refused the login.");
-    case FtpStatus::NotFound: return QStringLiteral("The file is not on the update server.");
+    case FtpStatus::LoginFailed: return QStringLiteral("The update server refused the user name or password.");
+    case FtpStatus::NotFound: return QStringLiteral("The file or folder was not found on the update server.");
+    case FtpStatus::NoEncryption:
+        return QStringLiteral("The update server offers no encryption, so the password was not sent. To send it "
+                              "unencrypted, allow plain connections in Settings > Options > Servers.");
+    case FtpStatus::NotFtpServer: return QStringLiteral("The server did not answer as an FTP server.");
     case FtpStatus::Empty: return QStringLiteral("The file on the update server is empty.");
     case FtpStatus::ShortTransfer: return QStringLiteral("The transfer broke off before the whole file arrived.");
     case FtpStatus::TransferFailed: return QStringLiteral("The transfer failed.");
@@ -154,6 +163,13 @@ struct FtpSession::Impl {
             return r;
         }
         url = FtpUrl(server.host, path);
+        return setUp(url);
+    }
+
+    // Sets the connection options for url (reusing a live connection).
+    FtpResult setUp(const QByteArray& url)
+    {
+        FtpResult r;
         if (!curl) {
             globalInit();
             curl = curl_easy_init();
@@ -169,7 +185,9 @@ struct FtpSession::Impl {
         const QByteArray pass = server.password.toUtf8();
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+        // A password crosses a plain connection only where the user allowed it.
+        const bool plainOk = server.allowPlain || server.password.isEmpty();
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(plainOk ? CURLUSESSL_TRY : CURLUSESSL_ALL));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(server.connectTimeoutSeconds * 1000));
         curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, long(std::max(1.0, server.stallSeconds)));
@@ -184,6 +202,15 @@ struct FtpSession::Impl {
     {
         FtpResult r;
         r.status = statusOf(code);
+        long reply = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+        curl_off_t connected = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+        // Something took the connection but never greeted as an FTP server, or did
+        // not know the login commands at all.
+        if ((code == CURLE_OPERATION_TIMEDOUT && reply == 0 && connected > 0) ||
+            (code == CURLE_LOGIN_DENIED && (reply == 500 || reply == 502)))
+            r.status = FtpStatus::NotFtpServer;
         r.received = t.received;
         if (t.sinkFailed)
             r.status = FtpStatus::WriteFailed;
@@ -198,6 +225,13 @@ struct FtpSession::Impl {
         FtpResult r = prepare(remotePath, url);
         if (!r.ok())
             return r;
+        return noBody(t);
+    }
+
+    // Runs the set-up command without a transfer (login, folder changes, SIZE).
+    FtpResult noBody(Transfer& t)
+    {
+        FtpResult r;
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -240,6 +274,36 @@ FtpResult FtpSession::Lookup(const QString& remotePath)
     FtpResult r = d->lookup(remotePath, t);
     d->busy = false;
     return r;
+}
+
+FtpResult FtpSession::Connect() { return LookupFolder(QString()); }
+
+FtpResult FtpSession::LookupFolder(const QString& remoteFolder)
+{
+    bool expected = false;
+    if (!d->busy.compare_exchange_strong(expected, true))
+        return FtpResult{FtpStatus::Busy, -1, 0, {}};
+    std::lock_guard<std::mutex> lock(d->running);
+    struct Release {
+        std::atomic<bool>& b;
+        ~Release() { b = false; }
+    } release{d->busy};
+    if (d->server.host.trimmed().isEmpty())
+        return FtpResult{FtpStatus::NoHost, -1, 0, {}};
+    QString path = NormaliseRemotePath(remoteFolder);
+    if (path.isEmpty() && !remoteFolder.trimmed().isEmpty() && remoteFolder.trimmed() != QLatin1String("/"))
+        return FtpResult{FtpStatus::BadPath, -1, 0, {}};
+    QByteArray url = "ftp://" + d->server.host.trimmed().toUtf8() + '/';
+    if (!path.isEmpty()) {
+        url = FtpUrl(d->server.host, path);
+        if (!url.endsWith('/'))
+            url += '/';
+    }
+    FtpResult r = d->setUp(url);
+    if (!r.ok())
+        return r;
+    Transfer t;
+    return d->noBody(t);
 }
 
 FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, const FtpProgress& progress,

@@ -1,6 +1,7 @@
 #pragma once
-// FTP downloads through libcurl: explicit TLS when the server offers it, passive
-// mode, 64-bit sizes. One session keeps one connection for its commands and runs
+// FTP downloads through libcurl: explicit TLS, passive mode, 64-bit sizes. A
+// password goes out over a plain connection only when allowPlain is set; else a
+// server without TLS is refused before the login. One session keeps one connection for its commands and runs
 // one transfer at a time. The password goes to libcurl only: it is never part of
 // a URL, an error text or a log line.
 #include <QByteArray>
@@ -15,6 +16,7 @@ struct FtpServer {
     QString host;      // "ftp.example.com" or "host:port"
     QString user;      // empty: anonymous
     QString password;
+    bool allowPlain = false;    // the user accepts an unencrypted login
     double connectTimeoutSeconds = 20;
     double stallSeconds = 60;   // a transfer that moves no byte this long fails
 };
@@ -25,7 +27,9 @@ enum class FtpStatus {
     BadPath,         // the remote path is empty or climbs with ".."
     ConnectFailed,
     LoginFailed,
-    NotFound,
+    NotFound,        // the file or one of its folders is not on the server
+    NoEncryption,    // the server offers no TLS and plain logins are not allowed
+    NotFtpServer,    // something answered, but not as an FTP server
     Empty,           // the remote file holds no byte
     ShortTransfer,   // fewer bytes arrived than the server announced
     TransferFailed,
@@ -65,6 +69,10 @@ public:
     FtpSession(const FtpSession&) = delete;
     FtpSession& operator=(const FtpSession&) = delete;
 
+    // Connects and logs in only.
+    FtpResult Connect();
+    // Connects and changes into a folder ("/a/b/" or "a/b"): NotFound when it is missing.
+    FtpResult LookupFolder(const QString& remoteFolder);
     // Connects (when not yet connected) and asks the size of one file.
     FtpResult Lookup(const QString& remotePath);
     // Looks the file up, then fetches it into sink. Succeeds only when the whole

@@ -75,12 +75,6 @@ size_t readPayload(char* buffer, size_t size, size_t nitems, void* userdata)
     return n;
 }
 
-bool isLoopback(const QString& host)
-{
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-           host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1") ||
-           host == QLatin1String("[::1]");
-}
 
 } // namespace
 
@@ -107,7 +101,24 @@ QByteArray BuildMailPayload(const MailMessage& m, const QDateTime& when)
     return out;
 }
 
-MailResult SendMail(const MailServer& server, const MailMessage& message)
+namespace {
+
+MailStatus statusOf(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_OK: return MailStatus::Ok;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT: return MailStatus::NoAnswer;
+    case CURLE_LOGIN_DENIED: return MailStatus::LoginFailed;
+    case CURLE_USE_SSL_FAILED: return MailStatus::NoEncryption;
+    case CURLE_WEIRD_SERVER_REPLY: return MailStatus::NotMailServer;
+    default: return MailStatus::Failed;
+    }
+}
+
+// One SMTP session: the message when there is one, else only a NOOP after the login.
+MailResult runSmtp(const MailServer& server, const MailMessage* message)
 {
     MailResult result;
     QString host = server.host.trimmed();
@@ -128,14 +139,18 @@ MailResult SendMail(const MailServer& server, const MailMessage& message)
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
     if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@'))) {
+        result.status = MailStatus::NoServer;
         result.error = QStringLiteral("No valid mail server is configured.");
         return result;
     }
-    const QString from = oneLine(message.from).trimmed();
-    const QString to = oneLine(message.to).trimmed();
-    if (from.isEmpty() || to.isEmpty()) {
-        result.error = QStringLiteral("The message has no sender or no recipient.");
-        return result;
+    QString from, to;
+    if (message) {
+        from = oneLine(message->from).trimmed();
+        to = oneLine(message->to).trimmed();
+        if (from.isEmpty() || to.isEmpty()) {
+            result.error = QStringLiteral("The message has no sender or no recipient.");
+            return result;
+        }
     }
 
     CURL* curl = curl_easy_init();
@@ -143,28 +158,34 @@ MailResult SendMail(const MailServer& server, const MailMessage& message)
         result.error = QStringLiteral("The mail transfer could not be started.");
         return result;
     }
-    Upload up{BuildMailPayload(message, QDateTime::currentDateTime()), 0};
+    Upload up;
+    if (message)
+        up.data = BuildMailPayload(*message, QDateTime::currentDateTime());
     const QByteArray url = "smtp://" + QUrl::toAce(host) + ":" + QByteArray::number(port);
     const QByteArray fromArg = "<" + from.toUtf8() + ">";
     const QByteArray toArg = "<" + to.toUtf8() + ">";
     const QByteArray user = server.user.toUtf8();
     QByteArray password = server.password.toUtf8();
     char errbuf[CURL_ERROR_SIZE] = {0};
-    curl_slist* rcpt = curl_slist_append(nullptr, toArg.constData());
+    curl_slist* rcpt = message ? curl_slist_append(nullptr, toArg.constData()) : nullptr;
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, fromArg.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &up);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    if (message) {
+        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, fromArg.constData());
+        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &up);
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    }
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
-    // STARTTLS when offered; a login is never sent in clear to a remote server.
+    // STARTTLS when offered; a login goes out in clear only where the user allowed it.
     const bool login = !user.isEmpty();
-    curl_easy_setopt(curl, CURLOPT_USE_SSL,
-                     long(login && !isLoopback(host) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(login && !server.allowPlain ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (login) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
@@ -177,6 +198,7 @@ MailResult SendMail(const MailServer& server, const MailMessage& message)
     curl_slist_free_all(rcpt);
     curl_easy_cleanup(curl);
     password.fill('\0');
+    result.status = statusOf(rc);
     if (rc == CURLE_OK) {
         result.ok = true;
         return result;
@@ -187,5 +209,11 @@ MailResult SendMail(const MailServer& server, const MailMessage& message)
     result.error = err;
     return result;
 }
+
+} // namespace
+
+MailResult SendMail(const MailServer& server, const MailMessage& message) { return runSmtp(server, &message); }
+
+MailResult CheckMailServer(const MailServer& server) { return runSmtp(server, nullptr); }
 
 } // namespace ixo::platform

@@ -1,6 +1,7 @@
 #pragma once
 // SMTP mail through libcurl: STARTTLS when the server offers it, login when a user
-// is given. The password is never logged or returned in an error text.
+// is given. A login crosses a plain connection only when allowPlain is set. The
+// password is never logged or returned in an error text.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -13,6 +14,7 @@ struct MailServer {
     QString user;
     QString password;
     double timeoutSeconds = 30;
+    bool allowPlain = false;   // the user accepts an unencrypted login
 };
 
 struct MailMessage {
@@ -24,9 +26,20 @@ struct MailMessage {
     QString body;              // plain text; line ends become CR LF
 };
 
+enum class MailStatus {
+    Ok,
+    NoServer,        // no usable server name
+    NoAnswer,        // nothing answered in time
+    LoginFailed,     // user name or password refused
+    NoEncryption,    // no STARTTLS offered and plain logins are not allowed
+    NotMailServer,   // something answered, but not as an SMTP server
+    Failed,
+};
+
 struct MailResult {
     bool ok = false;
     QString error;             // readable reason, never holds the password
+    MailStatus status = MailStatus::Failed;
 };
 
 // The message as sent (headers and body, CR LF, UTF-8 quoted-printable body).
@@ -35,5 +48,8 @@ QByteArray BuildMailPayload(const MailMessage& message, const QDateTime& when);
 
 // Sends one message; blocks the calling thread (call it off the interface thread).
 MailResult SendMail(const MailServer& server, const MailMessage& message);
+
+// Connects, logs in when a user is given, and says NOOP; sends nothing. Blocks.
+MailResult CheckMailServer(const MailServer& server);
 
 } // namespace ixo::platform

@@ -38,6 +38,139 @@ QStringList LineTokens(QString line)
     return tokens;
 }
 
+// Fast path: every token is at most two digits, so its padded text is its
+// value (0..99); no line repeats a value and at most 64 values occur. Each
+// ticket is then a 64-bit mask and each combination the mask of its numbers.
+class MaskSet {
+public:
+    explicit MaskSet(size_t most)
+    {
+        size_t size = 64;
+        while (size < 2 * most)
+            size <<= 1;
+        slots_.assign(size, 0);
+        shift_ = 64 - std::countr_zero(size);
+    }
+    // True when the mask was not in the set yet.
+    bool insert(uint64_t key)
+    {
+        const size_t last = slots_.size() - 1;
+        size_t i = size_t((key * 0x9E3779B97F4A7C15ull) >> shift_);
+        while (true) {
+            uint64_t& slot = slots_[i];
+            if (slot == key)
+                return false;
+            if (slot == 0) {
+                slot = key;
+                return true;
+            }
+            i = (i + 1) & last;
+        }
+    }
+private:
+    std::vector<uint64_t> slots_;
+    int shift_ = 0;
+};
+
+// Bits set in 0..127.
+constexpr std::array<uint8_t, 128> kBitCount = [] {
+    std::array<uint8_t, 128> a{};
+    for (unsigned m = 1; m < 128; ++m)
+        a[m] = uint8_t(a[m >> 1] + (m & 1));
+    return a;
+}();
+
+// The values of one line's tokens; false when a token is not 0 to 2 digits,
+// or when a line mixes one- and two-digit tokens (text order then differs
+// from number order, and keys follow text order).
+// *count is the token count (up to 8 are read; more means "not 3 to 7").
+bool LineValues(QStringView line, int values[8], int* count)
+{
+    qsizetype a = 0, b = line.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (a < b && blank(line[a]))
+        ++a;
+    while (b > a && blank(line[b - 1]))
+        --b;
+    *count = 0;
+    if (a == b)
+        return true;
+    int n = 0, value = 0, digits = 0, width = 0;
+    for (qsizetype i = a; i <= b; ++i) {
+        const char16_t c = i < b ? line[i].unicode() : u' ';
+        if (c == u'\t')
+            continue;
+        if (c == u' ') {
+            if (digits > 0) {
+                if (width != 0 && width != digits)
+                    return false;
+                width = digits;
+            }
+            if (n < 8)
+                values[n] = value;
+            ++n;
+            value = 0;
+            digits = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++digits > 2)
+            return false;
+        value = value * 10 + (c - u'0');
+    }
+    *count = n;
+    return true;
+}
+
+// The counts over masks; false when the lines leave the fast path.
+bool CountWithMasks(const QStringList& lines, std::array<int64_t, 5>& counts)
+{
+    std::array<int8_t, 100> bitOf;
+    bitOf.fill(-1);
+    int bits = 0;
+    std::vector<std::array<uint8_t, 8>> tickets;   // bit indexes, then their count
+    tickets.reserve(size_t(lines.size()));
+    size_t most = 0;
+    for (const QString& line : lines) {
+        int values[8];
+        int n = 0;
+        if (!LineValues(line, values, &n))
+            return false;
+        if (n < 3 || n > 7)
+            continue;
+        std::array<uint8_t, 8> t{};
+        uint64_t seen = 0;
+        for (int i = 0; i < n; ++i) {
+            int8_t& bit = bitOf[size_t(values[i])];
+            if (bit < 0) {
+                if (bits == 64)
+                    return false;
+                bit = int8_t(bits++);
+            }
+            const uint64_t m = uint64_t(1) << bit;
+            if (seen & m)
+                return false;   // a number twice in one ticket
+            seen |= m;
+            t[size_t(i)] = uint8_t(bit);
+        }
+        t[7] = uint8_t(n);
+        tickets.push_back(t);
+        most += (size_t(1) << n) - 1 - size_t(n) - size_t(n * (n - 1) / 2);
+    }
+    MaskSet set(most);
+    uint64_t sub[128];
+    for (const std::array<uint8_t, 8>& t : tickets) {
+        const unsigned n = t[7];
+        sub[0] = 0;
+        for (unsigned m = 1; m < (1u << n); ++m) {
+            sub[m] = sub[m & (m - 1)] | (uint64_t(1) << t[size_t(std::countr_zero(m))]);
+            const int k = kBitCount[m];
+            if (k >= 3 && set.insert(sub[m]))
+                ++counts[size_t(k - 3)];
+        }
+    }
+    return true;
+}
+
 // Keys are the padded tokens' ids, 16 bits each, packed into 128 bits.
 using Key = unsigned __int128;
 constexpr int kIdBits = 16;
@@ -111,14 +244,19 @@ std::array<int64_t, 5> CountWithTexts(const QStringList& lines)
 std::array<int64_t, 5> CoverageCounts(const QStringList& lines, int wheelPick)
 {
     std::array<int64_t, 5> counts{};
-    std::array<std::vector<Key>, 5> sets;
-    if (CountWithIds(lines, sets)) {
-        for (size_t i = 0; i < 5; ++i) {
-            std::sort(sets[i].begin(), sets[i].end());
-            counts[i] = std::unique(sets[i].begin(), sets[i].end()) - sets[i].begin();
+    if (!CountWithMasks(lines, counts)) {
+        counts = {};
+        std::array<std::vector<Key>, 5> sets;
+        for (std::vector<Key>& set : sets)
+            set.reserve(size_t(lines.size()) * 35);
+        if (CountWithIds(lines, sets)) {
+            for (size_t i = 0; i < 5; ++i) {
+                std::sort(sets[i].begin(), sets[i].end());
+                counts[i] = std::unique(sets[i].begin(), sets[i].end()) - sets[i].begin();
+            }
+        } else {
+            counts = CountWithTexts(lines);
         }
-    } else {
-        counts = CountWithTexts(lines);
     }
     for (int k = 3; k <= 7; ++k) {
         if (wheelPick < k)

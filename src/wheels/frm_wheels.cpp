@@ -1,14 +1,12 @@
 #include "wheels/frm_wheels.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QMimeData>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
@@ -70,6 +68,7 @@ QWidget* Band(QWidget* parent, const QRect& r, const QColor& border)
     band->setGeometry(r);
     band->setStyleSheet(QStringLiteral("QLabel { background: rgb(244,246,254); border: 1px solid %1; }")
                             .arg(border.name()));
+    band->setAttribute(Qt::WA_TransparentForMouseEvents);
     band->lower();
     return band;
 }
@@ -95,79 +94,6 @@ QToolButton* Button(QWidget* parent, const QString& name, const QString& text, c
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- number box
-
-QString DroppedBoxText(const QString& dropped)
-{
-    QString out;
-    for (QChar c : dropped.mid(4, 2)) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            out += c;
-    }
-    return out;
-}
-
-NumberBoxEdit::NumberBoxEdit(QWidget* parent) : QLineEdit(parent)
-{
-    setMaxLength(2);
-    setAlignment(Qt::AlignCenter);
-    setAcceptDrops(true);
-    setFont(Font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& t) { setToolTip(QStringLiteral("Ball Number ") + t); });
-    setToolTip(QStringLiteral("Ball Number "));
-}
-
-void NumberBoxEdit::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        focusNextChild();
-        return;
-    }
-    const QString t = event->text();
-    const bool digit = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
-    const bool editing = key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left ||
-                         key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Tab ||
-                         key == Qt::Key_Backtab || event->matches(QKeySequence::SelectAll) ||
-                         event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut);
-    if (digit || editing || t.isEmpty()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    QApplication::beep();
-}
-
-void NumberBoxEdit::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    emit focused();
-}
-
-void NumberBoxEdit::focusOutEvent(QFocusEvent* event)
-{
-    if (text().size() == 1)
-        setText(QStringLiteral("0") + text());
-    QLineEdit::focusOutEvent(event);
-}
-
-void NumberBoxEdit::dragEnterEvent(QDragEnterEvent* event)
-{
-    event->acceptProposedAction();
-}
-
-void NumberBoxEdit::dragMoveEvent(QDragMoveEvent* event)
-{
-    event->acceptProposedAction();
-}
-
-void NumberBoxEdit::dropEvent(QDropEvent* event)
-{
-    const QMimeData* data = event->mimeData();
-    setText(DroppedBoxText(data && data->hasText() ? data->text() : QString()));
-    event->acceptProposedAction();
-}
 
 // ---------------------------------------------------------------- window
 
@@ -273,6 +199,14 @@ void Frm_Wheels::build()
     picWait_->setAutoFillBackground(true);
     picWait_->setGeometry(list2_->geometry());
     picWait_->hide();
+    listNotice_ = new QLabel(this);
+    listNotice_->setObjectName(QStringLiteral("ListNotice"));
+    listNotice_->setWordWrap(true);
+    listNotice_->setAlignment(Qt::AlignCenter);
+    listNotice_->setFont(Font(QStringLiteral("Arial"), 9.75));
+    listNotice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    listNotice_->setGeometry(list2_->geometry().adjusted(12, 12, -12, -12));
+    listNotice_->hide();
 
     // Ticket list.
     lstWheel_ = new QTreeWidget(this);
@@ -329,6 +263,8 @@ void Frm_Wheels::build()
         box->setGeometry(Twips(390 + col * 300, top, 300, 300));
         box->hide();
         connect(box, &NumberBoxEdit::focused, this, [this] { recolour(); });
+        connect(box, &QLineEdit::textChanged, this, [this] { boxEdited(); });
+        connect(box, &NumberBoxEdit::entered, this, [this, i] { boxEntered(i); });
         boxEdits_[size_t(i)] = box;
         auto* label = new QLabel(QString::number(i + 1), picture4_);
         label->setAlignment(Qt::AlignCenter);
@@ -394,11 +330,7 @@ void Frm_Wheels::build()
     connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { GenerateiT_Click(); });
     connect(generateIt_, &QToolButton::clicked, this, &Frm_Wheels::GenerateiT_Click);
     for (int index : {0, 3, 4, 6}) {
-        connect(picture6_[size_t(index)], &QToolButton::clicked, this, [this, index] {
-            DoWheelCommand(index);
-            if (index == 0 || index == 4)
-                GenerateiT_Click();
-        });
+        connect(picture6_[size_t(index)], &QToolButton::clicked, this, [this, index] { DoWheelCommand(index); });
     }
     connect(cmdPrint_, &QToolButton::clicked, this, [this] { ShowWheelReport(false); });
     connect(pictureReportBalls_, &QToolButton::clicked, this, [this] { ShowWheelReport(true); });
@@ -407,10 +339,17 @@ void Frm_Wheels::build()
 
 bool Frm_Wheels::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter || (event->type() == QEvent::MouseMove && hints_.value(watched).isEmpty())) {
-        auto it = hints_.constFind(watched);
-        if (it != hints_.cend())
+    // A move over a panel's own background empties the line; a move that a
+    // control passed on to its panel leaves the control's hint.
+    auto it = hints_.constFind(watched);
+    if (it != hints_.cend()) {
+        if (event->type() == QEvent::Enter) {
             labelInfo_->setText(it.value());
+        } else if (event->type() == QEvent::MouseMove && it.value().isEmpty()) {
+            auto* panel = static_cast<QWidget*>(watched);
+            if (!panel->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                labelInfo_->setText(QString());
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -434,6 +373,9 @@ void Frm_Wheels::Load()
     if (loaded_)
         return;
     loaded_ = true;
+    // The set gate belongs to one window: a new window applies its first set.
+    LastStrategyCode = 0;
+    LastStrategyTitle.clear();
     TrapStep([&] {
         cmbWheelPick_->setEditText(QString::number(CurrentGame.Pick));
         labelMatchInAny_->setText(GetLanguage(2701, QString(), 0));
@@ -474,14 +416,20 @@ void Frm_Wheels::LoadWheels(int tpick)
     list2_->setCurrentRow(-1);
     list2_->clearSelection();
     list2_->show();
+    const bool missing = !QFileInfo::exists(DataPaths.WheelsPath);
+    listNotice_->setText(missing ? MissingWheelFileNotice(tpick) : QString());
+    listNotice_->setVisible(missing);
+    listNotice_->raise();
 }
 
 void Frm_Wheels::CboMatch_Click(const QString& text)
 {
+    // The pick in use (and so the wheel file in use) stays.
+    const QString pick = cmbWheelPick_->currentText();
     cmbWheelPick_->clear();
     cmbWheelPick_->addItems(PicksForGuarantee(text));
-    cmbWheelPick_->setEditText(QStringLiteral("6"));
-    LoadWheels(6);
+    cmbWheelPick_->setEditText(pick);
+    LoadWheels(RoundedNumber(pick));
 }
 
 void Frm_Wheels::CmbWheelPick_Click(const QString& text)
@@ -507,10 +455,13 @@ void Frm_Wheels::CmbType_Click(const QString& text)
         boxes_[size_t(j)].text = QString::number(j + 1);
     }
     pushBoxes();
+    LastStrategyCode = 0;
+    LastStrategyTitle.clear();
     const bool reduced = text == kTypeReduced;
     cboMatch_->setVisible(reduced);
     labelMatchInAny_->setVisible(reduced);
     LoadWheels(RoundedNumber(cmbWheelPick_->currentText()));
+    clearTickets(TicketsCleared::NoWheel);
     picWait_->hide();
 }
 
@@ -550,17 +501,16 @@ void Frm_Wheels::List2_Click(int row)
         list3_->clear();
     }
     if (w) {
-        {
-            QSignalBlocker block(list3_);
-            list3_->addItems(VariantEntries(w->variants));
-        }
-        if (list3_->count() > 0)
-            List3_Click(0);
+        QSignalBlocker block(list3_);
+        list3_->addItems(VariantEntries(w->variants));
+        list3_->setCurrentRow(list3_->count() > 0 ? 0 : -1);
     }
     list3_->raise();
     showNumberBoxes(std::min(CurrentWheel.Wheel_Pool, kVisibleNumberBoxes));
     list1_->setEnabled(true);
+    // The number set fills the boxes; the tickets are made of what they then hold.
     CmbFilters_Click();
+    followBoxes();
     picWait_->hide();
 }
 
@@ -655,96 +605,12 @@ void Frm_Wheels::List1_Click(int row)
                 lstWheel_->show();
         }
     }
-    const int blanks = BlankBoxCount(boxes_, std::min(CurrentWheel.Wheel_Pool, kVisibleNumberBoxes));
-    if (blanks > 0) {
-        ClearBox(rtb1());
-        WriteWheelRuns(rtb1(), BlankBoxNoticeRuns(blanks));
-    }
     ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
     pushBoxes();
+    followBoxes();
 }
 
-// ---------------------------------------------------------------- tickets
-
-QList<QStringList> Frm_Wheels::ticketRows() const
-{
-    QList<QStringList> rows;
-    for (int i = 0; i < lstWheel_->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = lstWheel_->topLevelItem(i);
-        QStringList cells;
-        for (int c = 0; c < 7; ++c)
-            cells << item->text(c);
-        while (!cells.isEmpty() && cells.last().isEmpty())
-            cells.removeLast();
-        rows << cells;
-    }
-    return rows;
-}
-
-void Frm_Wheels::GenerateiT_Click()
-{
-    ticketLines_.clear();
-    if (DataPaths.WheelsPath.isEmpty())
-        return;
-    lstWheel_->clear();
-    sections_ = ReadWheelSections(DataPaths.WheelsPath);
-    const QString title = list2_->currentItem() ? list2_->currentItem()->text() : QString();
-    const WheelSection* w = FindWheel(sections_, cmbType_->currentText(), title);
-    if (w && WheelRefusal(w->summary).isEmpty()) {
-        SetCurrentWheel(w, title);
-        const QString variant = list3_->currentItem() ? list3_->currentItem()->text() : QString();
-        const QString ranks = ReadVariant(DataPaths.WheelsPath, w->id, variant);
-        pullBoxes();
-        QStringList boxTexts;
-        for (int i = 0; i < w->summary.numbers; ++i)
-            boxTexts << boxes_[size_t(i)].text;
-        WheelNumbers = boxTexts;
-        const TicketGeneration g = GenerateTickets(ranks, w->summary.numbers, w->summary.pick, boxTexts);
-        QList<QTreeWidgetItem*> items;
-        for (const QStringList& row : g.rows)
-            items << new QTreeWidgetItem(row);
-        lstWheel_->addTopLevelItems(items);
-        applyTicketSort();
-        ticketLines_ = g.lines;
-        if (g.shortTicket)
-            platform::MsgBox(kShortTicketMessage);
-        if (!g.duplicates.isEmpty())
-            platform::MsgBox(DuplicateNumbersMessage(g.duplicates), platform::MsgButtons::Ok,
-                             platform::MsgIcon::Exclamation);
-    }
-    writeCoverage();
-    lstWheel_->raise();
-}
-
-void Frm_Wheels::writeCoverage()
-{
-    CurrentWheel.WheelCovered = CoverageCounts(ticketLines_, CurrentWheel.Wheel_Pick);
-    const CoveragePanels p = MakeCoveragePanels(CurrentWheel);
-    CurrentWheel.WheelWaysToWin = p.waysToWin;
-    ClearBox(rtb1());
-    WriteWheelRuns(rtb1(), p.rtb1);
-    rtb1_->moveCursor(QTextCursor::Start);
-    ClearBox(rtb2());
-    WriteWheelRuns(rtb2(), p.rtb2);
-    rtb2_->moveCursor(QTextCursor::Start);
-}
-
-void Frm_Wheels::applyTicketSort()
-{
-    if (sortedMode_)
-        lstWheel_->sortItems(sortColumn_, sortOrder_);
-    lstWheel_->header()->setSortIndicatorShown(sortedMode_);
-    if (sortedMode_)
-        lstWheel_->header()->setSortIndicator(sortColumn_, sortOrder_);
-}
-
-void Frm_Wheels::LstWheel_ColumnClick(int column)
-{
-    sortColumn_ = column;
-    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    sortedMode_ = true;
-    applyTicketSort();
-}
+// ---------------------------------------------------------------- commands
 
 void Frm_Wheels::DoWheelCommand(int index)
 {
@@ -761,6 +627,7 @@ void Frm_Wheels::DoWheelCommand(int index)
             boxes_[size_t(i)].text = texts[i];
         ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
         pushBoxes();
+        GenerateiT_Click();
         break;
     }
     case 1:
@@ -799,10 +666,16 @@ void Frm_Wheels::DoWheelCommand(int index)
 void Frm_Wheels::CheckForWin()
 {
     const QString title = QStringLiteral("Check for win");
-    const QString last = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSearch"),
-                                              QStringLiteral("1 2 3 4 5 6"));
+    if (lstWheel_->topLevelItemCount() == 0) {
+        platform::MsgBox(QStringLiteral("There are no tickets to check. Choose a wheel, fill the number boxes and "
+                                        "press Generate."));
+        return;
+    }
+    const int count = CurrentWheel.Wheel_Pick > 0 ? CurrentWheel.Wheel_Pick : CurrentGame.Pick;
+    const QString last = WheelWinPrefill(
+        platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSearch")), count);
     bool ok = true;
-    QString typed = platform::InputBox(WheelWinPrompt(cmbWheelPick_->currentText()), title, last, &ok);
+    QString typed = platform::InputBox(WheelWinPrompt(QString::number(count)), title, last, &ok);
     if (!ok || typed.isEmpty())
         return;
     QString cleaned = CleanWheelWinEntry(typed);

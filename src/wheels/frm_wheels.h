@@ -2,12 +2,13 @@
 // The wheels window Frm_Wheels: wiring of the wheel list, the number boxes, the
 // number sets, the tickets, the coverage panels, the check for wins and the
 // wheel report to the plain code of this folder.
-#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
+#include "wheels/number_box_edit.h"
 #include "wheels/number_sets.h"
+#include "wheels/wheel_boxes.h"
 #include "wheels/wheel_file.h"
 
 class QComboBox;
@@ -22,27 +23,6 @@ namespace ixo {
 
 class FrmWheel;
 class FrmStepByStep;
-
-// One number box: digits only, Enter or Space move on, a single digit gets a
-// leading zero when the box is left, a drop takes the digits of the 5th and 6th
-// characters of the dropped text.
-class NumberBoxEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit NumberBoxEdit(QWidget* parent = nullptr);
-signals:
-    void focused();
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-};
-
-// The box text a drop gives: characters 5 and 6 of the text, digits only.
-QString DroppedBoxText(const QString& dropped);
 
 class Frm_Wheels : public QWidget {
     Q_OBJECT
@@ -83,6 +63,7 @@ public:
     QTextDocument* rtb1() const;
     QTextDocument* rtb2() const;
     QLabel* labelInfo() const { return labelInfo_; }
+    QLabel* listNotice() const { return listNotice_; }
     NumberBoxEdit* numberBox(int i) const { return i >= 0 && i < kVisibleNumberBoxes ? boxEdits_[size_t(i)] : nullptr; }
     QStringList ticketLines() const { return ticketLines_; }
     QList<QStringList> ticketRows() const;
@@ -98,6 +79,12 @@ private:
     void pushBoxes();
     void recolour();
     void showNumberBoxes(int count);
+    int wheelBoxCount() const;
+    QString ticketSource() const;
+    void followBoxes();
+    void boxEdited();
+    void boxEntered(int index);
+    void clearTickets(TicketsCleared why, const QString& detail = QString());
     void writeCoverage();
     void applyTicketSort();
     void hint(QWidget* w, const QString& text);
@@ -108,6 +95,7 @@ private:
     PoolLists lists_;
     NumberBoxes boxes_{};
     QStringList ticketLines_;
+    QString ticketSource_;   // what the tickets shown were made of; "" without tickets
     bool sortedMode_ = false;
     int sortColumn_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
@@ -124,6 +112,7 @@ private:
     QListWidget* list2_ = nullptr;
     QListWidget* list3_ = nullptr;
     QLabel* picWait_ = nullptr;
+    QLabel* listNotice_ = nullptr;
     QTreeWidget* lstWheel_ = nullptr;
     QWidget* picture1_ = nullptr;
     QWidget* picture4_ = nullptr;

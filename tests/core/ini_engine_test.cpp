@@ -457,3 +457,30 @@ TEST(IniRead, SeveralKeysReadOnceWithDefaultsWrittenAsOneReplacement)
     EXPECT_EQ(created.count(), 1);
     EXPECT_EQ(ReadBytes(missing), QByteArray("[S]\r\na=A\r\nb=B\r\nc=C\r\n"));
 }
+
+// A large draw file lacking header keys: the defaults go into the header and
+// the draw lines follow byte for byte (LF-only lines and a last line without
+// a line end too), read and written once, without parsing the draws.
+TEST(IniWrite, LargeFileHeaderIsEditedAndItsDrawsCopiedThrough)
+{
+    const QByteArray header = "[Game Information]\r\nID=901\r\nPick=6\r\n\r\n";
+    QByteArray body = "[Draw Start]\r\n";
+    while (body.size() < 3 * 1024 * 1024)
+        body += "01 02 03 04 05 06 07 01/01/30 Sat\r\n";
+    body += "08 09 10 11 12 13 14 02/01/30 Sun\n[Draw End]\r\n[Tail]\r\nk=end";
+    const QString path = TempIni(header + body);
+    ixo::test::FileReplacements writes(path);
+    const quint64 before = IniBytesReadCount();
+
+    EXPECT_EQ(ReadIni("Game Information", "BB2Pool", "0", path), "0");
+    EXPECT_EQ(ReadIniKeys("game information", {{"BB1", "1"}, {"ID", "7"}, {"BB2", "0"}}, path),
+              QStringList({"1", "901", "0"}));
+    EXPECT_EQ(writes.count(), 2);
+    EXPECT_EQ(ReadBytes(path),
+              "[Game Information]\r\nID=901\r\nPick=6\r\nBB2Pool=0\r\nBB1=1\r\nBB2=0\r\n\r\n" + body);
+    EXPECT_LT(IniBytesReadCount() - before, quint64(body.size() / 4));
+    // A key of a later section is written in place the same way.
+    EXPECT_TRUE(WriteIni("Tail", "k", "new", path));
+    EXPECT_TRUE(ReadBytes(path).endsWith("[Draw End]\r\n[Tail]\r\nk=new\r\n"));
+    EXPECT_EQ(ReadIni("Game Information", "BB2Pool", "", path), "0");
+}

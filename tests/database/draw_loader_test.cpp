@@ -7,6 +7,7 @@
 
 #include "core/event_yield.h"
 #include "core/ini.h"
+#include "common/odd_draw_files.h"
 #include "database_fixture.h"
 
 namespace ixo::test {
@@ -73,55 +74,40 @@ TEST_F(DrawLoaderTest, FreshStartWritesAndLoadsTheDefaultDrawFile)
 TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
 {
     struct Case {
-        const char* name;
-        QStringList header;
-        QStringList lines;
         QList<QStringList> rows;  // cells 1..5, bonus 1, bonus 2, date, day
         QString skipped = {};     // the message on skipped lines, if any
     };
-    const QStringList p5b2 = GameHeader(5, 50, 1, 1);
-    const QStringList p5b1 = GameHeader(5, 50, 1, 0);
     const QStringList a = {"01", "02", "03", "04", "05", "06", "07", "02/01/09", "Fri"};
+    // In the order of OddDrawFiles().
     const QList<Case> cases = {
-        {"comma inside a line makes two non-draw pieces", p5b2,
-         {"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13,14 15 01 02 09/01/09 Fri"}, {a},
-         SkippedLinesText(1, 13)},
-        {"lower-case start marker is no start", {}, {}, {}},
-        {"missing bonus and date are not inherited", p5b2,
-         {"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13 14 15"},
-         {a, {"11", "12", "13", "14", "15", "", "", "", ""}}},
-        {"tab separators and unsorted numbers", p5b1, {"5\t12\t3\t40\t22\t7\t02/01/09\tSat"},
-         {{"03", "05", "12", "22", "40", "07", "", "02/01/09", "Fri"}}},
-        {"runs of blanks", p5b2, {"01  02   03    04     05 06 07 02/01/09 Fri"}, {a}},
-        {"month-first dates", GameHeader(5, 50, 1, 1, "USA"), {"01 02 03 04 05 06 07 01/02/09 Fri"},
-         {{"01", "02", "03", "04", "05", "06", "07", "01/02/09", "Fri"}}},
-        {"draw end then more lines", p5b2,
-         {"01 02 03 04 05 06 07 02/01/09 Fri", "[Draw End]", "11 12 13 14 15 01 02 09/01/09 Fri"}, {a}},
-        {"lower-case draw end ends too", p5b2,
-         {"01 02 03 04 05 06 07 02/01/09 Fri", "[draw end]", "11 12 13 14 15 01 02 09/01/09 Fri"}, {a}},
-        {"blank line ends the list", p5b2,
-         {"01 02 03 04 05 06 07 02/01/09 Fri", "", "11 12 13 14 15 01 02 09/01/09 Fri"}, {a}},
-        {"malformed line skipped, list goes on", p5b2,
-         {"01 02 03 04 05 06 07 02/01/09 Fri", "garbage", "[Draw Start]", "01 02 03 04 05 06 07 02/01/09 Fri"},
-         {a, a}, SkippedLinesText(2, 13)},
+        {{a}, SkippedLinesText(1, 13)},  // comma inside a line makes two non-draw pieces
+        {{}},                            // lower-case start marker is no start
+        {{a, {"11", "12", "13", "14", "15", "", "", "", ""}}},  // missing bonus and date are not inherited
+        {{{"03", "05", "12", "22", "40", "07", "", "02/01/09", "Fri"}}},  // tab separators and unsorted numbers
+        {{a}},                                                          // runs of blanks
+        {{{"01", "02", "03", "04", "05", "06", "07", "01/02/09", "Fri"}}},  // month-first dates
+        {{a}},                                                          // draw end then more lines
+        {{a}},                                                          // lower-case draw end ends too
+        {{a}},                                                          // blank line ends the list
+        {{a, a}, SkippedLinesText(2, 13)},                              // malformed line skipped, list goes on
     };
-    int fileNo = 0;
-    for (const Case& c : cases) {
+    const QList<OddDrawFile> files = OddDrawFiles();
+    ASSERT_EQ(files.size(), cases.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const Case& c = cases[i];
+        const char* name = files[i].name;
         ResetDatabaseState();
-        QByteArray bytes = DrawFileBytes(c.header, c.lines);
-        if (c.header.isEmpty())  // the lower-case marker case
-            bytes = CrLf(QStringList{"[Game Information]"} + p5b2 + QStringList{"[draw start]"} + QStringList{a.join(' ')});
-        InstallActiveDrawFile(QStringLiteral("odd%1.ixodb").arg(++fileNo), bytes);
+        InstallActiveDrawFile(QStringLiteral("odd%1.ixodb").arg(i + 1), files[i].bytes);
         const LoadedList load = LoadActive();
         QList<QStringList> got;
         for (const DrawGridRow& r : load.rows)
             got << QStringList{r[0], r[1], r[2], r[3], r[4], r[kGridBonus1Cell], r[kGridBonus2Cell],
                                r[kGridDateCell], r[kGridDayCell]};
-        EXPECT_EQ(got, c.rows) << c.name;
-        EXPECT_EQ(DrawCount, c.rows.size()) << c.name;
-        EXPECT_EQ(DrawsBackCount, c.rows.size()) << c.name;
-        EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.rows.size()) << c.name;
-        EXPECT_EQ(messages.texts(), c.skipped.isEmpty() ? QStringList() : QStringList{c.skipped}) << c.name;
+        EXPECT_EQ(got, c.rows) << name;
+        EXPECT_EQ(DrawCount, c.rows.size()) << name;
+        EXPECT_EQ(DrawsBackCount, c.rows.size()) << name;
+        EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.rows.size()) << name;
+        EXPECT_EQ(messages.texts(), c.skipped.isEmpty() ? QStringList() : QStringList{c.skipped}) << name;
         messages.requests.clear();
     }
 }

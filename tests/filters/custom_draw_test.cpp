@@ -14,10 +14,7 @@ class CustomDrawTest : public FilterTest {};
 
 QStringList FileLines(const FilteredReload& r)
 {
-    QStringList lines;
-    for (const FilteredDraw& d : r.draws)
-        lines << d.fileLine;
-    return lines;
+    return FilteredFileLines(DataPaths.DataBasePath, r).value_or(QStringList());
 }
 
 TEST_F(CustomDrawTest, SavedFilterReloadsAsTheActiveDrawFileWithTheSameTables)
@@ -26,7 +23,7 @@ TEST_F(CustomDrawTest, SavedFilterReloadsAsTheActiveDrawFileWithTheSameTables)
     DrawFilterSettings filter;
     filter.year = "10";
     const FilteredReload r = LoadDatabasex(active, filter);
-    ASSERT_EQ(r.draws.size(), 37);
+    ASSERT_EQ(r.size(), 37);
     const DrawStatsRecord filtered = DrawStats;
 
     const CustomDrawHeader header = ActiveGameCustomHeader(active, r.dateFormat);

@@ -2,7 +2,9 @@
 // the rebuilt statistics and the faulty lines it must get past.
 #include <QFile>
 
+#include "common/odd_draw_files.h"
 #include "core/ini.h"
+#include "database/draw_columns.h"
 #include "filter_fixture.h"
 
 namespace ixo::test {
@@ -41,7 +43,7 @@ TEST_F(DrawFilterTest, FiltersOverTheDefaultDrawFile)
     for (const FilterCase& c : cases) {
         const FilteredReload r = LoadDatabasex(path, c.filter);
         EXPECT_TRUE(r.fileRead) << c.name;
-        EXPECT_EQ(r.draws.size(), c.draws) << c.name;
+        EXPECT_EQ(r.size(), c.draws) << c.name;
         EXPECT_EQ(DrawCount, c.draws) << c.name;
     }
     // The game fields come from the header; the first draw's line, sums and group code.
@@ -51,12 +53,13 @@ TEST_F(DrawFilterTest, FiltersOverTheDefaultDrawFile)
     EXPECT_EQ(CurrentGame.Pool, 50);
     EXPECT_EQ(DrawStats.SumMin, 15);
     EXPECT_EQ(DrawStats.SumMax, 240);
-    ASSERT_FALSE(all.draws.isEmpty());
-    EXPECT_EQ(all.draws[0].listLine, "29 30 36 37 48 01 06 02/01/09 Fri");
-    EXPECT_EQ(all.draws[0].mainSum, 180);
-    EXPECT_EQ(all.draws[0].bonusSum, 181);
-    EXPECT_EQ(all.draws[0].groupCode, "23334 15");  // main numbers only
-    EXPECT_EQ(all.draws[0].fileLine, "29 30 36 37 48 01 06 02/01/09 Fri");
+    ASSERT_FALSE(all.isEmpty());
+    const FilteredDraw first = all.Draw(0);
+    EXPECT_EQ(first.listLine, "29 30 36 37 48 01 06 02/01/09 Fri");
+    EXPECT_EQ(first.mainSum, 180);
+    EXPECT_EQ(first.bonusSum, 181);
+    EXPECT_EQ(first.groupCode, "23334 15");  // main numbers only
+    EXPECT_EQ(FilteredFileLines(path, all).value_or(QStringList()).value(0), "29 30 36 37 48 01 06 02/01/09 Fri");
 }
 
 // With every filter open the tables are the full loader's, and a weekday filter
@@ -67,7 +70,7 @@ TEST_F(DrawFilterTest, AllOpenGivesTheFullLoadersTablesOnTheRealHistory)
     const DrawStatsRecord full = FullLoadStats();
     ASSERT_GT(full.DrawCount, 1700);
     const FilteredReload r = LoadDatabasex(path, {});
-    EXPECT_EQ(r.draws.size(), full.DrawCount);
+    EXPECT_EQ(r.size(), full.DrawCount);
     EXPECT_EQ(DrawStats.DrawCount, full.DrawCount);
     for (int s = 0; s < kBallSelections; ++s) {
         EXPECT_EQ(DrawStats.AppearanceCounts[s], full.AppearanceCounts[s]) << "selection " << s;
@@ -78,10 +81,10 @@ TEST_F(DrawFilterTest, AllOpenGivesTheFullLoadersTablesOnTheRealHistory)
     tuesday.weekday = "Tuesday";
     const FilteredReload t = LoadDatabasex(path, tuesday);
     int tuesdays = 0;
-    for (const FilteredDraw& d : r.draws)
-        tuesdays += d.listLine.endsWith("Tue");
+    for (qsizetype i = 0; i < r.size(); ++i)
+        tuesdays += r.ListLine(i).endsWith("Tue");
     EXPECT_GT(tuesdays, 0);
-    EXPECT_EQ(t.draws.size(), tuesdays);
+    EXPECT_EQ(t.size(), tuesdays);
     int64_t main = 0;
     for (int32_t v : DrawStats.AppearanceCounts[0])
         main += v;
@@ -112,42 +115,73 @@ TEST_F(DrawFilterTest, NumberSelectorsMatchMainNumbersAndBonusBallOne)
             << c.filter.numbers[0].toStdString() << " " << c.filter.numbers[1].toStdString();
 }
 
-// Lines the reload must get past: a blank line, a line without a date, a
-// number out of range, markers in other letters, a second draw list.
-TEST_F(DrawFilterTest, FaultyLinesAreSkippedAndTheRestCounted)
+// Lines the reload must get past: a line without a date, a number out of
+// range, a lower-case start marker (no start), and a blank line, which ends
+// the draws as it does for the loader.
+TEST_F(DrawFilterTest, FaultyLinesAreSkippedAndABlankLineEndsTheDraws)
 {
     QStringList lines = Header(5, 50, 1, 1);
     lines[lines.size() - 1] = "[draw start]";
-    lines << "01 02 03 04 05 01 02 01/01/10 Fri"
-          << ""
+    lines << "30 31 32 33 34 01 02 25/12/09 Fri"
+          << "[Draw Start]"
+          << "01 02 03 04 05 01 02 01/01/10 Fri"
           << "06 07 08 09 10 03 04 no date"
           << "07 123 13 14 15 05 06 15/01/10 Fri"
-          << "[DRAW END]"
+          << ""
           << "20 21 22 23 24 01 02 22/01/10 Fri"
           << "[Draw Start]"
           << "25 26 27 28 29 01 02 29/01/10 Fri";
     const QString path = InstallDrawFile("faulty.ixodb", CrLfBytes(lines));
 
     const FilteredReload all = LoadDatabasex(path, {});
-    ASSERT_EQ(all.draws.size(), 4);
-    EXPECT_EQ(DrawCount, 4);
-    EXPECT_EQ(all.draws[1].listLine, "06 07 08 09 10 03 04");  // no date, no stale one either
-    EXPECT_EQ(all.draws[3].listLine, "25 26 27 28 29 01 02 29/01/10 Fri");
-    // 123 counts nowhere (not as 12); 7 counts twice, 22 after the end marker not at all.
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(DrawCount, 3);
+    EXPECT_EQ(all.ListLine(0), "01 02 03 04 05 01 02 01/01/10 Fri");
+    EXPECT_EQ(all.ListLine(1), "06 07 08 09 10 03 04");  // no date, no stale one either
+    EXPECT_EQ(FilteredFileLines(path, all), QStringList({"01 02 03 04 05 01 02 01/01/10 Fri",
+                                                         "06 07 08 09 10 03 04 no date",
+                                                         "07 123 13 14 15 05 06 15/01/10 Fri"}));
+    // 123 counts nowhere (not as 12); 7 counts twice; nothing after the blank line counts.
     EXPECT_EQ(DrawStats.AppearanceCounts[0][12], 0);
     EXPECT_EQ(DrawStats.AppearanceCounts[0][7], 2);
     EXPECT_EQ(DrawStats.AppearanceCounts[0][22], 0);
-    EXPECT_EQ(DrawStats.AppearanceCounts[13][1], 2);
-    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][25], 0);
-    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][1], 3);
+    EXPECT_EQ(DrawStats.AppearanceCounts[0][30], 0);
+    EXPECT_EQ(DrawStats.AppearanceCounts[13][1], 1);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][13], 0);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][1], 2);
+    EXPECT_EQ(DrawStats.DrawsSinceLastSeen[0][25], 3);
 
     // The dateless line fails every date filter that is set.
     DrawFilterSettings friday;
     friday.weekday = "Friday";
-    EXPECT_EQ(LoadDatabasex(path, friday).draws.size(), 3);
+    EXPECT_EQ(LoadDatabasex(path, friday).size(), 2);
     DrawFilterSettings january;
     january.month = "01";
-    EXPECT_EQ(LoadDatabasex(path, january).draws.size(), 3);
+    EXPECT_EQ(LoadDatabasex(path, january).size(), 2);
+}
+
+// With every filter open the filter lists exactly the draws the loader loaded,
+// whether it takes them from the load or reads the file itself.
+TEST_F(DrawFilterTest, EveryFilterOpenListsTheLoadedDrawsOfAnyFile)
+{
+    int fileNo = 0;
+    for (const OddDrawFile& file : OddDrawFiles()) {
+        const QString path = InstallDrawFile(QStringLiteral("odd%1.ixodb").arg(++fileNo), file.bytes);
+        FullLoadStats();
+        const DrawColumns loaded = LoadedDraws();
+        const int32_t loadedCount = DrawCount;
+        for (const bool fromLoad : {true, false}) {
+            if (!fromLoad)
+                ClearLoadedDraws();
+            const FilteredReload r = LoadDatabasex(path, {});
+            ASSERT_EQ(r.size(), loadedCount) << file.name;
+            EXPECT_EQ(DrawCount, loadedCount) << file.name;
+            for (int i = 0; i < loadedCount; ++i) {
+                EXPECT_EQ(r.draws.Row(r.rows[i]), loaded.Row(i)) << file.name << " draw " << i;
+                EXPECT_EQ(r.draws.InfoLine(r.rows[i]), loaded.InfoLine(i)) << file.name << " draw " << i;
+            }
+        }
+    }
 }
 
 TEST_F(DrawFilterTest, DatesFollowTheFilesDateOrder)
@@ -159,10 +193,10 @@ TEST_F(DrawFilterTest, DatesFollowTheFilesDateOrder)
     DrawFilterSettings day;
     day.day = "05";
     const FilteredReload r = LoadDatabasex(path, day);
-    ASSERT_EQ(r.draws.size(), 1);
-    EXPECT_EQ(r.draws[0].listLine, "01 02 03 04 05 01/05/10 Tue");
-    EXPECT_EQ(r.draws[0].bonusSum, 0);  // no bonus ball
-    EXPECT_EQ(DrawFileYears(path), QStringList({"10"}));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.ListLine(0), "01 02 03 04 05 01/05/10 Tue");
+    EXPECT_EQ(r.BonusSum(0), 0);  // no bonus ball
+    EXPECT_EQ(DrawYears(r.draws), QStringList({"10"}));
 }
 
 // Games of every size are listed with their numbers and filtered on them.
@@ -172,18 +206,18 @@ TEST_F(DrawFilterTest, GamesOfOneToTwelveNumbersAreListedAndFiltered)
     seven << "01 05 09 13 17 21 25 33 06/01/10 Wed" << "02 06 10 14 18 22 26 07 13/01/10 Wed";
     const QString path7 = InstallDrawFile("seven.ixodb", CrLfBytes(seven));
     FilteredReload r = LoadDatabasex(path7, NumbersFilter({"7"}));
-    ASSERT_EQ(r.draws.size(), 1);  // 7 as bonus ball
-    EXPECT_EQ(r.draws[0].listLine, "02 06 10 14 18 22 26 07 13/01/10 Wed");
-    EXPECT_EQ(r.draws[0].bonusSum, 98 + 7);
+    ASSERT_EQ(r.size(), 1);  // 7 as bonus ball
+    EXPECT_EQ(r.ListLine(0), "02 06 10 14 18 22 26 07 13/01/10 Wed");
+    EXPECT_EQ(r.BonusSum(0), 98 + 7);
     EXPECT_EQ(DrawStats.AppearanceCounts[7][26], 1);
 
     QStringList eight = Header(8, 80, 0, 0);
     eight << "01 10 20 30 40 50 60 70 06/01/10 Wed";
     const QString path8 = InstallDrawFile("eight.ixodb", CrLfBytes(eight));
     r = LoadDatabasex(path8, NumbersFilter({"70"}));
-    ASSERT_EQ(r.draws.size(), 1);
-    EXPECT_EQ(r.draws[0].listLine, "01 10 20 30 40 50 60 70 06/01/10 Wed");
-    EXPECT_EQ(r.draws[0].groupCode, "01234567 28");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.ListLine(0), "01 10 20 30 40 50 60 70 06/01/10 Wed");
+    EXPECT_EQ(r.GroupCode(0), "01234567 28");
     EXPECT_EQ(DrawStats.AppearanceCounts[8][70], 1);
 }
 
@@ -194,8 +228,8 @@ TEST_F(DrawFilterTest, HeaderGainsMissingBonusKeysAsZeroAndAnUnreadableFileGives
     ASSERT_TRUE(WriteBytes(path, CrLfBytes({"[Game Information]", "Name=Bare", "Pick=3", "Pool=9", "[Draw Start]",
                                             "1 2 3 01/01/10 Fri"})));
     const FilteredReload r = LoadDatabasex(path, {});
-    EXPECT_EQ(r.draws.size(), 1);
-    EXPECT_EQ(r.draws[0].listLine, "01 02 03 01/01/10 Fri");
+    EXPECT_EQ(r.size(), 1);
+    EXPECT_EQ(r.ListLine(0), "01 02 03 01/01/10 Fri");
     EXPECT_EQ(ReadIni("Game Information", "BB1", "", path), "0");
     EXPECT_EQ(ReadIni("Game Information", "BB2Pool", "", path), "0");
 
@@ -203,7 +237,7 @@ TEST_F(DrawFilterTest, HeaderGainsMissingBonusKeysAsZeroAndAnUnreadableFileGives
     const QString missing = DatabasesDir() + "missing.ixodb";
     const FilteredReload none = LoadDatabasex(missing, {});
     EXPECT_FALSE(none.fileRead);
-    EXPECT_TRUE(none.draws.isEmpty());
+    EXPECT_TRUE(none.isEmpty());
     EXPECT_EQ(DrawCount, 1);
     EXPECT_EQ(DrawStats.AppearanceCounts[0][2], 1);
     EXPECT_EQ(CurrentGame.Pick, 3);
@@ -218,10 +252,12 @@ TEST_F(DrawFilterTest, YearListHoldsEachYearOnceOldestFirst)
     QStringList lines = Header(5, 50, 1, 1);
     lines << "01 02 03 04 05 01 02 30/12/09 Wed" << "01 02 03 04 05 01 02 01/01/10 Fri"
           << "01 02 03 04 05 01 02 02/01/09 Fri"  // back to 09: no second entry
+          << "01 02 03 04 05 01 02"               // no date
+          << "01 02 03 04 05 01 02 02/01/2031 Thu"
           << "[Draw End]" << "01 02 03 04 05 01 02 02/01/11 Sun";
     const QString path = InstallDrawFile("years.ixodb", CrLfBytes(lines));
-    EXPECT_EQ(DrawFileYears(path), QStringList({"09", "10"}));
-    EXPECT_TRUE(DrawFileYears(DatabasesDir() + "none.ixodb").isEmpty());
+    EXPECT_EQ(DrawYears(LoadDatabasex(path, {}).draws), QStringList({"09", "10", "31"}));
+    EXPECT_TRUE(DrawYears(LoadDatabasex(DatabasesDir() + "none.ixodb", {}).draws).isEmpty());
 }
 
 } // namespace

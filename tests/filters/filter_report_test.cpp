@@ -9,7 +9,7 @@ namespace {
 class FilterReportTest : public FilterTest {};
 
 QString Report(const DrawFilterSettings& filter, FilterReportKind kind, bool columns,
-               const QList<FilteredDraw>& draws = {})
+               const FilteredReload& draws = {})
 {
     FilterReportInput in;
     in.filter = filter;
@@ -26,7 +26,7 @@ TEST_F(FilterReportTest, WholeReportOfASmallFilter)
           << "01 04 07 25/01/10 Mon";
     const QString path = InstallDrawFile("small.ixodb", CrLfBytes(lines));
     const FilteredReload r = LoadDatabasex(path, {});
-    ASSERT_EQ(r.draws.size(), 4);
+    ASSERT_EQ(r.size(), 4);
 
     const QString bars24(24, '|'), bars18(18, '|');
     const QStringList expected = {
@@ -147,13 +147,13 @@ TEST_F(FilterReportTest, ReportSelectionPicksTheReports)
 TEST_F(FilterReportTest, DrawSumsFollowTheGameNotEarlierFigures)
 {
     const FilteredReload r = LoadDatabasex(InstallDefaultDrawFile(), {});
-    const QString text = Report({}, FilterReportKind::DrawSums, false, r.draws);
+    const QString text = Report({}, FilterReportKind::DrawSums, false, r);
     EXPECT_TRUE(text.contains("\r\nIn a 5/50 draw there are 226 possible sum totals\r\n"));
     EXPECT_TRUE(text.contains("\r\nThe sum totals in this draw range from 15 to 240\r\n"));
     EXPECT_TRUE(text.contains("\r\nFrom every possible combination the sum total 127.5 appears more times than any other\r\n"));
     EXPECT_TRUE(text.contains("\r\nDraw 1 total= 180    with BB=181\r\n"));
     EXPECT_TRUE(text.endsWith("\r\nDraw 89 total= 159    with BB=160\r\n")) << text.right(80).toStdString();
-    const QString columns = Report({}, FilterReportKind::DrawSums, true, r.draws);
+    const QString columns = Report({}, FilterReportKind::DrawSums, true, r);
     EXPECT_TRUE(columns.contains("\r\nDraw\tTotal\tTotalBB\r\n1\t180\t181\r\n"));
 
     // A 6/46 game after a 6/49 one: the figures left behind are not used.
@@ -162,7 +162,13 @@ TEST_F(FilterReportTest, DrawSumsFollowTheGameNotEarlierFigures)
     CurrentGame.Pick = 6;
     CurrentGame.Pool = 46;
     CurrentGame.BB1 = 0;
-    const QString six = Report({}, FilterReportKind::DrawSums, false, {FilteredDraw{"", 100, 0, "", ""}});
+    FilteredReload one;  // a single draw summing to 100
+    DrawReadOptions options;
+    options.pick = 6;
+    one.draws = DrawColumns::Read("[Draw Start]\r\n05 10 15 20 25 25 01/01/10\r\n", options);
+    one.rows = {0};
+    one.pick = 6;
+    const QString six = Report({}, FilterReportKind::DrawSums, false, one);
     EXPECT_TRUE(six.contains("\r\nThe sum totals in this draw range from 21 to 261\r\n"));
     EXPECT_TRUE(six.contains("\r\nIn a 6/46 draw there are 241 possible sum totals\r\n"));
     EXPECT_TRUE(six.contains("\r\nDraw 1 total = 100\r\n"));

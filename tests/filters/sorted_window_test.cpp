@@ -3,12 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "core/date_choice.h"
 #include "filter_fixture.h"
 #include "filters/sorted_window.h"
 #include "frame/frame_state.h"
@@ -19,6 +20,9 @@ namespace ixo::test {
 namespace {
 
 class SortedWindowTest : public FilterTest {};
+
+int Rows(const QListView* v) { return v->model()->rowCount(); }
+QString Text(const QListView* v, int row) { return v->model()->index(row, 0).data().toString(); }
 
 QStringList Items(QComboBox* c)
 {
@@ -44,10 +48,19 @@ TEST_F(SortedWindowTest, LoadFillsSelectorsListsAndReport)
     EXPECT_EQ(Items(w.Combo4()), QStringList({"All", "09", "10"}));
     EXPECT_EQ(w.Combo2()->currentText(), "All");
     EXPECT_EQ(w.Combo8()->currentText(), "All Days");
-    EXPECT_EQ(w.List5()->count(), 89);
-    EXPECT_EQ(w.List5()->item(0)->text(), "29 30 36 37 48 01 06 02/01/09 Fri");
+    EXPECT_EQ(Rows(w.List5()), 89);
+    EXPECT_EQ(Text(w.List5(), 0), "29 30 36 37 48 01 06 02/01/09 Fri");
+    EXPECT_TRUE(w.List5()->uniformItemSizes());
     EXPECT_TRUE(w.TxtResultsBox()->toPlainText().contains("Draws in Filter: \t89\n"));
     EXPECT_FALSE(w.TxtResultsBox()->toPlainText().contains('\r'));
+
+    // The list shows dates in the order the user chose, from the next activation on.
+    SaveDateFormatChoice("MM/DD/YY");
+    w.Form_Activate();
+    EXPECT_EQ(Text(w.List5(), 0), "29 30 36 37 48 01 06 01/02/09 Fri");
+    SaveDateFormatChoice(QString());
+    w.Form_Activate();
+    EXPECT_EQ(Text(w.List5(), 0), "29 30 36 37 48 01 06 02/01/09 Fri");
 
     // Number selectors: the one-line box follows the count of chosen numbers.
     EXPECT_FALSE(w.ChkLine()->isEnabled());
@@ -66,10 +79,10 @@ TEST_F(SortedWindowTest, LoadFillsSelectorsListsAndReport)
     EXPECT_EQ(w.ReportKind(), FilterReportKind::DrawSums);
     EXPECT_EQ(w.TxtResultsBox()->toPlainText(), before);
     w.GenerateiT_Click();
-    EXPECT_EQ(w.List5()->count(), 11);
+    EXPECT_EQ(Rows(w.List5()), 11);
     EXPECT_TRUE(w.TxtResultsBox()->toPlainText().contains("Draw Sums Report"));
     w.LSTGroups_Click(3);
-    EXPECT_EQ(w.List5()->currentRow(), 3);
+    EXPECT_EQ(w.List5()->currentIndex().row(), 3);
 
     // View Report: a report window with an empty caption holding the same text.
     QPointer<FrmWheel> report = w.Cmd_Show_Report_Click();
@@ -95,7 +108,7 @@ TEST_F(SortedWindowTest, SelectorsFollowPickAndSavedDrawsBecomeACustomFile)
 
     w.CmbBF(0)->setCurrentText("5");
     w.GenerateiT_Click();
-    ASSERT_EQ(w.List5()->count(), 1);
+    ASSERT_EQ(Rows(w.List5()), 1);
     const QString name = w.Picture_Save_Database_Click();
     EXPECT_EQ(name, "900_1.ixodbc");
     ASSERT_FALSE(messages.texts.isEmpty());
@@ -105,20 +118,20 @@ TEST_F(SortedWindowTest, SelectorsFollowPickAndSavedDrawsBecomeACustomFile)
     // Nothing to save: a message and no file.
     w.CmbBF(0)->setCurrentText("9");
     w.GenerateiT_Click();
-    EXPECT_EQ(w.List5()->count(), 0);
+    EXPECT_EQ(Rows(w.List5()), 0);
     EXPECT_EQ(w.Picture_Save_Database_Click(), "");
     EXPECT_FALSE(QFile::exists(DatabasesDir() + "900_2.ixodbc"));
 
     // The draw file gone: a message, and the last filter's draws stay.
     w.CmbBF(0)->setCurrentText("5");
     w.GenerateiT_Click();
-    ASSERT_EQ(w.List5()->count(), 1);
+    ASSERT_EQ(Rows(w.List5()), 1);
     ASSERT_TRUE(QFile::remove(DatabasesDir() + "three.ixodb"));
     const qsizetype shown = messages.texts.size();
     w.GenerateiT_Click();
     ASSERT_EQ(messages.texts.size(), shown + 1);
     EXPECT_TRUE(messages.texts.last().startsWith("The active draw file could not be read"));
-    EXPECT_EQ(w.List5()->count(), 1);
+    EXPECT_EQ(Rows(w.List5()), 1);
     EXPECT_EQ(DrawCount, 1);
 }
 
@@ -136,7 +149,7 @@ TEST_F(SortedWindowTest, FrameCommandOpensTheWindowAndASavedFileCanBeMadeActive)
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w->List5()->count(), 89);
+    EXPECT_EQ(Rows(w->List5()), 89);
 
     if (const char* dir = getenv("IXO_SCREENSHOT_DIR")) {
         w->Combo4()->setCurrentText("10");
@@ -147,7 +160,7 @@ TEST_F(SortedWindowTest, FrameCommandOpensTheWindowAndASavedFileCanBeMadeActive)
 
     w->Combo3()->setCurrentText("02");
     w->GenerateiT_Click();
-    ASSERT_EQ(w->List5()->count(), 8);
+    ASSERT_EQ(Rows(w->List5()), 8);
     messages.answer = platform::MsgResult::Yes;
     const QString name = w->Picture_Save_Database_Click();
     ASSERT_EQ(name, "511_1.ixodbc");

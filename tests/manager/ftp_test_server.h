@@ -57,7 +57,14 @@ public:
         return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
-    QByteArray output() { return process_.readAll(); }
+    // The server's log so far, waiting until it has been quiet for quietMs.
+    QByteArray output(int quietMs = 0)
+    {
+        QByteArray out;
+        while (process_.waitForReadyRead(quietMs))
+            out += process_.readAll();
+        return out + process_.readAll();
+    }
     ~FtpTestServer()
     {
         if (process_.state() != QProcess::NotRunning) {

@@ -66,6 +66,12 @@ protected:
         WriteIni(QStringLiteral("Ixo"), QString(QChar('A' + entry - 1)), ScrambleEndpoint(value), EndpointStorePath());
         LoadEndpointTable();
     }
+    // The test servers offer no TLS: let the login cross in clear, as a user would allow it.
+    static void allowPlainUpdateServer()
+    {
+        WriteIni(QStringLiteral("Ixo"), QStringLiteral("M"), ScrambleEndpoint(QStringLiteral("1")), EndpointStorePath());
+        LoadEndpointTable();
+    }
 
     void writeDraw(const QString& name, const QByteArray& bytes) { ASSERT_TRUE(WriteBytes(db + name, bytes)); }
 

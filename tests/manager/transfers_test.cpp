@@ -72,10 +72,11 @@ protected:
         ASSERT_TRUE(up) << "the test FTP servers did not start";
         target = db + "511.ixodb";
         ASSERT_TRUE(test::WriteBytes(target, "OLD"));
+        allowPlainUpdateServer();
     }
     FtpServer server(const FtpTestServer& s, const char* password = FtpTestServer::kPassword) const
     {
-        return FtpServer{s.host(), FtpTestServer::kUser, password};
+        return FtpServer{s.host(), FtpTestServer::kUser, password, true};
     }
     QStringList leftovers() const { return QDir(db).entryList({"*.part"}, QDir::Files); }
 
@@ -109,6 +110,8 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
         {"complete", false, FtpTestServer::kPassword, "complete.bin", {}, false, DownloadStatus::Ok, FtpStatus::Ok, {}},
         {"drops after 4096", true, FtpTestServer::kPassword, "/drop.bin", {}, false, DownloadStatus::Failed,
          FtpStatus::ShortTransfer, "OLD"},
+        {"missing folder", false, FtpTestServer::kPassword, "/nofolder/deeper/511.ixodb", {}, false,
+         DownloadStatus::Failed, FtpStatus::NotFound, "OLD"},
         {"missing", false, FtpTestServer::kPassword, "/httpdocs/nothing.ixodb", {}, false, DownloadStatus::Failed,
          FtpStatus::NotFound, "OLD"},
         {"wrong password", false, "wrong", "complete.bin", {}, false, DownloadStatus::Failed, FtpStatus::LoginFailed,
@@ -131,15 +134,17 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
         const DownloadOutcome out = VerifiedDownload(session, c.remote, target, c.check,
                                                      [&](qint64 done, qint64) { lastDone = done; }, &cancel);
         EXPECT_EQ(out.status, c.status) << out.message.toStdString();
-        if (c.status != DownloadStatus::Rejected)
+        if (c.status != DownloadStatus::Rejected) {
             EXPECT_EQ(out.ftp, c.ftp);
+        }
         EXPECT_EQ(out.ok(), out.message.isEmpty()) << out.message.toStdString();
         EXPECT_FALSE(out.message.contains(FtpTestServer::kPassword));
         const QString remoteFile = *served + '/' + platform::NormaliseRemotePath(c.remote);
         EXPECT_EQ(test::ReadBytes(target), c.after.isEmpty() ? test::ReadBytes(remoteFile) : c.after);
         EXPECT_EQ(leftovers(), QStringList());
-        if (c.cancelFirst)
+        if (c.cancelFirst) {
             EXPECT_EQ(lastDone, 0);
+        }
     }
 }
 
@@ -148,7 +153,7 @@ TEST_F(Transfers, NoHostChangesNothingAndASecondFetchIsRefused)
     FtpSession none(FtpServer{});
     DownloadOutcome out = VerifiedDownload(none, "complete.bin", target, {});
     EXPECT_EQ(out.ftp, FtpStatus::NoHost);
-    EXPECT_EQ(out.message, "No update server is set in the endpoint store.");
+    EXPECT_EQ(out.message, "No update server is set. Set one in Settings > Options > Servers.");
     EXPECT_EQ(test::ReadBytes(target), "OLD");
 
     FtpSession session(server(*plain));
@@ -169,6 +174,24 @@ TEST_F(Transfers, NoHostChangesNothingAndASecondFetchIsRefused)
     EXPECT_EQ(session.Lookup("/complete.bin").size, 10000);
 }
 
+TEST_F(Transfers, APasswordCrossesAPlainConnectionOnlyWhenAllowed)
+{
+    plain->output(300);   // what earlier tests logged
+    FtpServer refused = server(*plain);
+    refused.allowPlain = false;
+    FtpSession session(refused);
+    const DownloadOutcome out = VerifiedDownload(session, "complete.bin", target, {});
+    EXPECT_EQ(out.ftp, FtpStatus::NoEncryption);
+    EXPECT_TRUE(out.message.contains("offers no encryption")) << out.message.toStdString();
+    EXPECT_TRUE(out.message.contains("Settings > Options > Servers"));
+    EXPECT_EQ(test::ReadBytes(target), "OLD");
+    EXPECT_FALSE(plain->output(500).contains("logged in"));   // no login was tried
+
+    FtpSession allowed(server(*plain));
+    EXPECT_EQ(VerifiedDownload(allowed, "complete.bin", target, {}).ftp, FtpStatus::Ok);
+    EXPECT_TRUE(plain->output(500).contains("logged in"));
+}
+
 // Runs the window's transfer to its end.
 bool finish(FrmGetDatabases& w)
 {
@@ -185,7 +208,7 @@ TEST_F(Transfers, DownloadManagerFetchesAGameAndRefusesABadCatalogue)
     FrmGetDatabases w;
     // No host: said plainly, nothing started.
     EXPECT_FALSE(w.GetLatestList());
-    EXPECT_EQ(w.StatusText(), "No update server is set in the endpoint store.");
+    EXPECT_EQ(w.StatusText(), "No update server is set. Set one in Settings > Options > Servers.");
 
     setEndpoint(EndpointTableRecord::UpdateServerHost, plain->host());
     setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
@@ -273,11 +296,11 @@ TEST_F(Transfers, LiveUpdateChecksThenReplacesOnlyWithANewerVerifiedFile)
 
     // The same server file again: the draw file is kept.
     platform::FtpSession session(UpdateServerFromEndpoints());
-    ItemOutcome again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, true);
+    ItemOutcome again = RunUpdateItem(session, CaptureUpdateContext(), UpdateItem{UpdateKind::Draw, 0, {}}, true);
     EXPECT_FALSE(again.ok);
     EXPECT_EQ(again.status, "The Euro Millions draw has not been updated, you have the latest file.");
     // A failed write test skips the draw item instead of writing straight over it.
-    again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, false);
+    again = RunUpdateItem(session, CaptureUpdateContext(), UpdateItem{UpdateKind::Draw, 0, {}}, false);
     EXPECT_FALSE(again.ok);
     EXPECT_TRUE(again.status.contains("skipped"));
     // The server's file of the active game names another game: refused, file kept.
@@ -286,7 +309,7 @@ TEST_F(Transfers, LiveUpdateChecksThenReplacesOnlyWithANewerVerifiedFile)
     platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "512.ixodb");
     GetINIDetails();
     const QByteArray thunder = test::ReadBytes(db + "512.ixodb");
-    again = RunUpdateItem(session, UpdateItem{UpdateKind::Draw, 0, {}}, true);
+    again = RunUpdateItem(session, CaptureUpdateContext(), UpdateItem{UpdateKind::Draw, 0, {}}, true);
     EXPECT_FALSE(again.ok);
     EXPECT_TRUE(again.status.contains("another game")) << again.status.toStdString();
     EXPECT_EQ(test::ReadBytes(db + "512.ixodb"), thunder);

@@ -19,7 +19,7 @@ TEST_F(WheelGuideTest, IntroductionPagesAndTheLastPage)
     ASSERT_EQ(v.runs.size(), 2);
     EXPECT_EQ(v.runs[0].bold, 1);
     EXPECT_TRUE(v.runs[0].text.startsWith("Welcome to Ixo wheeling wizard."));
-    EXPECT_TRUE(v.runs[1].text.startsWith("\r\n\r\nUse the two blue links"));
+    EXPECT_TRUE(v.runs[1].text.startsWith("\r\n\r\nUse the two arrows at the bottom right"));
 
     v = g.Forward();
     EXPECT_EQ(g.page(), 1);

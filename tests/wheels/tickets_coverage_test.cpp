@@ -77,6 +77,19 @@ TEST(Coverage, FullWheelOfSevenNumbersPickSix)
     EXPECT_EQ(c, (std::array<int64_t, 5>{35, 35, 21, 7, 0}));
 }
 
+// Numbers 1..70 in fourteen tickets of five, no number shared.
+QStringList SeventyNumbersInFives()
+{
+    QStringList lines;
+    for (int t = 0; t < 14; ++t) {
+        QStringList nums;
+        for (int k = 1; k <= 5; ++k)
+            nums << QString::number(t * 5 + k).rightJustified(2, '0');
+        lines << nums.join(' ') + ' ';
+    }
+    return lines;
+}
+
 TEST(Coverage, CountsDistinctCombinationsPerSize)
 {
     struct Case {
@@ -94,6 +107,10 @@ TEST(Coverage, CountsDistinctCombinationsPerSize)
         {"eight numbers and blank lines add nothing", {"1 2 3 4 5 6 7 8", "   ", "\t\t", ""}, 7, {0, 0, 0, 0, 0}},
         {"a tab joins two numbers", {"05\t12 33 40 41"}, 4, {4, 1, 0, 0, 0}},
         {"tokens sort before padding", {"5 12 3 40", "05 12 03 40"}, 4, {8, 2, 0, 0, 0}},
+        {"a number twice in a ticket", {"05 05 07 09 "}, 4, {3, 1, 0, 0, 0}},
+        {"a blank between numbers reads as 00", {"03  07 12", "00 03 07 12"}, 4, {4, 1, 0, 0, 0}},
+        {"three digits keep their own text", {"005 05 07 09"}, 4, {4, 1, 0, 0, 0}},
+        {"more than 64 numbers", SeventyNumbersInFives(), 5, {140, 70, 14, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CoverageCounts(c.lines, c.pick), c.want) << c.name;

@@ -1,5 +1,10 @@
 #include <QPointer>
 #include <QAction>
+#include <QEnterEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <algorithm>
+#include <bit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QApplication>
@@ -229,6 +234,318 @@ TEST(NumberBoxes, TakeDigitsOnlyAndPadOnLeaving)
     EXPECT_EQ(DroppedBoxText("Ball12 and more"), "12");
     EXPECT_EQ(DroppedBoxText("Ball/3"), "3");
     EXPECT_EQ(DroppedBoxText("1234"), "");
+}
+
+} // namespace
+} // namespace ixo
+
+namespace ixo {
+namespace {
+
+// The box numbers of the wheel, and the tickets shown, each as sorted numbers.
+QList<int> BoxNumbers(Frm_Wheels& w)
+{
+    QList<int> out;
+    for (int i = 0; i < CurrentWheel.Wheel_Pool; ++i)
+        out << w.numberBox(i)->text().toInt();
+    return out;
+}
+
+QList<QList<int>> ShownTickets(Frm_Wheels& w)
+{
+    QList<QList<int>> out;
+    for (const QStringList& row : w.ticketRows()) {
+        QList<int> t;
+        for (const QString& cell : row)
+            t << cell.toInt();
+        std::sort(t.begin(), t.end());
+        out << t;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A full wheel of `pick` from the boxes: every pick-subset of the box numbers.
+QList<QList<int>> FullWheelOf(const QList<int>& boxes, int pick)
+{
+    QList<QList<int>> out;
+    const int n = int(boxes.size());
+    for (unsigned m = 0; m < (1u << n); ++m) {
+        if (std::popcount(m) != pick)
+            continue;
+        QList<int> t;
+        for (int i = 0; i < n; ++i)
+            if (m & (1u << i))
+                t << boxes[i];
+        std::sort(t.begin(), t.end());
+        out << t;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// What the window shows: the full wheel of the boxes, or no ticket and a word
+// in the panel asking for Generate. Never tickets of other numbers.
+void ExpectTicketsOfTheBoxes(Frm_Wheels& w, int pick, bool expectTickets, const char* step)
+{
+    SCOPED_TRACE(step);
+    if (expectTickets) {
+        EXPECT_EQ(ShownTickets(w), FullWheelOf(BoxNumbers(w), pick));
+        EXPECT_EQ(w.ticketLines().size(), w.lstWheel()->topLevelItemCount());
+        EXPECT_GT(CurrentWheel.WheelWaysToWin, 0);
+    } else {
+        EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+        EXPECT_TRUE(w.ticketLines().isEmpty());
+        EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("Press Generate")) << qPrintable(BoxPlainText(w.rtb1()));
+    }
+}
+
+void TypeInto(NumberBoxEdit* box, const QString& digits)
+{
+    box->setFocus();
+    box->selectAll();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(box, &del);
+    for (QChar c : digits) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
+class WheelsFollowTheBoxes : public WheelsWindow {
+protected:
+    void SetUp() override
+    {
+        WheelsWindow::SetUp();
+        // The full wheel of 6 from 7 as variant 1, three of its tickets as variant 2.
+        writeWheelFile(6, {"[Wheels]", "wheelcount=1", "[1]", "S=7,7,6,3,7", "T=a", "C=2",
+                           "1=" + test::FullWheelRanks(7), "2=1|2|3"});
+        // The full wheel of 5 from 7.
+        writeWheelFile(5, {"[Wheels]", "wheelcount=1", "[1]", "S=21,21,5,3,7", "T=a", "1=" + test::FullWheelRanks(21)});
+    }
+};
+
+TEST_F(WheelsFollowTheBoxes, EveryStepThatChangesTheBoxesShowsTheirTickets)
+{
+    test::ScriptedMessages messages;
+    Frm_Wheels w;
+    w.show();
+    w.Load();
+    ASSERT_EQ(w.list2()->count(), 1);
+
+    // Choosing the wheel: the set fills the boxes first, the tickets are theirs.
+    w.List2_Click(0);
+    ExpectTicketsOfTheBoxes(w, 6, true, "wheel choice");
+    EXPECT_FALSE(BoxPlainText(w.rtb1()).contains("Ways to win = 0 of"));
+
+    // Another set of the same category, then another category.
+    w.list1()->setCurrentRow(1);
+    ExpectTicketsOfTheBoxes(w, 6, true, "second number set");
+    w.cmbFilters()->setCurrentText("Custom Filters");
+    w.CmbFilters_Click();   // "1 to textbox count"
+    EXPECT_EQ(BoxNumbers(w), QList<int>({1, 2, 3, 4, 5, 6, 7}));
+    ExpectTicketsOfTheBoxes(w, 6, true, "category choice");
+
+    // Sorting the boxes high to low makes the tickets again.
+    w.DoWheelCommand(4);
+    EXPECT_EQ(w.numberBox(0)->text(), "7");
+    EXPECT_EQ(w.lstWheel()->topLevelItem(0)->text(0), "07 ");
+    ExpectTicketsOfTheBoxes(w, 6, true, "box sort");
+
+    // A typed number clears the tickets until Generate.
+    TypeInto(w.numberBox(2), "33");
+    ExpectTicketsOfTheBoxes(w, 6, false, "box edit");
+    w.GenerateiT_Click();
+    ExpectTicketsOfTheBoxes(w, 6, true, "generate after the edit");
+
+    // Padding a digit on leaving the box keeps the number: the tickets stay.
+    w.numberBox(0)->setText("8");
+    w.GenerateiT_Click();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w.numberBox(0), &out);
+    EXPECT_EQ(w.numberBox(0)->text(), "08");
+    ExpectTicketsOfTheBoxes(w, 6, true, "same number typed again");
+
+    // A set that blanks the boxes leaves no tickets and asks for numbers.
+    w.list1()->setCurrentRow(2);   // "Blank"
+    ExpectTicketsOfTheBoxes(w, 6, false, "blank set");
+    EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("7 of the wheel's boxes are blank"));
+    EXPECT_FALSE(BoxPlainText(w.rtb1()).contains("Double click"));
+
+    // The second variant: three tickets, all of them of the boxes.
+    w.list1()->setCurrentRow(0);   // "1 to textbox count"
+    w.List3_Click(1);
+    ASSERT_EQ(w.lstWheel()->topLevelItemCount(), 3);
+    for (const QList<int>& t : ShownTickets(w))
+        EXPECT_TRUE(FullWheelOf(BoxNumbers(w), 6).contains(t));
+
+    // A type choice overwrites the boxes and refills the list: no wheel, no tickets.
+    w.CmbType_Click(kTypeReduced);
+    EXPECT_EQ(w.numberBox(0)->text(), "1");
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+    EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("No wheel is chosen"));
+    EXPECT_FALSE(w.list1()->isEnabled());
+    EXPECT_TRUE(messages.texts.isEmpty()) << qPrintable(messages.texts.join('\n'));
+}
+
+TEST_F(WheelsFollowTheBoxes, ColumnClicksSortTheTicketsOfTheBoxes)
+{
+    test::ScriptedMessages messages;
+    Frm_Wheels w;
+    w.Load();
+    w.List2_Click(0);
+    for (int i = 0; i < 7; ++i)
+        w.numberBox(i)->setText(QString::number(10 + i));
+    w.GenerateiT_Click();
+    const QList<QList<int>> tickets = ShownTickets(w);
+    // Each click on a column reverses the order; the tickets stay those of the boxes.
+    const struct { int column; const char* first; const char* last; } clicks[] = {
+        {1, "12 ", "11 "}, {1, "11 ", "12 "}, {0, "11 ", "10 "}};
+    for (const auto& c : clicks) {
+        w.LstWheel_ColumnClick(c.column);
+        EXPECT_EQ(w.lstWheel()->topLevelItem(0)->text(c.column), c.first) << c.column;
+        EXPECT_EQ(w.lstWheel()->topLevelItem(6)->text(c.column), c.last) << c.column;
+        EXPECT_EQ(ShownTickets(w), tickets);
+    }
+    EXPECT_EQ(w.lstWheel()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(WheelsFollowTheBoxes, AReopenedWindowAppliesItsFirstSet)
+{
+    test::ScriptedMessages messages;
+    QList<int> first;
+    {
+        Frm_Wheels w;
+        w.Load();
+        w.List2_Click(0);
+        first = BoxNumbers(w);
+        ExpectTicketsOfTheBoxes(w, 6, true, "first window");
+    }
+    Frm_Wheels again;
+    again.Load();
+    again.List2_Click(0);
+    EXPECT_EQ(BoxNumbers(again), first);
+    ExpectTicketsOfTheBoxes(again, 6, true, "reopened window");
+    EXPECT_FALSE(BoxPlainText(again.rtb1()).contains("Double click"));
+}
+
+TEST_F(WheelsFollowTheBoxes, NumbersOutsideTheGameAreRefusedByBox)
+{
+    test::ScriptedMessages messages;
+    Frm_Wheels w;
+    w.show();
+    w.Load();
+    w.List2_Click(0);
+    ASSERT_EQ(w.lstWheel()->topLevelItemCount(), 7);
+
+    // Typed: refused where it is entered, naming the box; "00" is no number either.
+    const struct { const char* typed; const char* message; } entries[] = {
+        {"75", "Box 3: 75 is not a number of this game (1 to 49), so the box was emptied."},
+        {"00", "Box 3: 00 is not a number of this game (1 to 49), so the box was emptied."},
+    };
+    for (const auto& e : entries) {
+        messages.texts.clear();
+        TypeInto(w.numberBox(2), e.typed);
+        EXPECT_EQ(messages.texts, QStringList({e.message}));
+        EXPECT_EQ(w.numberBox(2)->text(), "");
+    }
+
+    // Left by an earlier game and then generated: refused at Generate.
+    for (int i = 0; i < 7; ++i)
+        w.numberBox(i)->setText(QString::number(i + 1));
+    w.numberBox(0)->setText("50");
+    w.numberBox(4)->setText("55");
+    messages.texts.clear();
+    w.GenerateiT_Click();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains("box 1 (50), box 5 (55)")) << qPrintable(messages.texts[0]);
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+    EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("box 1 (50)"));
+}
+
+TEST_F(WheelsFollowTheBoxes, GuaranteeAndPickChoicesKeepTheWheelFileOfThePick)
+{
+    test::ScriptedMessages messages;
+    CurrentGame.Pick = 5;
+    CurrentGame.Pool = 50;
+    Frm_Wheels w;
+    w.Load();
+    ASSERT_EQ(w.list2()->count(), 1);
+    for (const char* guarantee : {"3", "4", "3"}) {
+        w.cboMatch()->setCurrentText(guarantee);
+        w.CboMatch_Click(guarantee);
+    }
+    EXPECT_EQ(w.cmbWheelPick()->currentText(), "5");
+    EXPECT_EQ(DataPaths.WheelsPath, root + "Settings/Wheels5.ini");
+    ASSERT_EQ(w.list2()->count(), 1);
+    w.List2_Click(0);
+    ExpectTicketsOfTheBoxes(w, 5, true, "pick 5 wheel");
+
+    // Another pick: its own file, a word where no file is installed.
+    w.CmbWheelPick_Click("6");
+    EXPECT_EQ(w.list2()->count(), 1);
+    EXPECT_TRUE(w.listNotice()->isHidden());
+    w.CmbWheelPick_Click("7");
+    EXPECT_EQ(w.list2()->count(), 0);
+    EXPECT_FALSE(w.listNotice()->isHidden());
+    EXPECT_TRUE(w.listNotice()->text().contains("Settings/Wheels7.ini"));
+    EXPECT_TRUE(w.listNotice()->text().contains("live update"));
+    EXPECT_FALSE(QFileInfo::exists(root + "Settings/Wheels7.ini"));
+    EXPECT_TRUE(messages.texts.isEmpty()) << qPrintable(messages.texts.join('\n'));
+}
+
+TEST_F(WheelsFollowTheBoxes, CheckWinsNeedsTicketsAndAsksForThePick)
+{
+    test::ScriptedMessages messages;
+    CurrentGame.Pick = 5;
+    CurrentGame.Pool = 50;
+    Frm_Wheels w;
+    w.Load();
+    const int reportsBefore = int(OpenReportWindows().size());
+    w.DoWheelCommand(3);
+    EXPECT_EQ(messages.texts, QStringList({"There are no tickets to check. Choose a wheel, fill the number boxes and "
+                                           "press Generate."}));
+    EXPECT_EQ(int(OpenReportWindows().size()), reportsBefore);
+
+    w.List2_Click(0);
+    // The prompt's count and its first answer agree, with or without a stored entry.
+    const struct { const char* stored; const char* offered; } cases[] = {
+        {nullptr, "1 2 3 4 5"}, {"3 9 14 22 31 40", "3 9 14 22 31"}, {"4 8", "4 8"}};
+    for (const auto& c : cases) {
+        if (c.stored)
+            platform::SaveSetting(RegAppName, "Settings", "LastSearch", c.stored);
+        messages.requests.clear();
+        messages.setInputAnswer(QString(), false);
+        w.DoWheelCommand(3);
+        ASSERT_EQ(messages.requests.size(), 1);
+        EXPECT_TRUE(messages.requests[0].text.contains("Do not exceed 5 different numbers"));
+        EXPECT_EQ(messages.requests[0].defaultText, c.offered);
+    }
+}
+
+TEST_F(WheelsFollowTheBoxes, ButtonHintsStayWhileThePointerMovesOverThem)
+{
+    Frm_Wheels w;
+    w.show();
+    for (const char* name : {"Guide", "Picture6(0)", "Picture6(4)", "GenerateiT"}) {
+        auto* button = w.findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+        QApplication::sendEvent(button, &enter);
+        const QString hint = w.labelInfo()->text();
+        EXPECT_FALSE(hint.isEmpty()) << name;
+        QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        EXPECT_EQ(w.labelInfo()->text().toStdString(), hint.toStdString()) << name;
+    }
+    // Over the window's own background the line empties.
+    QMouseEvent move(QEvent::MouseMove, QPointF(w.width() - 1, w.height() - 1), QPointF(), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    EXPECT_EQ(w.labelInfo()->text(), "");
 }
 
 } // namespace
