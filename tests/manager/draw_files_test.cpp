@@ -24,6 +24,14 @@ namespace {
 using test::DrawFileBytes;
 using test::GameHeader;
 
+// Saves a picture of the window when IXO_SHOT_DIR names a folder (to look at it).
+void Shot(QWidget& w, const char* name)
+{
+    const QString dir = qEnvironmentVariable("IXO_SHOT_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + "/" + name + ".png");
+}
+
 // A mouse click (press and release) on the entry of fileName, as the user makes it.
 void ClickEntry(QListWidget* list, const QString& fileName)
 {
@@ -204,6 +212,7 @@ TEST_F(DrawFiles, EveryClickOnAnEntryShowsItsSummary)
     EXPECT_TRUE(w.summary()->toPlainText().contains("Lotto"));
     ClickEntry(w.list(), "512.ixodb");
     EXPECT_EQ(w.LoadedForm().name, "Thunderball");
+    Shot(w, "database_summary");
 
     // A click on the entry already selected ends an edit and shows the summary again.
     w.EditOrSave();
@@ -218,10 +227,13 @@ TEST_F(DrawFiles, EveryClickOnAnEntryShowsItsSummary)
     EXPECT_EQ(compatible->currentText(), "Y");
     w.EditOrSave();
     EXPECT_TRUE(compatible->isHidden());
-    for (QLabel* label : w.findChildren<QLabel*>())
-        if (label->text() == "Ixo Compatible")
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->text() == "Ixo Compatible") {
             EXPECT_TRUE(label->isHidden());
+        }
+    }
     EXPECT_EQ(w.PanelForm().compatible, "Y");
+    Shot(w, "database_panel");
 }
 
 TEST_F(DrawFiles, AMissingBonusKeyIsNoBonusBallWhenShownLoadedAndWritten)
