@@ -2,10 +2,13 @@
 // Kills a saving process at random moments: a forked child runs save(0),
 // save(1), ... without end and is killed with SIGKILL a random delay after its
 // first save began;
-// after each kill `check` looks at what the child left on disk. Bounded in
-// count and in time (each child lives at most maxDelayUs).
+// after each kill `check` looks at what the child left on disk and says whether
+// it changed since the last look. A kill that found no change widens the delay
+// a little (up to 2 s), one that did narrows it again, so the kills keep landing
+// inside saves however slow the disk is. Bounded in count and in time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -15,25 +18,25 @@
 
 namespace ixo::test {
 
-// Returns how many kills found the child still running (the others had ended).
+// Returns how many kills found a change on disk.
 inline int KillDuringSaves(int kills, const std::function<void(int round)>& save,
-                           const std::function<void(int kill)>& check, int maxDelayUs = 20000,
+                           const std::function<bool(int kill)>& check, int maxDelayUs = 20000,
                            unsigned seed = 20261213)
 {
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> delay(0, maxDelayUs);
-    int killed = 0;
+    int window = maxDelayUs;
+    int changed = 0;
     for (int k = 0; k < kills; ++k) {
         std::fflush(nullptr);
         int started[2];
         if (::pipe(started) != 0) {
             ADD_FAILURE() << "pipe failed";
-            return killed;
+            return changed;
         }
         const pid_t pid = ::fork();
         if (pid < 0) {
             ADD_FAILURE() << "fork failed";
-            return killed;
+            return changed;
         }
         if (pid == 0) {
             ::close(started[0]);
@@ -48,17 +51,20 @@ inline int KillDuringSaves(int kills, const std::function<void(int round)>& save
         char go = 0;
         (void)!::read(started[0], &go, 1);
         ::close(started[0]);
-        ::usleep(useconds_t(delay(rng)));
+        ::usleep(useconds_t(std::uniform_int_distribution<int>(0, window)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            ++killed;
-        check(k);
-        if (::testing::Test::HasFatalFailure())
-            return killed;
+        if (check(k)) {
+            ++changed;
+            window = std::max(maxDelayUs, window * 4 / 5);
+        } else {
+            window = std::min(window * 5 / 4, 2000000);
+        }
+        if (::testing::Test::HasFailure())
+            return changed;
     }
-    return killed;
+    return changed;
 }
 
 } // namespace ixo::test

@@ -284,17 +284,19 @@ TEST_F(DrawSettings, KilledSavesLeaveTheOldOrTheNewSettingsNeverAMix)
     // Kills land anywhere in the first few saves, however long a save takes here.
     const int maxDelayUs = int(std::clamp<qint64>(timer.nsecsElapsed() / 1000, 20000, 500000));
 
-    int changed = 0;
     QString last = header0;
-    test::KillDuringSaves(
+    const int changed = test::KillDuringSaves(
         30, [&](int round) { SaveDrawSettings(round % 2 ? b : a, cat()); },
         [&](int kill) {
             const QString header = SavedHeader(path);
-            ASSERT_TRUE(headers.contains(header)) << "kill " << kill << ": " << header.toStdString();
             const QString record = ReadIni(start.recordSection, start.recordKey, {}, cat());
-            ASSERT_TRUE(records.contains(record)) << "kill " << kill << ": " << record.toStdString();
-            changed += header != last;
+            if (!headers.contains(header) || !records.contains(record)) {
+                ADD_FAILURE() << "kill " << kill << ": " << header.toStdString() << "\n" << record.toStdString();
+                return false;
+            }
+            const bool moved = header != last;
             last = header;
+            return moved;
         },
         maxDelayUs);
     EXPECT_GT(changed, 0);   // the children did save

@@ -206,9 +206,8 @@ TEST_F(MemberStoreTest, KilledAddsLeaveWholeStores)
     addAll({"Ann", "Bob", "Cid"});
     // Kills land anywhere in the first few saves, however long a save takes here.
     const int maxDelayUs = int(std::clamp<qint64>(timer.nsecsElapsed() / 1000, 20000, 500000));
-    int grown = 0;
     QString last = "3";
-    test::KillDuringSaves(
+    const int grown = test::KillDuringSaves(
         30,
         [&](int round) {
             SyndicateMember f = Form(QString::fromUtf8("Member %1 Żółw %2").arg(round).arg(::getpid()));
@@ -216,9 +215,13 @@ TEST_F(MemberStoreTest, KilledAddsLeaveWholeStores)
         },
         [&](int kill) {
             const QString count = WholeStore(test::ReadBytes(path));
-            ASSERT_FALSE(count.isEmpty()) << "kill " << kill << ":\n" << test::ReadBytes(path).toStdString();
-            grown += count != last;
+            if (count.isEmpty()) {
+                ADD_FAILURE() << "kill " << kill << ":\n" << test::ReadBytes(path).toStdString();
+                return false;
+            }
+            const bool changed = count != last;
             last = count;
+            return changed;
         },
         maxDelayUs);
     EXPECT_GT(grown, 0);   // the children did add members
