@@ -1,27 +1,52 @@
 #pragma once
-// Kills a saving process at random moments: a forked child runs save(0),
-// save(1), ... without end and is killed with SIGKILL a random delay after its
-// first save began;
-// after each kill `check` looks at what the child left on disk and says whether
-// it changed since the last look. A kill that found no change widens the delay
-// a little (up to 2 s), one that did narrows it again, so the kills keep landing
-// inside saves however slow the disk is. Bounded in count and in time.
-#include <gtest/gtest.h>
-
+// Saves interrupted by SIGKILL: a forked child saves again and again and is
+// killed after a delay that moves through the rounds.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace ixo::test {
 
+// Runs work in a forked child at most maxSaves times and kills it with SIGKILL
+// after a delay moving through 0..maxDelayUs over the rounds; returns the
+// rounds in which the child was still running when killed.
+inline int KillDuringSaves(int rounds, int maxDelayUs, int maxSaves, const std::function<void()>& work)
+{
+    int killed = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            return killed;
+        if (pid == 0) {
+            for (int i = 0; i < maxSaves; ++i)
+                work();
+            ::_exit(0);
+        }
+        ::usleep(useconds_t(rounds > 1 ? int64_t(maxDelayUs) * r / (rounds - 1) : 0));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        killed += WIFSIGNALED(status) ? 1 : 0;
+    }
+    return killed;
+}
+
+// Kills a saving process at random moments: a forked child runs save(0),
+// save(1), ... without end and is killed with SIGKILL a random delay after its
+// first save began; after each kill `check` looks at what the child left on
+// disk and says whether it changed since the last look. A kill that found no change widens the delay
+// a little (up to 2 s), one that did narrows it again, so the kills keep landing
+// inside saves however slow the disk is. Bounded in count and in time.
 // Returns how many kills found a change on disk.
-inline int KillDuringSaves(int kills, const std::function<void(int round)>& save,
-                           const std::function<bool(int kill)>& check, int maxDelayUs = 20000,
-                           unsigned seed = 20261213)
+inline int KillAtRandomDuringSaves(int kills, const std::function<void(int round)>& save,
+                                   const std::function<bool(int kill)>& check, int maxDelayUs = 20000,
+                                   unsigned seed = 20261213)
 {
     std::mt19937 rng(seed);
     int window = maxDelayUs;

@@ -285,7 +285,7 @@ TEST_F(DrawSettings, KilledSavesLeaveTheOldOrTheNewSettingsNeverAMix)
     const int maxDelayUs = int(std::clamp<qint64>(timer.nsecsElapsed() / 1000, 20000, 500000));
 
     QString last = header0;
-    const int changed = test::KillDuringSaves(
+    const int changed = test::KillAtRandomDuringSaves(
         30, [&](int round) { SaveDrawSettings(round % 2 ? b : a, cat()); },
         [&](int kill) {
             const QString header = SavedHeader(path);

@@ -207,7 +207,7 @@ TEST_F(MemberStoreTest, KilledAddsLeaveWholeStores)
     // Kills land anywhere in the first few saves, however long a save takes here.
     const int maxDelayUs = int(std::clamp<qint64>(timer.nsecsElapsed() / 1000, 20000, 500000));
     QString last = "3";
-    const int grown = test::KillDuringSaves(
+    const int grown = test::KillAtRandomDuringSaves(
         30,
         [&](int round) {
             SyndicateMember f = Form(QString::fromUtf8("Member %1 Żółw %2").arg(round).arg(::getpid()));
