@@ -83,6 +83,7 @@ private:
     bool custom_ = false;
     bool switched_ = false;
     bool filling_ = false;
+    bool shownThisEvent_ = false;   // the selection already showed the entry in this event
 
     QComboBox* kind_ = nullptr;
     QListWidget* list_ = nullptr;

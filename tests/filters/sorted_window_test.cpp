@@ -166,7 +166,8 @@ TEST_F(SortedWindowTest, FrameCommandOpensTheWindowAndASavedFileCanBeMadeActive)
     ASSERT_EQ(name, "511_1.ixodbc");
     EXPECT_EQ(DataPaths.DrawFileName, name);
     EXPECT_EQ(Recents[0], name);
-    EXPECT_EQ(CurrentGame.DrawName, "United Kingdom Euro Millions");
+    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
+    EXPECT_EQ(CurrentGame.Region, "United Kingdom");
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();  // the main window loads the new file
     EXPECT_EQ(DrawCount, 8);
