@@ -134,7 +134,10 @@ void Frm_Wheels::GenerateiT_Click()
             platform::MsgBox(DuplicateNumbersMessage(g.duplicates), platform::MsgButtons::Ok,
                              platform::MsgIcon::Exclamation);
     }
-    writeCoverage();
+    if (ticketSource_.isEmpty())
+        clearTickets(TicketsCleared::NoWheel);
+    else
+        writeCoverage();
     lstWheel_->raise();
 }
 

@@ -387,6 +387,9 @@ TEST_F(WheelsFollowTheBoxes, EveryStepThatChangesTheBoxesShowsTheirTickets)
     EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
     EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("No wheel is chosen"));
     EXPECT_FALSE(w.list1()->isEnabled());
+    w.GenerateiT_Click();
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+    EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("No wheel is chosen"));
     EXPECT_TRUE(messages.texts.isEmpty()) << qPrintable(messages.texts.join('\n'));
 }
 
