@@ -52,6 +52,8 @@ QLabel* answerLabel(const char* name, QWidget* parent)
     l->setObjectName(QLatin1String(name));
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setMinimumHeight(l->fontMetrics().lineSpacing() * 3);   // the dialog's size is fixed: room for any answer
     return l;
 }
 

@@ -285,8 +285,17 @@ TEST_F(Servers, APlayerSetsTheServerInOptionsThenDownloads)
         ASSERT_TRUE(finishTest(page));
         EXPECT_TRUE(page.UpdateTestText().startsWith("Connected")) << page.UpdateTestText().toStdString();
 
+        // A host that is no host: said on the Servers page, nothing stored.
+        const QByteArray store = test::ReadBytes(EndpointStorePath());
+        child<QLineEdit>(page, "txtFtpHost")->setText("127.0.0.1/files");
         options->Save();
-        EXPECT_EQ(messages.texts.value(0), "Your settings have been saved");
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].contains("update server's host")) << messages.texts[0].toStdString();
+        EXPECT_EQ(test::ReadBytes(EndpointStorePath()), store);
+        child<QLineEdit>(page, "txtFtpHost")->setText("127.0.0.1");
+
+        options->Save();
+        EXPECT_EQ(messages.texts.value(1), "Your settings have been saved");
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(test::ReadBytes(EndpointStorePath()).contains(FtpTestServer::kPassword));
