@@ -1,4 +1,5 @@
-// Loading a generated 6/49 history (10,000, 100,000 and 1,000,000 draws): the
+// Loading the real 1,812-draw history (size 0) and a generated 6/49 history
+// (10,000, 100,000 and 1,000,000 draws): the
 // loader, the due figures, the sorted columns and the draws-back window, as the
 // main window runs them after a load, side by side with a minimal parse and
 // count written here, with pandas (bench/pandas_counts.py), and its peak memory
@@ -28,9 +29,21 @@ namespace {
 
 QString g_self;  // this program, for the memory children
 
+// Size 0 stands for the real history the tests use (1,812 draws of a 5/50 game with two bonus balls).
+constexpr int kRealHistory = 0;
+constexpr int kRealHistoryDraws = 1812;
+
 QString HistoryPath(int draws)
 {
     return ixo::DataFolderInfo::Root() + QStringLiteral("Databases/bench%1.ixodb").arg(draws);
+}
+
+QByteArray HistoryOf(int draws)
+{
+    if (draws != kRealHistory)
+        return HistoryBytes(draws);
+    QFile real(QStringLiteral(IXO_SOURCE_DIR "/tests/data/euromillions_2004_2023.ixodb"));
+    return real.open(QIODevice::ReadOnly) ? real.readAll() : QByteArray();
 }
 
 void QuietMessages()
@@ -50,7 +63,7 @@ void Activate(int draws)
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(HistoryBytes(draws));
+        f.write(HistoryOf(draws));
     }
     ixo::platform::SaveSetting(ixo::RegAppName, "DataBase", "DrawFileName", QFileInfo(path).fileName());
     QuietMessages();
@@ -164,7 +177,7 @@ void BM_ChainVsMinimal(benchmark::State& state)
         chain.push_back(Ms(t0, t1));
         minimal.push_back(Ms(t1, t2));
         state.SetIterationTime(Ms(t0, t1) / 1000.0);
-        if (c.draws != draws)
+        if (c.draws != (draws == kRealHistory ? kRealHistoryDraws : draws))
             state.SkipWithError("the minimal parse miscounted");
     }
     state.counters["draws"] = ixo::DrawCount;
@@ -172,6 +185,7 @@ void BM_ChainVsMinimal(benchmark::State& state)
     state.counters["minimal_ms"] = Median(minimal);
     state.counters["ratio"] = Median(chain) / std::max(Median(minimal), 1e-6);
 }
+BENCHMARK(BM_ChainVsMinimal)->Arg(kRealHistory)->Iterations(301)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainVsMinimal)->Arg(10000)->Arg(100000)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainVsMinimal)->Arg(1000000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

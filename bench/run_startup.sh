@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the program against a bare Qt main window on the default
 # draw file (to the first painted chart), and with a generated 100,000 and
-# 1,000,000-draw file active (to the first paint of the full draw list).
+# 1,000,000-draw file active (to the first paint of the full draw list; the
+# longest stretch without input is the longest a click waits during the load);
+# then the load chain against a minimal parse on the real history.
 # Alternated pairs, medians. Each case gets a scratch home of its own.
 #   bench/run_startup.sh [build-dir]      RUNS=5 RUNS_1M=1 XVFB=1 (run under xvfb-run)
 set -u
@@ -60,6 +62,15 @@ for draws in 100000 1000000; do
   printf "%d draws, list loaded and painted: %s ms, input handled again: %s ms, longest stretch without input %s ms, peak %s MB\n" \
     "$draws" "$(median <"$tmp/ms")" "$(median <"$tmp/ready")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
 done
+# The load chain against a minimal parse on the real 1,812-draw history (in-process, medians).
+loadbench=$build/bench/database_load_bench
+if [ -x "$loadbench" ]; then
+  "$loadbench" --benchmark_filter='BM_ChainVsMinimal/0/' --benchmark_format=json 2>>"$tmp/stderr.log" |
+    /usr/bin/python3 -c 'import json, sys
+for b in json.load(sys.stdin)["benchmarks"]:
+    print("real history (%d draws), load chain: %.3f ms, minimal parse: %.3f ms, ratio %.2fx"
+          % (b["draws"], b["chain_ms"], b["minimal_ms"], b["ratio"]))'
+fi
 if [ -s "$tmp/stderr.log" ]; then
   echo "messages and warnings (first 5):"; grep -v propagateSizeHints "$tmp/stderr.log" | sort | uniq -c | head -5
 fi

@@ -9,7 +9,7 @@
 // first input handled after it> max_gap_ms=<longest stretch without handling
 // input from the first window shown to half a second after ready>
 // peak_rss_mb=<VmHWM>". A 5 ms timer stands for input; ticks that arrive while
-// long work yields with user input excluded do not count as handled.
+// long work yields with user input held back do not count as handled.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -112,7 +112,7 @@ private:
     // after the first such tick once the target was painted.
     void tick()
     {
-        if (shownNs_ == 0 || ixo::WindowWorkBusy())
+        if (shownNs_ == 0 || ixo::InputHeldBack())
             return;
         const qint64 now = WallNs();
         if (now - lastHandledNs_ > 50'000'000 && qEnvironmentVariableIsSet("IXO_BENCH_DEBUG"))

@@ -4,11 +4,20 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <vector>
 
 namespace ixo {
 
 namespace {
 int g_workDepth = 0;
+int g_heldBack = 0;
+int g_guarded = 0;
+
+std::vector<std::function<void()>>& Queued()
+{
+    static std::vector<std::function<void()>> queued;
+    return queued;
+}
 
 // Swallows deferred deletions that arrive while long work yields and
 // reschedules them for when it has returned.
@@ -38,12 +47,45 @@ void InstallDeferredDeleteGuard()
 void ProcessEventsSafely()
 {
     InstallDeferredDeleteGuard();
+    // Input only in the guarded work's own yields, never in one nested under a handler.
+    const bool input = g_guarded > 0 && g_workDepth == 0;
     ++g_workDepth;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    g_heldBack += input ? 0 : 1;
+    QCoreApplication::processEvents(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    g_heldBack -= input ? 0 : 1;
     --g_workDepth;
 }
 
 bool WindowWorkBusy() { return g_workDepth > 0; }
+
+bool InputHeldBack() { return g_heldBack > 0; }
+
+GuardedWork::GuardedWork() { ++g_guarded; }
+
+GuardedWork::~GuardedWork()
+{
+    if (--g_guarded > 0)
+        return;
+    std::vector<std::function<void()>> queued = std::move(Queued());
+    Queued().clear();
+    for (auto& action : queued) {
+        if (QCoreApplication::instance())
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [action = std::move(action)]() mutable { RunWhenGuardedWorkEnds(std::move(action)); });
+    }
+}
+
+bool GuardedWorkRunning() { return g_guarded > 0; }
+
+void RunWhenGuardedWorkEnds(std::function<void()> action)
+{
+    if (!action)
+        return;
+    if (g_guarded > 0)
+        Queued().push_back(std::move(action));
+    else
+        action();
+}
 
 void DeleteWhenIdle(QObject* object)
 {

@@ -213,19 +213,56 @@ void ApplyHeaderDateOrder()
     regSave("DateFormat", order);
 }
 
+namespace {
+
+// The data folder whose tree and default stores this run has set up.
+QString g_preparedRoot;
+
+QString DataRootOf(const QString& base)
+{
+    return base + QLatin1String(DataFolderInfo::MakerFolder) + '/' + QLatin1String(DataFolderInfo::ProductFolder) + '/';
+}
+
+void PrepareDataFolder(const QString& base);
+void ReadActiveGame(const QString& root);
+
+} // namespace
+
 void GetINIDetails()
 {
     IXO_TRACE("ModFileFolderFunctions", "GetINIDetails()");
     platform::SettingsScope settingsScope;  // the store is synced once, at the end
-
-    // Steps 2-5: the folder tree.
     const QString base = GetSpecialFolder(35);
     if (base.isEmpty())
         return;
+    PrepareDataFolder(base);
+    ReadActiveGame(DataRootOf(base));
+}
+
+void RefreshActiveGame()
+{
+    const QString base = GetSpecialFolder(35);
+    const QString root = base.isEmpty() ? QString() : DataRootOf(base);
+    if (root.isEmpty() || root != g_preparedRoot || DataPaths.Draws_WorkingPath != root ||
+        DataPaths.DrawSettingsPath.isEmpty()) {
+        GetINIDetails();
+        return;
+    }
+    IXO_TRACE("ModFileFolderFunctions", "GetINIDetails()");
+    platform::SettingsScope settingsScope;
+    ReadActiveGame(root);
+}
+
+namespace {
+
+// Steps 2-12: the folder tree, the default stores (each only when missing),
+// the endpoints and the fixed paths.
+void PrepareDataFolder(const QString& base)
+{
     makeFolder(base);
     const QString maker = base + QLatin1String(DataFolderInfo::MakerFolder);
     makeFolder(maker);
-    const QString root = maker + '/' + QLatin1String(DataFolderInfo::ProductFolder) + '/';
+    const QString root = DataRootOf(base);
     if (!QFileInfo(root).isDir())
         DataFolderCreated = -1;
     makeFolder(root);
@@ -263,7 +300,12 @@ void GetINIDetails()
     DataPaths.MainWindow_HLP = root + QStringLiteral("Help/MainWindow.pdf");
     DataPaths.Wheels_HLP = root + QStringLiteral("Help/Wheels.pdf");
     DataPaths.MembersPath = root + QStringLiteral("Settings/Syndicates/Members.ini");
+    g_preparedRoot = root;
+}
 
+// Steps 13-21: the language, the active draw file and its game.
+void ReadActiveGame(const QString& root)
+{
     // Step 13: current language (a base name only).
     QString lang = ReadIni(QStringLiteral("Lcurrent"), QStringLiteral("1"),
                            QStringLiteral("lang_English.ini"), DataPaths.EnglishLanguagePath);
@@ -350,5 +392,7 @@ void GetINIDetails()
     // Step 21.
     LoadDrawSettings(CurrentGame.DrawID);
 }
+
+} // namespace
 
 } // namespace ixo

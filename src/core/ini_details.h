@@ -19,6 +19,9 @@ QString GetSpecialFolder(int folderId);
 // draw file's header, and loads the game's catalogue record. Never creates or
 // writes a draw file that does not exist.
 void GetINIDetails();
+// GetINIDetails for a load: once this run has set up the data folder, only the
+// language, the active draw file and its game are read again.
+void RefreshActiveGame();
 
 // Sets CurrentGame.DateFormat (and the registry's DataBase DateFormat) to the
 // order the active draw file's header names in DateFormat; a header without a

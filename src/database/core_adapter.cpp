@@ -6,7 +6,7 @@ namespace ixo {
 
 void RefreshGameState()
 {
-    GetINIDetails();
+    RefreshActiveGame();
 }
 
 } // namespace ixo

@@ -229,6 +229,9 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
         since(kBonus2Selection, bonusTop(CurrentGame.BB2Pool));
 }
 
+// Draw files up to this size (about 9,000 draws) are read on the calling thread.
+constexpr qint64 kReadAsideBytes = 256 * 1024;
+
 // Set while a load runs again after the Pick repair, which asks only once.
 bool RepairReload = false;
 // Set just before that reload enters the running load.
@@ -295,8 +298,11 @@ bool LoadDatabase(QString& path)
             return true;
         }
     }
-    // Reading and parsing a large file run beside the event loop, so windows repaint meanwhile.
-    std::optional<DrawFileBytes> file = RunWhileYielding([at = path] { return ReadDrawFileBytes(at); });
+    // Reading and parsing a large file run beside the event loop, so windows repaint meanwhile;
+    // a small one is read and parsed sooner than a thread starts.
+    const bool aside = QFileInfo(path).size() > kReadAsideBytes;
+    std::optional<DrawFileBytes> file = aside ? RunWhileYielding([at = path] { return ReadDrawFileBytes(at); })
+                                              : ReadDrawFileBytes(path);
     if (!file) {
         if (path.endsWith(u'/') || path.endsWith(u'\\')) {  // no draw file chosen yet
             ClearLoadedDraws();
@@ -319,7 +325,9 @@ bool LoadDatabase(QString& path)
     options.bonus2 = CurrentGame.BB2 == 1;
     options.monthFirst = IsMonthFirst(CurrentGame.DateFormat);
     const DrawColumns draws =
-        RunWhileYielding([bytes = file->bytes, options] { return DrawColumns::Read(bytes, options); });
+        file->bytes.size() > kReadAsideBytes
+            ? RunWhileYielding([bytes = file->bytes, options] { return DrawColumns::Read(bytes, options); })
+            : DrawColumns::Read(file->bytes, options);
     SetLoadedDraws(draws, path, file->stamp, file->stampTrusted ? 0 : DrawBytesHash(file->bytes),
                    file->stampTrusted);
     file.reset();

@@ -3,6 +3,7 @@
 
 #include "core/combinatorics.h"
 #include "core/core_state.h"
+#include "core/event_yield.h"
 #include "core/file_access.h"
 #include "core/ini_details.h"
 #include "core/language.h"
@@ -125,8 +126,9 @@ QAction* FrmMain::addEntry(QMenu* menu, const QString& control, const QString& c
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::ApplicationShortcut);
     }
+    // A command chosen while the draws load runs once the load has ended.
     if (run)
-        connect(a, &QAction::triggered, this, [run] { run(); });
+        connect(a, &QAction::triggered, this, [run] { RunWhenGuardedWorkEnds(run); });
     actions_.insert(control, a);
     return a;
 }
@@ -523,6 +525,15 @@ void FrmMain::resizeEvent(QResizeEvent* event)
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
+    if (GuardedWorkRunning()) {
+        // Closed while the draws load: the frame closes once the load has ended.
+        event->ignore();
+        RunWhenGuardedWorkEnds([frame = QPointer<FrmMain>(this)] {
+            if (frame && frame->isVisible())
+                frame->close();
+        });
+        return;
+    }
     IXO_TRACE("frmMain", "MDIForm_Unload()");
     if (!isMinimized()) {
         // The client rectangle, as setGeometry takes it back: no creep between runs.

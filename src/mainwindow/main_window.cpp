@@ -2,6 +2,7 @@
 #include "frame/window_utils.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/prediction_wiring.h"
+#include "mainwindow/load_input_gate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -632,6 +633,10 @@ void MainWindow::Form_Activate()
 
     DoDatFormats();
     DrawsReloadPending = 0;
+    // Input is handled while the draws load; this window takes no commands
+    // meanwhile, and the frame's commands wait for the load's end.
+    GuardedWork guarded;
+    LoadInputGate gate(this);
     // The load shows its progress; a reload asked for while it runs follows it.
     struct LoadRun {
         MainWindow* window;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 #include <QUrl>
-#include <curl/curl.h>
+#include "platform/curl_lazy.h"
 #include <mutex>
 
 namespace ixo::platform {

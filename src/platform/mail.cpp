@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QUrl>
 #include <QUuid>
-#include <curl/curl.h>
+#include "platform/curl_lazy.h"
 #include <cstring>
 
 namespace ixo::platform {

@@ -1,4 +1,5 @@
 #include "common/test_support.h"
+#include "core/event_yield.h"
 #include "core/rich_text.h"
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,36 @@ TEST(FrameCommands, ReportEntryRunsItsCommand)
     EXPECT_EQ(BoxPlainText(w->box()), "True Hot Warm Cold Report For All Numbers\r\n");
     w->close();
     ResetReportProcedures();
+}
+
+// While the draws load, menu commands and a close of the frame wait for the
+// load's end, then run in the order they were asked for.
+TEST(FrameCommands, CommandsAndCloseWaitForTheRunningLoad)
+{
+    QStringList made;
+    SetWindowFactory(FrameWindow::StatisticWindow, [&] {
+        made << "statistics";
+        return new QLabel("statistics");
+    });
+    auto* frame = new FrmMain;
+    QPointer<FrmMain> alive(frame);
+    frame->show();
+    {
+        GuardedWork load;
+        frame->action("MnuStatsWin")->trigger();
+        frame->close();
+        EXPECT_TRUE(made.isEmpty());
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->loadedWindow(FrameWindow::StatisticWindow), nullptr);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(made, QStringList{"statistics"});
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(frame->isVisible());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);  // closed frames delete themselves once idle
+    SetWindowFactory(FrameWindow::StatisticWindow, {});
 }
 
 } // namespace

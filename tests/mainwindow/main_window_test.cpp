@@ -1,6 +1,9 @@
 // The main window offscreen: start-up on the default draw file, the draw
 // information tab, navigation and filters on the real history, the toolbar.
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QPointer>
+#include <QPushButton>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -320,6 +323,80 @@ TEST_F(MainWindowTest, ReloadAskedForDuringALoadRunsOnceAfterIt)
     EXPECT_EQ(w->DrawRowCount(), 88);
     EXPECT_EQ(w->RecNumText(), "88");
     EXPECT_FALSE(w->Loading());
+}
+
+namespace {
+
+// A click at the middle of a widget, as the mouse gives it.
+void Click(QWidget* target)
+{
+    const QPointF at = target->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+} // namespace
+
+// During a load, clicks on other windows are handled at once; the loading
+// window takes none (no second load, no command on half-built tables), and a
+// close of it breaks nothing.
+TEST_F(MainWindowTest, InputDuringALoadReachesOtherWindowsOnly)
+{
+    MainWindow* w = Open();
+    QPointer<MainWindow> alive(w);
+    auto* progress = w->findChild<QProgressBar*>("LoadProgress");
+    auto* tab = w->findChild<QAbstractButton*>("Label2_2");
+    ASSERT_TRUE(progress && tab);
+    ASSERT_EQ(w->CurrentPage(), 0);
+    QPushButton other("other");
+    other.show();
+    int otherClicksDuringLoad = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&] { otherClicksDuringLoad += w->Loading() ? 1 : 0; });
+
+    // Reloads the window; once the load is past reading, the user clicks (and
+    // closes the window, when asked).
+    auto reloadWithClicks = [&](bool closeMidLoad) {
+        otherClicksDuringLoad = 0;
+        bool queued = false;
+        std::function<void()> midLoad = [&] {
+            if (!w->Loading() || progress->value() < 40) {
+                QMetaObject::invokeMethod(w, midLoad, Qt::QueuedConnection);
+                return;
+            }
+            Click(tab);
+            Click(&other);
+            if (closeMidLoad)
+                w->close();
+            queued = true;
+        };
+        QMetaObject::invokeMethod(w, midLoad, Qt::QueuedConnection);
+        DrawsReloadPending = -1;
+        w->Form_Activate();
+        EXPECT_TRUE(queued);
+        EXPECT_EQ(otherClicksDuringLoad, 1);
+        EXPECT_FALSE(w->Loading());
+        EXPECT_EQ(w->DrawRowCount(), 89);
+        EXPECT_EQ(w->CurrentPage(), 0);  // the tab click was not taken
+    };
+
+    reloadWithClicks(false);
+    Settle();
+    EXPECT_EQ(DrawsReloadPending, 0);
+    Click(tab);  // after the load the window takes clicks again
+    Settle();
+    EXPECT_EQ(w->CurrentPage(), 2);
+
+    w->Label2_Click(0);
+    reloadWithClicks(true);
+    window = nullptr;  // closed: deletes itself once idle
+    Settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(MainWindowOpen, 0);
+    EXPECT_EQ(DrawsReloadPending, -1);  // a closed window does not load again
 }
 
 TEST_F(MainWindowTest, RangeBoxesListEveryDrawNumber)

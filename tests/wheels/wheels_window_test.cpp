@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QEnterEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
 #include <bit>
@@ -443,14 +444,24 @@ TEST_F(WheelsFollowTheBoxes, NumbersOutsideTheGameAreRefusedByBox)
     w.List2_Click(0);
     ASSERT_EQ(w.lstWheel()->topLevelItemCount(), 7);
 
-    // Typed: refused where it is entered, naming the box; "00" is no number either.
-    const struct { const char* typed; const char* message; } entries[] = {
-        {"75", "Box 3: 75 is not a number of this game (1 to 49), so the box was emptied."},
-        {"00", "Box 3: 00 is not a number of this game (1 to 49), so the box was emptied."},
+    // Typed or dropped: refused where it is entered, naming the box; "00" is no number either.
+    const struct { const char* typed; const char* dropped; const char* message; } entries[] = {
+        {"75", nullptr, "Box 3: 75 is not a number of this game (1 to 49), so the box was emptied."},
+        {"00", nullptr, "Box 3: 00 is not a number of this game (1 to 49), so the box was emptied."},
+        {nullptr, "Ball52 of the draw", "Box 3: 52 is not a number of this game (1 to 49), so the box was emptied."},
     };
     for (const auto& e : entries) {
         messages.texts.clear();
-        TypeInto(w.numberBox(2), e.typed);
+        if (e.typed) {
+            TypeInto(w.numberBox(2), e.typed);
+        } else {
+            QMimeData data;
+            data.setText(e.dropped);
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.numberBox(2), &enter);
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w.numberBox(2), &drop);
+        }
         EXPECT_EQ(messages.texts, QStringList({e.message}));
         EXPECT_EQ(w.numberBox(2)->text(), "");
     }
