@@ -1,9 +1,13 @@
 #include "core/file_access.h"
+#include "core/whole_files.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <unistd.h>
 
@@ -136,6 +140,64 @@ bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest
             }
         },
         errorText, {});
+}
+
+bool CommitTemporaryFile(QFileDevice& temp, const QString& tempPath, const QString& path,
+                         QFileDevice::Permissions permissions, QString* errorText)
+{
+    auto fail = [errorText](const QString& why) {
+        if (errorText)
+            *errorText = why;
+        return false;
+    };
+    if (path.isEmpty() || tempPath.isEmpty() || !temp.isOpen())
+        return fail(QStringLiteral("No file name was given."));
+    if (!temp.flush() || temp.error() != QFileDevice::NoError)
+        return fail(temp.errorString());
+    if (temp.handle() >= 0 && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (QFileInfo::exists(path))
+        permissions = QFile::permissions(path);
+    if (permissions != QFileDevice::Permissions{})
+        temp.setPermissions(permissions);
+    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
+}
+
+bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken)
+{
+    if (taken)
+        *taken = false;
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // The temporary name ends in ".part", so no draw file list ever offers it.
+    QTemporaryFile temp(info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() +
+                        QStringLiteral(".XXXXXX.part"));
+    if (!temp.open())
+        return false;
+    bool ok = temp.write(bytes) == bytes.size() && temp.flush() && temp.error() == QFileDevice::NoError;
+    if (ok && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        ok = false;
+    if (!ok)
+        return false;
+    const QByteArray from = QFile::encodeName(temp.fileName());
+    const QByteArray to = QFile::encodeName(info.absoluteFilePath());
+    // link(2) fails with EEXIST rather than replace; file systems without hard
+    // links get a rename that refuses to replace.
+    int rc = ::link(from.constData(), to.constData());
+    if (rc != 0 && errno != EEXIST) {
+        rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (rc == 0)
+            temp.setAutoRemove(false);
+    }
+    if (rc != 0) {
+        if (taken)
+            *taken = errno == EEXIST;
+        return false;
+    }
+    return true;   // the temporary name goes with `temp`
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines)

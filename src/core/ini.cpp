@@ -1,4 +1,5 @@
 #include "core/ini.h"
+#include "core/ini_lines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <time.h>
 
 #include <atomic>
+#include <climits>
+#include <optional>
 #include <vector>
 
 #include "core/run_flags.h"
@@ -470,7 +473,7 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits);
 // Applies the edits to the file as it is now and replaces it once, only when
 // something changed. Refused edits are skipped; false when any was refused or
 // the file could not be read or written.
-bool applyEdits(const QString& fileName, const std::vector<Edit>& edits)
+bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const QStringList* base = nullptr)
 {
     try {
         if (fileName.isEmpty())
@@ -480,7 +483,9 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits)
             return applyEditsToHead(fileName, edits);
         bool ok = true;
         std::shared_ptr<const Parsed> p;
-        if (QFileInfo::exists(fileName)) {
+        if (base) {
+            p = parseLines(*base);
+        } else if (QFileInfo::exists(fileName)) {
             p = loadParsed(fileName);
             if (!p)
                 return false;  // exists but unreadable: leave it alone
@@ -500,7 +505,7 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits)
                 p = parseLines(lines);
             }
         }
-        if (!changed || (lines == original && QFileInfo::exists(fileName)))
+        if (!base && (!changed || (lines == original && QFileInfo::exists(fileName))))
             return ok;
         forget(fileName);
         const bool written = WriteTextLines(fileName, lines);
@@ -552,6 +557,29 @@ bool IniBatch::commit()
     return applyEdits(fileName_, edits);
 }
 
+bool WriteIniFromLines(const QString& fileName, const QStringList& lines,
+                       const QList<std::pair<QString, std::pair<QString, QString>>>& writes)
+{
+    std::vector<Edit> edits;
+    for (const auto& w : writes)
+        edits.push_back(Edit{w.first, w.second.first, w.second.second});
+    return applyEdits(fileName, edits, &lines);
+}
+
+int ReadCount(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (t.isEmpty() || t.size() > 10)
+        return -1;
+    qint64 n = 0;
+    for (QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n > INT_MAX ? -1 : int(n);
+}
+
 quint64 IniFileReadCount()
 {
     return fileReads.load();
@@ -565,6 +593,81 @@ quint64 IniBytesReadCount()
 void SetIniCacheRacyWindow(qint64 ns)
 {
     racyWindowNs = ns;
+}
+
+// ---- Line scanner
+
+bool ScanIniLines(const QString& fileName, const std::function<bool(const IniLine&)>& visit, qsizetype maxLine)
+{
+    try {
+        QFile f(fileName);
+        if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly))
+            return false;
+        IniLine item;
+        QString section;
+        QByteArray line;       // the current line's bytes (cut at maxLine)
+        bool lastWasCr = false;
+        auto deliver = [&]() {
+            const QString text = DecodeAnsi(line);
+            line.clear();
+            item = IniLine();
+            item.text = text;
+            QString name;
+            if (isHeaderLine(text, &name)) {
+                section = name;
+                item.header = true;
+                item.name = name;
+            } else if (!section.isNull() && !trimBlanks(text).isEmpty()) {
+                item.name = section;
+                const qsizetype eq = text.indexOf('=');
+                item.key = trimBlanks(eq < 0 ? text : text.left(eq));
+                if (eq >= 0)
+                    item.value = unquote(trimBlanks(text.mid(eq + 1)));
+            }
+            return visit(item);
+        };
+        QByteArray chunk;
+        bool any = false;
+        for (;;) {
+            chunk = f.read(64 * 1024);
+            if (chunk.isEmpty())
+                break;
+            const char* d = chunk.constData();
+            const qsizetype n = chunk.size();
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const char c = d[i];
+                if (c != '\r' && c != '\n')
+                    continue;
+                if (c == '\n' && i == start && lastWasCr && line.isEmpty()) {
+                    // the LF of a CR LF split over two reads, or right after CR
+                    lastWasCr = false;
+                    start = i + 1;
+                    continue;
+                }
+                line.append(d + start, std::min(i - start, std::max<qsizetype>(0, maxLine - line.size())));
+                lastWasCr = c == '\r';
+                if (lastWasCr && i + 1 < n && d[i + 1] == '\n') {
+                    ++i;
+                    lastWasCr = false;
+                }
+                start = i + 1;
+                any = false;
+                if (!deliver())
+                    return true;
+            }
+            if (start < n) {
+                line.append(d + start, std::min(n - start, std::max<qsizetype>(0, maxLine - line.size())));
+                any = true;
+                lastWasCr = false;
+            }
+        }
+        if (any || !line.isEmpty())
+            deliver();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // ---- IniSnapshot

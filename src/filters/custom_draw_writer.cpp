@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "core/core_state.h"
 #include "core/file_access.h"
 #include "core/ini.h"
+#include "core/whole_files.h"
 #include "database/custom_draw_files.h"
 #include "database/draw_file.h"
 
@@ -80,35 +80,24 @@ CustomDrawSave SaveCustomDrawFile(const QString& folder, const QString& stem, co
     if (!IsSafeBaseName(stem) || !QDir(folder).exists())
         return result;
     const QDir dir(folder);
-    // Claim the first free name; a name taken meanwhile moves on to the next.
+    // The whole file is linked to the first free name; a name taken meanwhile
+    // moves on to the next. No empty or half file ever stands under the name.
     int n = NextCustomDrawNumber(folder, stem);
     QString target;
     for (int tries = 0; tries < 1000; ++tries, ++n) {
-        target = dir.filePath(CustomDrawFileName(stem, n));
-        QFile claim(target);
-        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            claim.close();
+        QByteArray bytes;
+        for (const QString& line : CustomDrawFileLines(header, n, drawLines))
+            bytes += EncodeAnsi(line) + "\r\n";
+        bool taken = false;
+        if (WriteNewFile(dir.filePath(CustomDrawFileName(stem, n)), bytes, &taken)) {
+            target = dir.filePath(CustomDrawFileName(stem, n));
             break;
         }
-        if (!QFileInfo::exists(target))
+        if (!taken)
             return result;  // the folder cannot be written
-        target.clear();
     }
     if (target.isEmpty())
         return result;
-
-    QByteArray bytes;
-    for (const QString& line : CustomDrawFileLines(header, n, drawLines))
-        bytes += EncodeAnsi(line) + "\r\n";
-    QSaveFile file(target);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-              file.error() == QFileDevice::NoError;
-    ok = ok && file.commit();
-    if (!ok) {
-        file.cancelWriting();
-        QFile::remove(target);  // the empty file claimed above
-        return result;
-    }
     result.ok = true;
     result.path = target;
     result.fileName = QFileInfo(target).fileName();

@@ -673,7 +673,8 @@ void MainWindow::Form_Activate()
     picture6_->setToolTip(QStringLiteral("Edit the ") + CurrentGame.DrawName
                           + QStringLiteral(" draw file in Notepad."));
     loadStep(60);
-    if (graph_)
+    // The graph selection at the end draws the chart; here only when it is held back.
+    if (graph_ && SettingsBusy == -1)
         TrapStep([this] { graph_->ShowCountChart(MakeChart_Bar_Graph_Total_Appearances(800, 240, 660, 150)); });
     MakeColumnHeaders();
     loadStep(70);

@@ -6,11 +6,15 @@
 #include <QTemporaryFile>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "core/core_state.h"
 #include "core/file_access.h"
 #include "core/ini.h"
+#include "core/ini_lines.h"
+#include "core/whole_files.h"
 #include "core/number_text.h"
+#include "core/wheel_rules.h"
 #include "database/draw_file.h"
 #include "manager/server_settings.h"
 
@@ -18,15 +22,13 @@ namespace ixo::manager {
 
 namespace {
 
-// The INI view of downloaded bytes (written to a scratch file the INI engine reads).
-IniSnapshot snapshotOf(const QByteArray& bytes)
+// Runs a file check on bytes written to a scratch file.
+QString checkBytes(const QByteArray& bytes, const std::function<QString(const QString&)>& check)
 {
     QTemporaryFile f(QDir::tempPath() + QStringLiteral("/ixo_check_XXXXXX.ini"));
-    if (!f.open())
-        return {};
-    f.write(bytes);
-    f.close();
-    return IniSnapshot::Load(f.fileName());
+    if (!f.open() || f.write(bytes) != bytes.size() || !f.flush())
+        return QStringLiteral("The downloaded file could not be checked.");
+    return check(f.fileName());
 }
 
 bool allDigits(const QString& s)
@@ -69,54 +71,106 @@ QString RemoteDrawFilePath(const QString& drawFilesFolder, const QString& id)
     return RemoteDrawFolder(drawFilesFolder) + t + QStringLiteral(".ixodb");
 }
 
-QString CheckCatalogue(const QByteArray& bytes)
+QString CatalogueFileRefusal(const QString& path)
 {
-    const IniSnapshot ini = snapshotOf(bytes);
-    if (!ini.hasSection(QStringLiteral("DrawSettings")))
+    constexpr int kMostRegions = 100000;
+    bool settings = false, inSettings = false, regionsSeen = false;
+    QString regions;
+    std::vector<bool> region(kMostRegions, false);
+    const bool read = ScanIniLines(path, [&](const IniLine& l) {
+        if (l.header) {
+            const bool isSettings = l.name.compare(QLatin1String("DrawSettings"), Qt::CaseInsensitive) == 0;
+            inSettings = isSettings && !settings;
+            settings = settings || isSettings;
+            bool ok = false;
+            const int n = l.name.toInt(&ok);
+            if (ok && n >= 0 && n < kMostRegions && QString::number(n) == l.name)
+                region[size_t(n)] = true;
+        } else if (inSettings && !regionsSeen && l.key.compare(QLatin1String("Regions"), Qt::CaseInsensitive) == 0) {
+            regionsSeen = true;
+            regions = l.value.left(254);
+        }
+        return true;
+    });
+    if (!read || !settings)
         return QStringLiteral("The downloaded game catalogue has no [DrawSettings] section.");
-    const QString regions = ini.value(QStringLiteral("DrawSettings"), QStringLiteral("Regions"));
     if (!allDigits(regions))
         return QStringLiteral("The downloaded game catalogue gives no number of regions.");
-    const int n = regions.toInt();
-    for (int s = 0; s <= n; ++s)
-        if (!ini.hasSection(QString::number(s)))
+    const qint64 n = regions.size() > 9 ? kMostRegions : regions.toLongLong();
+    for (qint64 s = 0; s <= n; ++s)
+        if (s >= kMostRegions || !region[size_t(s)])
             return QStringLiteral("The downloaded game catalogue lacks region %1.").arg(s);
     return {};
 }
 
-QString CheckDrawFile(const QByteArray& bytes, const QString& id, int pick, int pool)
+QString DrawFileRefusal(const QString& path, const QString& id, int pick, int pool)
 {
-    const IniSnapshot ini = snapshotOf(bytes);
     const QString info = QString::fromLatin1(kGameInfoSection);
-    const QString gotId = ini.value(info, QStringLiteral("ID")).trimmed();
-    const QString gotPick = ini.value(info, QStringLiteral("Pick")).trimmed();
-    const QString gotPool = ini.value(info, QStringLiteral("Pool")).trimmed();
+    bool headerSeen = false, inHeader = false, start = false;
+    QString gotId, gotPick, gotPool;
+    bool haveId = false, havePick = false, havePool = false;
+    const QLatin1String marker(kDrawStartMarker);
+    ScanIniLines(path, [&](const IniLine& l) {
+        if (l.text.contains(marker, Qt::CaseInsensitive))
+            start = true;
+        if (l.header) {
+            const bool isInfo = l.name.compare(info, Qt::CaseInsensitive) == 0;
+            inHeader = isInfo && !headerSeen;
+            headerSeen = headerSeen || isInfo;
+        } else if (inHeader) {
+            auto take = [&](const char* key, bool& have, QString& value) {
+                if (!have && l.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
+                    have = true;
+                    value = l.value.left(254).trimmed();
+                }
+            };
+            take("ID", haveId, gotId);
+            take("Pick", havePick, gotPick);
+            take("Pool", havePool, gotPool);
+        }
+        return !(start && headerSeen && !inHeader);   // the header and the marker are all it needs
+    });
     if (gotId != id.trimmed())
         return QStringLiteral("The downloaded draw file is for another game (ID %1, not %2).").arg(gotId, id);
     if ((pick > 0 && Val(gotPick) != pick) || (pool > 0 && Val(gotPool) != pool))
         return QStringLiteral("The downloaded draw file is for another game (%1/%2, not %3/%4).")
             .arg(gotPick, gotPool).arg(pick).arg(pool);
-    if (!DecodeDrawText(bytes).contains(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive))
+    if (!start)
         return QStringLiteral("The downloaded draw file holds no [Draw Start] line.");
     return {};
 }
 
-QString CheckUpdatesList(const QByteArray& bytes)
+QString UpdatesListRefusal(const QString& path)
 {
-    return snapshotOf(bytes).hasSection(QStringLiteral("App")) ? QString()
-                                                               : QStringLiteral("The downloaded update list is not valid.");
+    bool app = false;
+    ScanIniLines(path, [&](const IniLine& l) {
+        app = l.header && l.name.compare(QLatin1String("App"), Qt::CaseInsensitive) == 0;
+        return !app;
+    });
+    return app ? QString() : QStringLiteral("The downloaded update list is not valid.");
 }
 
-QString CheckWheelFile(const QByteArray& bytes)
+QString WheelDownloadRefusal(const QString& path)
 {
-    return snapshotOf(bytes).hasSection(QStringLiteral("Version")) ? QString()
-                                                                   : QStringLiteral("The downloaded wheel file is not valid.");
+    return WheelFileRefusal(path);
 }
 
-QString CheckHelpDocument(const QByteArray& bytes)
+QString HelpDocumentRefusal(const QString& path)
 {
-    return bytes.startsWith("%PDF") ? QString() : QStringLiteral("The downloaded help document is not a PDF file.");
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == "%PDF"
+               ? QString()
+               : QStringLiteral("The downloaded help document is not a PDF file.");
 }
+
+QString CheckCatalogue(const QByteArray& bytes) { return checkBytes(bytes, CatalogueFileRefusal); }
+QString CheckDrawFile(const QByteArray& bytes, const QString& id, int pick, int pool)
+{
+    return checkBytes(bytes, [&](const QString& p) { return DrawFileRefusal(p, id, pick, pool); });
+}
+QString CheckUpdatesList(const QByteArray& bytes) { return checkBytes(bytes, UpdatesListRefusal); }
+QString CheckWheelFile(const QByteArray& bytes) { return checkBytes(bytes, WheelDownloadRefusal); }
+QString CheckHelpDocument(const QByteArray& bytes) { return checkBytes(bytes, HelpDocumentRefusal); }
 
 bool ReplaceFile(const QString& target, const QByteArray& bytes)
 {
@@ -151,23 +205,17 @@ DownloadOutcome VerifiedDownload(platform::FtpSession& session, const QString& r
         out.message = platform::FtpStatusText(platform::FtpStatus::WriteFailed);
         return out;
     }
-    temp.seek(0);
-    const QByteArray bytes = temp.readAll();
     if (check) {
-        const QString why = check(bytes);
+        const QString why = check(temp.fileName());
         if (!why.isEmpty()) {
             out.status = DownloadStatus::Rejected;
             out.message = why;
             return out;
         }
     }
-    QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                     QFileDevice::ReadOther;
-    if (info.exists())
-        perms = QFile::permissions(target);
-    temp.setPermissions(perms);
-    temp.close();
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    const QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!CommitTemporaryFile(temp, temp.fileName(), target, perms)) {
         out.status = DownloadStatus::WriteFailed;
         out.message = QStringLiteral("The downloaded file could not replace ") + target;
         return out;
@@ -223,7 +271,7 @@ QString failureText(const DownloadOutcome& out)
 ManagerResult GetLatestList(platform::FtpSession& session, const QString& cataloguePath,
                             const platform::FtpProgress& progress, const std::atomic<bool>* cancel)
 {
-    const DownloadOutcome out = VerifiedDownload(session, RemoteCataloguePath(), cataloguePath, CheckCatalogue,
+    const DownloadOutcome out = VerifiedDownload(session, RemoteCataloguePath(), cataloguePath, CatalogueFileRefusal,
                                                  progress, cancel);
     if (out.ok())
         return {true, QStringLiteral("Update Added... Latest Draw Data is avalible from the list below")};
@@ -241,7 +289,7 @@ ManagerResult DownloadGame(platform::FtpSession& session, const CatalogueGame& g
     const int pick = int(Val(game.field(6))), pool = int(Val(game.field(7)));
     const DownloadOutcome out = VerifiedDownload(
         session, remote, databasesFolder + QLatin1Char('/') + id + QStringLiteral(".ixodb"),
-        [&](const QByteArray& b) { return CheckDrawFile(b, id, pick, pool); }, progress, cancel);
+        [&](const QString& path) { return DrawFileRefusal(path, id, pick, pool); }, progress, cancel);
     if (out.ok())
         return {true, QStringLiteral("The ") + game.field(1) + QLatin1Char(' ') + game.field(4) +
                           QStringLiteral(" Draw has been downloaded...")};

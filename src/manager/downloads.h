@@ -25,13 +25,22 @@ QString RemoteDrawFolder(const QString& drawFilesFolder);
 // Folder + id + ".ixodb"; "" when id is not all digits.
 QString RemoteDrawFilePath(const QString& drawFilesFolder, const QString& id);
 
-// Checks; each returns "" when the bytes pass, else the reason.
-QString CheckCatalogue(const QByteArray& bytes);       // [DrawSettings], Regions, every region section
-QString CheckDrawFile(const QByteArray& bytes, const QString& id, int pick, int pool);  // header and "[Draw Start]"
-QString CheckUpdatesList(const QByteArray& bytes);     // an [App] section
-QString CheckWheelFile(const QByteArray& bytes);       // a [Version] section
-QString CheckHelpDocument(const QByteArray& bytes);    // a PDF
-using Check = std::function<QString(const QByteArray&)>;
+// Checks of a downloaded file, read from the file line by line (bounded memory);
+// each returns "" when the file passes, else the reason.
+QString CatalogueFileRefusal(const QString& path);    // [DrawSettings], Regions, every region section
+// Header (first [Game Information]: ID, Pick, Pool) and a "[Draw Start]" line.
+QString DrawFileRefusal(const QString& path, const QString& id, int pick, int pool);
+QString UpdatesListRefusal(const QString& path);      // an [App] section
+QString WheelDownloadRefusal(const QString& path);    // reads as wheels
+QString HelpDocumentRefusal(const QString& path);     // a PDF
+// The same checks on bytes (through a scratch file).
+QString CheckCatalogue(const QByteArray& bytes);
+QString CheckDrawFile(const QByteArray& bytes, const QString& id, int pick, int pool);
+QString CheckUpdatesList(const QByteArray& bytes);
+QString CheckWheelFile(const QByteArray& bytes);
+QString CheckHelpDocument(const QByteArray& bytes);
+// A check of the downloaded file at path.
+using Check = std::function<QString(const QString& path)>;
 
 enum class DownloadStatus { Ok, Failed, Cancelled, Rejected, WriteFailed };
 struct DownloadOutcome {
@@ -41,9 +50,9 @@ struct DownloadOutcome {
     bool ok() const { return status == DownloadStatus::Ok; }
 };
 
-// Fetches remotePath into a temporary file beside target, checks the bytes, and
-// renames it over target. Any failure leaves target as it was and removes the
-// temporary file. A check that says no gives Rejected with its reason.
+// Streams remotePath into a temporary file beside target, checks the file,
+// syncs it and renames it over target. Any failure leaves target as it was and
+// removes the temporary file. A check that says no gives Rejected with its reason.
 DownloadOutcome VerifiedDownload(platform::FtpSession& session, const QString& remotePath, const QString& target,
                                  const Check& check, const platform::FtpProgress& progress = {},
                                  const std::atomic<bool>* cancel = nullptr);

@@ -9,6 +9,7 @@
 #include "core/file_access.h"
 #include "core/file_dates.h"
 #include "core/ini.h"
+#include "core/ini_lines.h"
 #include "core/number_text.h"
 #include "database/draw_file.h"
 #include "manager/draw_files.h"
@@ -126,9 +127,32 @@ QString LastDrawLine(const QString& text)
     return last;
 }
 
+QString LastDrawLineOfFile(const QString& path)
+{
+    QString last;
+    bool inside = false;
+    ScanIniLines(path, [&](const IniLine& l) {
+        ForEachDrawField(l.text, [&](QStringView item) {
+            if (item == QLatin1String(kDrawEndMarker))
+                inside = false;
+            if (inside && item.trimmed().size() > 2)
+                last = item.toString();
+            if (item.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0)
+                inside = true;
+            return true;
+        });
+        return true;
+    });
+    return last;
+}
+
 bool ServerDrawIsNewer(const QString& serverText, const QString& currentText)
 {
-    const QString last = LastDrawLine(serverText);
+    return DrawLineIsNewer(LastDrawLine(serverText), currentText);
+}
+
+bool DrawLineIsNewer(const QString& last, const QString& currentText)
+{
     if (last.isEmpty())
         return false;
     bool inside = false, found = false;
@@ -150,7 +174,7 @@ CheckOutcome FetchUpdatesList(platform::FtpSession& session, const UpdateContext
     CheckOutcome out;
     const QString remotePath = context.endpoints[EndpointTableRecord::UpdatesListPath];
     const DownloadOutcome d =
-        VerifiedDownload(session, remotePath, UpdatesListPath(context.paths), CheckUpdatesList, progress, cancel);
+        VerifiedDownload(session, remotePath, UpdatesListPath(context.paths), UpdatesListRefusal, progress, cancel);
     out.ok = d.ok();
     if (d.ftp == platform::FtpStatus::NotFound) {
         out.info = QStringLiteral("Failed to get the list of latest updates from the server");
@@ -210,12 +234,12 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateContext& co
         }
         local = paths.Draws_WorkingPath + QStringLiteral("Databases/") + id + QStringLiteral(".ixodb");
         const int pick = game.Pick, pool = game.Pool;
-        check = [&notNewer, id, pick, pool, local](const QByteArray& bytes) {
-            const QString why = CheckDrawFile(bytes, id, pick, pool);
+        check = [&notNewer, id, pick, pool, local](const QString& path) {
+            const QString why = DrawFileRefusal(path, id, pick, pool);
             if (!why.isEmpty())
                 return why;
             const std::optional<QString> current = ReadDrawFileText(local);
-            if (current && !ServerDrawIsNewer(DecodeDrawText(bytes), *current)) {
+            if (current && !DrawLineIsNewer(LastDrawLineOfFile(path), *current)) {
                 notNewer = true;
                 return QStringLiteral("not newer");
             }
@@ -229,13 +253,13 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateContext& co
             return out;
         remote = settings + QStringLiteral("wheels%1.ixow").arg(item.pick);
         local = WheelFilePath(item.pick, paths);
-        check = CheckWheelFile;
+        check = WheelDownloadRefusal;
         done = QStringLiteral("Pick %1 wheels and MNA's have been updated.").arg(item.pick);
         break;
     case UpdateKind::Catalogue:
         remote = RemoteCataloguePath();
         local = paths.DrawSettingsPath;
-        check = CheckCatalogue;
+        check = CatalogueFileRefusal;
         done = QStringLiteral("The new draw settings file has downloaded");
         break;
     case UpdateKind::MainHelp:
@@ -243,7 +267,7 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateContext& co
         const bool main = item.kind == UpdateKind::MainHelp;
         remote = settings + (main ? QStringLiteral("mainwindow.pdf") : QStringLiteral("wheels.pdf"));
         local = main ? paths.MainWindow_HLP : paths.Wheels_HLP;
-        check = CheckHelpDocument;
+        check = HelpDocumentRefusal;
         done = main ? QStringLiteral("The new main help file has downloaded")
                     : QStringLiteral("The new wheel help file has downloaded");
         break;
@@ -303,11 +327,11 @@ OlderChoice OlderRouteChoice(const OlderRouteFile& file, qint64 localSize, qint6
     return file.drawFile ? OlderChoice::Ask : OlderChoice::Skip;
 }
 
-QString CheckOlderRouteFile(const OlderRouteFile& file, const CurrentGameRecordType& game, const QByteArray& bytes)
+QString CheckOlderRouteFile(const OlderRouteFile& file, const CurrentGameRecordType& game, const QString& path)
 {
     if (file.drawFile)
-        return CheckDrawFile(bytes, game.DrawID.trimmed(), game.Pick, game.Pool);
-    return bytes.isEmpty() ? QStringLiteral("The downloaded file is empty.") : QString();
+        return DrawFileRefusal(path, game.DrawID.trimmed(), game.Pick, game.Pool);
+    return QFileInfo(path).size() == 0 ? QStringLiteral("The downloaded file is empty.") : QString();
 }
 
 QString TransferSizeText(qint64 done, qint64 total)

@@ -54,8 +54,12 @@ std::vector<UpdateItem> BuildUpdateList(const QString& drawName, const ProgramVe
 // The last draw line of a draw file's text: inside the draw section (any-case
 // "[Draw Start]" to exact "[Draw End]"), longer than two characters trimmed.
 QString LastDrawLine(const QString& text);
+// The same read from a file line by line (bounded memory).
+QString LastDrawLineOfFile(const QString& path);
 // True when the server's last draw line is not among the current file's draws.
 bool ServerDrawIsNewer(const QString& serverText, const QString& currentText);
+// The same with the server's last draw line already found ("" is never newer).
+bool DrawLineIsNewer(const QString& lastServerLine, const QString& currentText);
 
 struct CheckOutcome {
     bool ok = false;
@@ -96,7 +100,7 @@ qint64 LocalFileSize(const QString& path);
 enum class OlderChoice { Download, Ask, Skip };
 OlderChoice OlderRouteChoice(const OlderRouteFile& file, qint64 localSize, qint64 serverSize);
 // The check a downloaded older-route file must pass.
-QString CheckOlderRouteFile(const OlderRouteFile& file, const CurrentGameRecordType& game, const QByteArray& bytes);
+QString CheckOlderRouteFile(const OlderRouteFile& file, const CurrentGameRecordType& game, const QString& path);
 
 // Progress texts: "4.1Kb / 52.1 Kb"; the percentage (0 when the size is unknown or 0).
 QString TransferSizeText(qint64 done, qint64 total);

@@ -303,7 +303,7 @@ void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files
                     break;
                 ++olderCount_;
                 const DownloadOutcome d = VerifiedDownload(
-                    s, f.remote, f.local, [f, game](const QByteArray& b) { return CheckOlderRouteFile(f, game, b); }, p, cancel);
+                    s, f.remote, f.local, [f, game](const QString& path) { return CheckOlderRouteFile(f, game, path); }, p, cancel);
                 olderLastOk_ = d.ok();
                 if (d.status == DownloadStatus::Cancelled)
                     break;

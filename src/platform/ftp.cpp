@@ -22,6 +22,7 @@ struct Transfer {
     qint64 total = -1;
     qint64 received = 0;
     bool sinkFailed = false;
+    bool tooLarge = false;
 };
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
@@ -32,6 +33,10 @@ size_t writeChunk(char* data, size_t size, size_t count, void* user)
     const size_t n = size * count;
     if (cancelled(t->cancel))
         return 0;
+    if (t->received + qint64(n) > kMaxDownloadBytes) {
+        t->tooLarge = true;
+        return 0;
+    }
     if (!t->sink || !(*t->sink)(data, qint64(n))) {
         t->sinkFailed = true;
         return 0;
@@ -97,6 +102,9 @@ QString FtpStatusText(FtpStatus status)
     case FtpStatus::WriteFailed: return QStringLiteral("The downloaded file could not be written.");
     case FtpStatus::Cancelled: return QStringLiteral("The transfer was cancelled.");
     case FtpStatus::Busy: return QStringLiteral("Another transfer is still running.");
+    case FtpStatus::TooLarge:
+        return QStringLiteral("The file on the update server is larger than any update file (64 MB), so it was not "
+                              "downloaded.");
     }
     return {};
 }
@@ -214,6 +222,8 @@ struct FtpSession::Impl {
         r.received = t.received;
         if (t.sinkFailed)
             r.status = FtpStatus::WriteFailed;
+        if (t.tooLarge)
+            r.status = FtpStatus::TooLarge;
         if (code != CURLE_OK)
             r.error = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
         return r;
@@ -331,12 +341,17 @@ FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, c
         return FtpResult{FtpStatus::Cancelled, found.size, 0, {}};
     if (found.size == 0)
         return FtpResult{FtpStatus::Empty, 0, 0, {}};
+    if (found.size > kMaxDownloadBytes)
+        return FtpResult{FtpStatus::TooLarge, found.size, 0, {}};
     t.total = found.size;
 
     QByteArray url;
     FtpResult r = d->prepare(remotePath, url);
     if (!r.ok())
         return r;
+    // Read until the server ends the transfer: a size announced too small must
+    // not cut the file short of what the server sends.
+    curl_easy_setopt(d->curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, writeChunk);
     curl_easy_setopt(d->curl, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(d->curl, CURLOPT_NOPROGRESS, 0L);
@@ -349,7 +364,7 @@ FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, c
         r.status = FtpStatus::Cancelled;
     if (r.ok() && t.received == 0)
         r.status = FtpStatus::Empty;
-    else if (r.ok() && found.size >= 0 && t.received != found.size) {
+    else if (r.ok() && found.size >= 0 && t.received < found.size) {
         r.status = FtpStatus::ShortTransfer;
         r.error = QStringLiteral("%1 of %2 bytes arrived").arg(t.received).arg(found.size);
     }

@@ -36,7 +36,11 @@ enum class FtpStatus {
     WriteFailed,     // the receiver refused the bytes
     Cancelled,
     Busy,            // another transfer of this session is running
+    TooLarge,        // over kMaxDownloadBytes, announced or arriving
 };
+
+// No update file comes near this size; a larger download is refused.
+inline constexpr qint64 kMaxDownloadBytes = 64LL * 1024 * 1024;
 
 struct FtpResult {
     FtpStatus status = FtpStatus::TransferFailed;
@@ -75,9 +79,10 @@ public:
     FtpResult LookupFolder(const QString& remoteFolder);
     // Connects (when not yet connected) and asks the size of one file.
     FtpResult Lookup(const QString& remotePath);
-    // Looks the file up, then fetches it into sink. Succeeds only when the whole
-    // announced size arrived and the file is not empty. cancel is read before
-    // the first chunk and between chunks.
+    // Looks the file up, then fetches it into sink, reading to the end of the
+    // transfer whatever size was announced. Fails when fewer bytes than the
+    // announced size arrive, when the file is empty, and when it is over
+    // kMaxDownloadBytes. cancel is read before the first chunk and between chunks.
     FtpResult Download(const QString& remotePath, const FtpSink& sink, const FtpProgress& progress = {},
                        const std::atomic<bool>* cancel = nullptr);
     bool busy() const;

@@ -489,7 +489,7 @@ void Frm_Wheels::List2_Click(int row)
     sections_ = ReadWheelSections(DataPaths.WheelsPath);
     const WheelSection* w = FindWheel(sections_, cmbType_->currentText(), title);
     if (w) {
-        const QString refusal = WheelRefusal(w->summary);
+        const QString refusal = WheelRefusal(*w);
         if (!refusal.isEmpty()) {
             platform::MsgBox(refusal);
             w = nullptr;

@@ -105,7 +105,7 @@ void Frm_Wheels::GenerateiT_Click()
     sections_ = ReadWheelSections(DataPaths.WheelsPath);
     const QString title = list2_->currentItem() ? list2_->currentItem()->text() : QString();
     const WheelSection* w = FindWheel(sections_, cmbType_->currentText(), title);
-    if (w && WheelRefusal(w->summary).isEmpty()) {
+    if (w && WheelRefusal(*w).isEmpty()) {
         SetCurrentWheel(w, title);
         const QString variant = list3_->currentItem() ? list3_->currentItem()->text() : QString();
         const QString ranks = ReadVariant(DataPaths.WheelsPath, w->id, variant);

@@ -5,6 +5,7 @@
 
 #include "core/file_access.h"
 #include "core/ini.h"
+#include "core/ini_lines.h"
 #include "core/number_text.h"
 #include "odds/placement_odds.h"
 
@@ -178,15 +179,19 @@ bool MakeLists(const QString& path, int pick, int pool, const QString& drawId, i
 {
     if (path.isEmpty())
         return false;
-    const QString version = IniSnapshot::Load(path).value(QStringLiteral("Version"), QStringLiteral("V"));
-    if (RoundHalfEven(Val(version)) == 0 && !MakeWheelBlankTemplateFile(path))
-        return false;
+    // The template (when needed) and the section are one replacement of the file.
     const QString section = WorkingSectionName(pick, pool, drawId, wheelId);
     const QStringList values = WheelCacheEntries(pick, pool, sinceLastSeen);
-    bool ok = true;
+    QList<std::pair<QString, std::pair<QString, QString>>> writes;
     for (int key = 1; key <= values.size(); ++key)
-        ok = WriteIni(section, key, values[key - 1], path) && ok;
-    return ok;
+        writes.append({section, {QString::number(key), values[key - 1]}});
+    const QString version = IniSnapshot::Load(path).value(QStringLiteral("Version"), QStringLiteral("V"));
+    if (RoundHalfEven(Val(version)) == 0)
+        return WriteIniFromLines(path, WheelCacheTemplateLines(), writes);
+    IniBatch save(path);
+    for (const auto& w : writes)
+        save.write(w.first, w.second.first, w.second.second);
+    return save.commit();
 }
 
 } // namespace ixo

@@ -7,6 +7,7 @@
 
 #include "core/core_state.h"
 #include "core/ini.h"
+#include "core/ini_lines.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
 
@@ -85,22 +86,6 @@ QString TitleOf(const QString& fromWhat, int maxi)
     return title;
 }
 
-bool ParseSummary(const QString& s, WheelSummary* out)
-{
-    const QStringList f = s.split(QLatin1Char(','));
-    if (f.size() < 5)
-        return false;
-    WheelSummary w;
-    w.tickets = WholeNumber(f[0]);
-    w.ways = int64_t(std::llround(Val(f[1])));
-    w.pick = WholeNumber(f[2]);
-    w.match = WholeNumber(f[3]);
-    w.numbers = WholeNumber(f[4]);
-    if (out)
-        *out = w;
-    return true;
-}
-
 QString MakeTitle(const QString& fromWhat, int maxi)
 {
     const QString title = TitleOf(fromWhat, maxi);
@@ -136,8 +121,8 @@ QList<WheelSection> ReadWheelSections(const QString& path)
         return out;
     // "wheelcount" bounds the sections read; without a usable one every numbered
     // section counts.
-    const QString countText = ini.value(QStringLiteral("Wheels"), QStringLiteral("wheelcount")).trimmed();
-    const int count = countText.isEmpty() ? INT_MAX : WholeNumber(countText);
+    const int stated = ReadCount(ini.value(QStringLiteral("Wheels"), QStringLiteral("wheelcount")));
+    const int count = stated < 0 ? INT_MAX : stated;
     QMap<int, QString> numbered;   // section number -> its name as written
     for (const QString& name : ini.sectionNames()) {
         bool ok = false;
@@ -153,7 +138,13 @@ QList<WheelSection> ReadWheelSections(const QString& path)
             continue;
         w.T = ini.value(it.value(), QStringLiteral("T"));
         const QString c = ini.value(it.value(), QStringLiteral("C")).trimmed();
-        w.variants = c.isEmpty() ? 1 : std::max(0, WholeNumber(c));
+        if (!c.isEmpty()) {
+            int lines = 0;
+            for (const QString& key : ini.keyNames(it.value()))
+                lines += ReadCount(key) > 0 ? 1 : 0;
+            w.refusal = VariantCountRefusal(c, lines);
+            w.variants = w.refusal.isEmpty() ? ReadCount(c) : 0;
+        }
         out.append(w);
     }
     return out;
@@ -224,18 +215,9 @@ void SetCurrentWheel(const WheelSection* section, const QString& title)
     c.Wheel_Type = section->T;
 }
 
-QString WheelRefusal(const WheelSummary& s)
+QString WheelRefusal(const WheelSection& section)
 {
-    if (s.numbers > kMaxWheelPool)
-        return QStringLiteral("This wheel uses %1 numbers; the wheels window holds at most %2, so it cannot be used.")
-            .arg(s.numbers)
-            .arg(kMaxWheelPool);
-    if (s.numbers < 1 || s.pick < 3 || s.pick > 7 || s.pick > s.numbers)
-        return QStringLiteral("This wheel's figures cannot be read (%1 numbers per ticket over %2 numbers), so it "
-                              "cannot be used.")
-            .arg(s.pick)
-            .arg(s.numbers);
-    return QString();
+    return section.refusal.isEmpty() ? WheelRefusal(section.summary) : section.refusal;
 }
 
 QStringList VariantEntries(int count)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/wheel_rules.h"
 #include "wheels/wheel_state.h"
 
 namespace ixo {
@@ -17,25 +18,14 @@ inline const QString kTypeMixed = QStringLiteral("Maximum win coverage possible 
 inline const QString kTypeCommon =
     QStringLiteral("Maximum win coverage possible for tickets played - 1 common number");
 
-// The most number boxes the window shows; a wheel over more numbers is refused.
-inline constexpr int kMaxWheelPool = 72;
-
-// "S": tickets, ways, pick, match, numbers.
-struct WheelSummary {
-    int tickets = 0;
-    int64_t ways = 0;
-    int pick = 0;
-    int match = 0;
-    int numbers = 0;
-};
-
 // One wheel section with a usable "S" (five comma-separated fields).
 struct WheelSection {
     int id = 0;          // section number
     QString S;
     QString T;           // type letter as read
-    int variants = 1;    // "C"; 1 when missing or blank, 0 when not positive
+    int variants = 1;    // "C"; 1 when missing or blank; 0 when it cannot be used
     WheelSummary summary;
+    QString refusal;     // why the section's own counts cannot be used ("" when they can)
 };
 
 // Full path of the wheel file for a pick of 3 to 7 under the data root; "" otherwise.
@@ -54,9 +44,6 @@ QString MakeTitle(const QString& fromWhat, int maxi);
 // The same without touching CurrentWheel.
 QString TitleOf(const QString& fromWhat, int maxi);
 
-// Fields of "S"; false when it does not hold five comma-separated fields.
-bool ParseSummary(const QString& s, WheelSummary* out);
-
 // The title form of a type text: -1 (no prefix), 0 (prefix), or kNoTitle for a text
 // that names no offered type.
 inline constexpr int kNoTitle = -2;
@@ -64,7 +51,9 @@ int TitleForm(const QString& typeText);
 
 // Every wheel section of the file in section order. Sections 1..wheelcount are
 // read; without a usable "wheelcount" every numbered section counts. A missing
-// file gives an empty list and creates nothing.
+// file gives an empty list and creates nothing. "C" must be a plain count of at
+// most the section's numbered keys (its variant lines); otherwise the section is
+// listed with a refusal and no variants.
 QList<WheelSection> ReadWheelSections(const QString& path);
 
 // The wheel list for the selectors, in ascending text order (as the sorted list shows it).
@@ -82,9 +71,8 @@ const WheelSection* FindWheel(const QList<WheelSection>& sections, const QString
 // A null section clears the wheel: no variants, no numbers, Wheel_ID 0.
 void SetCurrentWheel(const WheelSection* section, const QString& title);
 
-// Why a wheel cannot be used, "" when it can: it must use 1 to 72 numbers and
-// hold 3 to 7 numbers per ticket, no more than it uses.
-QString WheelRefusal(const WheelSummary& summary);
+// Why a section cannot be used, "" when it can: its summary and its variant count.
+QString WheelRefusal(const WheelSection& section);
 
 // Variant list entries "001" .. for a count of variants.
 QStringList VariantEntries(int count);

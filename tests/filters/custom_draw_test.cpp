@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "filter_fixture.h"
+#include "common/kill_loop.h"
 #include "filters/custom_draw_writer.h"
 #include "manager/draw_files.h"
 
@@ -88,6 +89,28 @@ TEST_F(CustomDrawTest, NumbersRunOnAndNoFileIsReplaced)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
     EXPECT_EQ(CustomDrawStem("511"), "511");
     EXPECT_EQ(CustomDrawStem("../5"), "Custom");
+}
+
+TEST_F(CustomDrawTest, KillsDuringSavesLeaveOnlyWholeFiles)
+{
+    const QString folder = MakeTempDir("customkill");
+    CustomDrawHeader h;
+    h.id = "511";
+    h.name = "Game";
+    QStringList draws;
+    for (int i = 0; i < 2000; ++i)
+        draws << QStringLiteral("01 02 03 04 05 01 02 %1/01/10 Fri").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+    ASSERT_TRUE(SaveCustomDrawFile(folder, "511", h, draws).ok);
+    const int killed = KillDuringSaves(30, 60000, 200, [&] { SaveCustomDrawFile(folder, "511", h, draws); });
+    EXPECT_GT(killed, 0);
+    const QStringList files = QDir(folder).entryList({"*.ixodbc"}, QDir::Files);
+    for (const QString& f : files) {
+        const int n = f.mid(4, f.size() - 4 - 7).toInt();
+        QByteArray whole;
+        for (const QString& line : CustomDrawFileLines(h, n, draws))
+            whole += line.toLatin1() + "\r\n";
+        EXPECT_EQ(ReadBytes(folder + "/" + f), whole) << f.toStdString();
+    }
 }
 
 } // namespace

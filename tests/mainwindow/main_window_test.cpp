@@ -32,6 +32,7 @@
 #include "frame/startup.h"
 #include "mainwindow/graph_area.h"
 #include "charts/graph_options.h"
+#include "chartkit/chartviewer.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -397,6 +398,21 @@ TEST_F(MainWindowTest, InputDuringALoadReachesOtherWindowsOnly)
     EXPECT_FALSE(alive);
     EXPECT_EQ(MainWindowOpen, 0);
     EXPECT_EQ(DrawsReloadPending, -1);  // a closed window does not load again
+}
+
+// A load draws its chart once: the graph selection at its end draws it.
+TEST_F(MainWindowTest, ALoadDrawsTheChartOnce)
+{
+    MainWindow* w = Open();
+    auto* viewer = w->findChild<chartkit::ChartViewer*>();
+    ASSERT_NE(viewer, nullptr);
+    int pictures = 0;
+    QObject::connect(viewer, &chartkit::ChartViewer::chartChanged, [&] { pictures += viewer->picture().isNull() ? 0 : 1; });
+    DrawsReloadPending = -1;
+    w->Form_Activate();
+    Settle();
+    EXPECT_EQ(pictures, 1);
+    EXPECT_FALSE(viewer->picture().isNull());
 }
 
 TEST_F(MainWindowTest, RangeBoxesListEveryDrawNumber)

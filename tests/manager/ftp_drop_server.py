@@ -1,9 +1,11 @@
 """FTP server for tests that misbehaves: files whose names start with "drop"
-announce their full size but the data connection closes after 4,096 bytes.
+announce their full size but the data connection closes after 4,096 bytes;
+files whose names start with "short" announce 100 bytes fewer than they send.
 With a fifth argument "slow", every file trickles out 1,024 bytes at a time.
 
 usage: ftp_drop_server.py FOLDER PORT USER PASSWORD [slow]
 """
+import os
 import sys
 import time
 
@@ -63,11 +65,19 @@ class DroppingFS(AbstractedFS):
         return f
 
 
+class Handler(FTPHandler):
+    def ftp_SIZE(self, path):
+        if os.path.basename(path).startswith("short") and os.path.isfile(path):
+            self.respond("213 %s" % max(0, os.path.getsize(path) - 100))
+            return
+        return FTPHandler.ftp_SIZE(self, path)
+
+
 def main():
     folder, port, user, password = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     auth = DummyAuthorizer()
     auth.add_user(user, password, folder, perm="elr")
-    handler = FTPHandler
+    handler = Handler
     handler.authorizer = auth
     handler.abstracted_fs = DroppingFS
     handler.use_sendfile = False

@@ -2,6 +2,8 @@
 #include "ftp_test_server.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <cstdio>
 
 #include "manager/downloads.h"
 #include "manager/download_window.h"
@@ -50,7 +52,18 @@ protected:
         test::WriteBytes(s + "/Updates.ini", "[App]\r\nVersionMajor=6\r\nVersionMinor=0\r\nVersionRevis=100\r\n"
                                              "WhatsNew=Faster\r\n[Wheels3]\r\nVersion=2\r\nTitle=Pick 3\r\n"
                                              "WhatsNew=More wheels\r\n");
-        test::WriteBytes(s + "/httpdocs/settings/wheels3.ixow", "[Version]\r\nV=2\r\n[Wheels]\r\n");
+        test::WriteBytes(s + "/httpdocs/settings/wheels3.ixow",
+                         "[Version]\r\nV=2\r\n[Wheels]\r\nwheelcount=1\r\n[1]\r\nS=1,1,3,3,3\r\nT=a\r\nC=1\r\n1=1\r\n");
+        test::WriteBytes(s + "/httpdocs/settings/wheels4.ixow",
+                         "[Version]\r\nV=2\r\n[1]\r\nS=1,1,4,3,4\r\nT=a\r\nC=2000000000\r\n1=1\r\n");
+        // 3,100 bytes announced as 3,000, the [App] section in the last 100.
+        test::WriteBytes(s + "/short_updates.ini", "[Notes]\r\nN=" + QByteArray(3100 - 11 - 7 - 2, 'n') + "\r\n[App]\r\n");
+        // Sparse files just over the size cap: one announced as it is, one announced 100 bytes short.
+        for (const char* big : {"/big.bin", "/short_big.bin"}) {
+            QFile f(s + big);
+            f.open(QIODevice::WriteOnly);
+            f.resize(platform::kMaxDownloadBytes + (big[1] == 's' ? 100 : 1));
+        }
         test::WriteBytes(s + "/httpdocs/LotFiles/512.ixodb",
                          test::DrawFileBytes(test::GameHeader("999", "Other", "Elsewhere"), {"01 02 03 04 05"}));
         plain = new FtpTestServer;
@@ -94,7 +107,7 @@ bool Transfers::available = false;
 
 TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
 {
-    const Check drawCheck = [](const QByteArray& b) { return CheckDrawFile(b, "511", 5, 50); };
+    const Check drawCheck = [](const QString& p) { return DrawFileRefusal(p, "511", 5, 50); };
     struct Case {
         const char* what;
         bool droppingServer;
@@ -124,6 +137,14 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
          DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
         {"one draw longer", false, FtpTestServer::kPassword, RemoteDrawFilePath("//httpdocs//LotFiles", "511"),
          drawCheck, false, DownloadStatus::Ok, FtpStatus::Ok, {}},
+        {"sends more than it announces", true, FtpTestServer::kPassword, "/short_updates.ini", UpdatesListRefusal,
+         false, DownloadStatus::Ok, FtpStatus::Ok, {}},
+        {"announced over 64 MB", false, FtpTestServer::kPassword, "/big.bin", {}, false, DownloadStatus::Failed,
+         FtpStatus::TooLarge, "OLD"},
+        {"arrives over 64 MB", true, FtpTestServer::kPassword, "/short_big.bin", {}, false, DownloadStatus::Failed,
+         FtpStatus::TooLarge, "OLD"},
+        {"not wheels", false, FtpTestServer::kPassword, "/httpdocs/settings/wheels4.ixow", WheelDownloadRefusal,
+         false, DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,6 +167,51 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
             EXPECT_EQ(lastDone, 0);
         }
     }
+}
+
+// Peak resident memory of the process since the last reset (VmHWM), in kB; -1 when unknown.
+long PeakKb(bool reset)
+{
+    if (reset) {
+        QFile clear("/proc/self/clear_refs");
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return -1;
+    }
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+TEST_F(Transfers, A64MegabyteDownloadIsStreamedAndCheckedFromTheFile)
+{
+    // An update list of 64 MB: lines of settings, the [App] section at the end.
+    const QString folder = test::MakeTempDir("big");
+    {
+        QFile f(folder + "/Updates.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray line = "Key=" + QByteArray(58, 'v') + "\r\n";
+        qint64 size = f.write("[Notes]\r\n");
+        while (size + 2 * line.size() < platform::kMaxDownloadBytes)
+            size += f.write(line);
+        f.write("[App]\r\nVersionMajor=6\r\n");
+    }
+    FtpTestServer server64;
+    ASSERT_TRUE(server64.start(folder));
+    FtpSession session(server(server64));
+    const QString target = root + "Settings/Updates.ini";
+    if (PeakKb(true) < 0)
+        GTEST_SKIP() << "peak memory cannot be read here";
+    const long before = PeakKb(false);
+    const DownloadOutcome out = VerifiedDownload(session, "Updates.ini", target, UpdatesListRefusal);
+    const long rise = PeakKb(false) - before;
+    ASSERT_TRUE(out.ok()) << out.message.toStdString();
+    EXPECT_EQ(QFileInfo(target).size(), QFileInfo(folder + "/Updates.ini").size());
+    EXPECT_LT(rise, 16 * 1024) << "peak memory rose by " << rise << " kB";
+    std::printf("[ figures  ] 64 MB download: peak memory rose by %ld kB\n", rise);
 }
 
 TEST_F(Transfers, NoHostChangesNothingAndASecondFetchIsRefused)

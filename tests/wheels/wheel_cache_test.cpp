@@ -1,6 +1,8 @@
 #include <QFile>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
+#include "common/kill_loop.h"
 #include "core/ini.h"
 #include "wheel_fixture.h"
 #include "wheels/wheel_cache.h"
@@ -38,7 +40,9 @@ TEST_F(WheelFiles, CacheTemplateIsWrittenWholeThenTheGameSection)
 {
     const QString path = DataPaths.WheelSettingsPath;
     const int32_t since[100] = {0, 3, 0, 7, 0, 2};
+    test::FileReplacements replaced(path);
     ASSERT_TRUE(MakeLists(path, 5, 5, "511", 0, since));
+    EXPECT_EQ(replaced.count(), 1);   // template and section in one replacement
     const QByteArray bytes = test::ReadBytes(path);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_GE(lines.size(), 31 + 23);
@@ -67,8 +71,10 @@ TEST_F(WheelFiles, CacheWithoutVersionIsRebuiltAndUnservedGamesKeepEveryKey)
     const QString path = DataPaths.WheelSettingsPath;
     ASSERT_TRUE(test::WriteBytes(path, "[Version]\r\nV=0\r\n[old]\r\n1=x\r\n"));
     const int32_t since[100] = {};
+    test::FileReplacements replaced(path);
     // Pick 6 of 99 has no placement rows: the distribution keys and keys 9 to 22 are written all the same.
     ASSERT_TRUE(MakeLists(path, 6, 99, "900", 12, since));
+    EXPECT_EQ(replaced.count(), 1);
     EXPECT_EQ(IniSnapshot::Load(path).value("old", "1"), "");
     EXPECT_EQ(IniSnapshot::Load(path).value("Version", "V"), "1");
     const QString s = WorkingSectionName(6, 99, "900", 12);
@@ -80,6 +86,32 @@ TEST_F(WheelFiles, CacheWithoutVersionIsRebuiltAndUnservedGamesKeepEveryKey)
                                                          "83|84|85|86|87|88|89|90|91|92|93|94|95|96|97|98|99|"));
     EXPECT_EQ(ReadIniParsed(s, "21", "", path), "0*Standard*1 to Wheel Number count*******#");
     EXPECT_EQ(ReadIniParsed(s, "22", "", path), "0*My Numbers*********#" + QString(99, '|'));
+}
+
+TEST_F(WheelFiles, CacheKilledDuringSavesHoldsOnlyWholeSections)
+{
+    const QString path = DataPaths.WheelSettingsPath;
+    int32_t since[100] = {};
+    ASSERT_TRUE(MakeLists(path, 6, 49, "first", 1, since));
+    int round = 0;
+    // Every save adds a section of its own (draw ID from the process and the round).
+    const int killed = test::KillDuringSaves(30, 60000, 20, [&] {
+        ++round;
+        since[round % 49 + 1] = round;
+        MakeLists(path, 6, 49, QStringLiteral("%1x%2").arg(::getpid()).arg(round), 1, since);
+    });
+    EXPECT_GT(killed, 0);
+    const IniSnapshot ini = IniSnapshot::Load(path);
+    ASSERT_TRUE(ini.isOpen());
+    int sections = 0;
+    for (const QString& s : ini.sectionNames()) {
+        if (!s.startsWith("6-49-") || s == "6-49-510-64")   // the template's own section
+            continue;
+        ++sections;
+        EXPECT_EQ(ini.keyNames(s).size(), 22) << s.toStdString();
+        EXPECT_TRUE(ini.value(s, "22").startsWith("0*My Numbers")) << s.toStdString();
+    }
+    EXPECT_GT(sections, 0);
 }
 
 } // namespace

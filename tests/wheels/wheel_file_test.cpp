@@ -121,6 +121,75 @@ TEST_F(WheelList, VariantsAreReadInFullByTheirNumber)
     EXPECT_EQ(ReadVariant(wheelFile(7), 1, "003"), "");
 }
 
+TEST_F(WheelFiles, VariantCountIsBoundByTheVariantLinesOfItsSection)
+{
+    // Each section holds three variant lines; "C" is read as a plain count and
+    // may not state more variants than that.
+    struct Case {
+        const char* c;
+        int variants;
+        bool refused;
+    } cases[] = {{"C=3", 3, false},          {"C= 2 ", 2, false},          {"", 1, false},
+                 {"C=17 23 29 35", 0, true}, {"C=2000000000", 0, true},   {"C=4", 0, true},
+                 {"C=0", 0, true},           {"C=-1", 0, true},           {"C=3x", 0, true},
+                 {"C=99999999999999", 0, true}};
+    QStringList lines{"[Wheels]", "wheelcount=10"};
+    int id = 0;
+    for (const Case& k : cases) {
+        lines << QStringLiteral("[%1]").arg(++id) << "S=3,3,6,3,9" << "T=b" << "1=1|2|3" << "2=4" << "3=5";
+        if (*k.c)
+            lines << k.c;
+    }
+    writeWheelFile(6, lines);
+    const QList<WheelSection> sections = ReadWheelSections(wheelFile(6));
+    ASSERT_EQ(sections.size(), int(std::size(cases)));
+    for (int i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(cases[i].c);
+        EXPECT_EQ(sections[i].variants, cases[i].variants);
+        EXPECT_EQ(WheelRefusal(sections[i]).isEmpty(), !cases[i].refused);
+        EXPECT_EQ(VariantEntries(sections[i].variants).size(), cases[i].variants);
+    }
+    EXPECT_EQ(WheelRefusal(sections[3]),
+              "This wheel's number of variants (17 23 29 35) cannot be read, so it cannot be used.");
+    EXPECT_EQ(WheelRefusal(sections[4]), "This wheel states 2000000000 variants but its file holds 3, so it cannot be used.");
+
+    // "wheelcount" is read the same way: a text that is no plain count bounds nothing.
+    writeWheelFile(5, {"[Wheels]", "wheelcount=1 2", "[1]", "S=3,3,5,3,9", "[13]", "S=3,3,5,3,9"});
+    EXPECT_EQ(ReadWheelSections(wheelFile(5)).size(), 2);
+}
+
+TEST_F(WheelFiles, AFileReadsAsWheelsWhenTheWindowCanUseOneOfItsWheels)
+{
+    // The whole-file check (read line by line) and the window's reading agree.
+    struct Case {
+        const char* what;
+        QStringList lines;
+        bool wheels;
+    } cases[] = {
+        {"one good wheel", {"[Version]", "V=2", "[Wheels]", "wheelcount=1", "[1]", "S=3,3,6,3,9", "C=1", "1=1"}, true},
+        {"no version", {"[Wheels]", "[1]", "S=3,3,6,3,9", "1=1"}, false},
+        {"version only", {"[Version]", "V=2", "[Wheels]"}, false},
+        {"hostile count", {"[Version]", "[1]", "S=3,3,6,3,9", "C=2000000000", "1=1"}, false},
+        {"count with blanks", {"[Version]", "[1]", "S=3,3,6,3,9", "C=17 23 29 35", "1=1"}, false},
+        {"pool too large", {"[Version]", "[1]", "S=3,3,6,3,80", "1=1"}, false},
+        {"good wheel beyond wheelcount", {"[Version]", "[Wheels]", "wheelcount=1", "[1]", "S=3,3,9,3,9",
+                                          "[2]", "S=3,3,6,3,9"}, false},
+        {"wheelcount after the wheels", {"[Version]", "[2]", "S=3,3,6,3,9", "[Wheels]", "wheelcount=1"}, false},
+        {"the first of two sections counts", {"[Version]", "[1]", "S=3,3,6,3,99", "[1]", "S=3,3,6,3,9"}, false},
+        {"a bad wheel and a good one", {"[Version]", "[1]", "S=x", "[2]", "S=3,3,6,3,9", "C=2", "1=1", "2=2"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeWheelFile(6, c.lines);
+        bool usable = false;
+        for (const WheelSection& w : ReadWheelSections(wheelFile(6)))
+            usable = usable || WheelRefusal(w).isEmpty();
+        EXPECT_EQ(usable && c.lines.contains("[Version]"), c.wheels);
+        EXPECT_EQ(WheelFileRefusal(wheelFile(6)).isEmpty(), c.wheels) << WheelFileRefusal(wheelFile(6)).toStdString();
+    }
+}
+
 TEST(WheelChoice, RefusesWheelsTheBoxesCannotHold)
 {
     EXPECT_TRUE(WheelRefusal({10, 45, 6, 3, 72}).isEmpty());

@@ -128,6 +128,23 @@ TEST_F(WheelsWindow, EmptyBoxesAndRepeatsAreReported)
     EXPECT_TRUE(messages.texts[1].endsWith(": 09"));
 }
 
+TEST_F(WheelsWindow, AVariantCountTheFileCannotHoldIsRefusedAtOnce)
+{
+    writeWheelFile(6, {"[Wheels]", "wheelcount=1", "[1]", "S=7,7,6,3,7", "T=a", "C=2000000000",
+                       "1=" + test::FullWheelRanks(7)});
+    test::ScriptedMessages messages;
+    Frm_Wheels w;
+    w.Load();
+    ASSERT_EQ(w.list2()->count(), 1);
+    w.List2_Click(0);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], "This wheel states 2000000000 variants but its file holds 1, so it cannot be used.");
+    EXPECT_EQ(w.list3()->count(), 0);
+    EXPECT_EQ(CurrentWheel.Wheel_ID, 0);
+    w.GenerateiT_Click();
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+}
+
 TEST_F(WheelsWindow, CheckForWinsWritesItsReportAndRemembersTheEntry)
 {
     test::ScriptedMessages messages;

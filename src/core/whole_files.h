@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file writes of bytes that are streamed or must not replace anything
+// (beside WriteWholeFile of file_access.h).
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+namespace ixo {
+
+// Bytes already streamed into a temporary file beside path (opened for
+// writing) are flushed, synced, given permissions (or path's own when path
+// exists) and renamed over path. On failure path is as it was and the
+// temporary file is left to its owner to remove.
+bool CommitTemporaryFile(QFileDevice& temp, const QString& tempPath, const QString& path,
+                         QFileDevice::Permissions permissions, QString* errorText = nullptr);
+
+// Writes bytes whole under a temporary name in path's folder, syncs them, and
+// links the file to path only when path does not exist; nothing is ever
+// replaced and no half file appears under path. False on failure, with
+// *taken set when path was already there (the caller may try another name).
+bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken = nullptr);
+
+} // namespace ixo
