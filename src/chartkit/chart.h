@@ -467,6 +467,13 @@ protected:
     // The rectangle a text box covers when drawn at anchor (empty for an empty text).
     QRectF textBoxBounds(const TextBox& box, QPointF anchor, int alignment) const;
     void drawTitlesAndTexts(QPainter& p);
+    // Where each title is drawn: its anchor and alignment.
+    struct TitlePlace {
+        const TextBox* box;
+        QPointF anchor;
+        int alignment;
+    };
+    std::vector<TitlePlace> titlePlaces() const;
     Color registerDynamic(int kind, std::vector<double> params);
     Color zoneColor(bool byX, double threshold, Color below, Color above);
     // Colour of a point of a zone colour (or c itself when not a zone colour).
@@ -540,7 +547,8 @@ public:
     const std::vector<std::unique_ptr<Layer>>& layers() const { return layers_; }
 
     // Value labels as the last makeChart() placed them, in drawing order. A label that
-    // would overlap one drawn before it, or come within 3 pixels of it, is left out; a
+    // would overlap one drawn before it or a title, or come within 3 pixels of either,
+    // or that would not lie wholly inside the plot area, is left out; a
     // label colour with too little contrast against what lies beneath is drawn darker
     // (lighter on a dark ground).
     struct DataLabel {

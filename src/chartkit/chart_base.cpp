@@ -390,8 +390,9 @@ void BaseChart::drawTextBox(QPainter& p, const TextBox& box, QPointF anchor, int
     p.restore();
 }
 
-void BaseChart::drawTitlesAndTexts(QPainter& p)
+std::vector<BaseChart::TitlePlace> BaseChart::titlePlaces() const
 {
+    std::vector<TitlePlace> places;
     qreal top = 2;
     for (const auto& box : titles_) {
         const QFont font = detail::FontFor(box->font_, box->size_);
@@ -407,9 +408,16 @@ void BaseChart::drawTitlesAndTexts(QPainter& p)
             x = width_ - 4;
             al = TopRight;
         }
-        drawTextBox(p, *box, QPointF(x, top) + box->offset_, al);
+        places.push_back({box.get(), QPointF(x, top) + box->offset_, al});
         top += h;
     }
+    return places;
+}
+
+void BaseChart::drawTitlesAndTexts(QPainter& p)
+{
+    for (const TitlePlace& t : titlePlaces())
+        drawTextBox(p, *t.box, t.anchor, t.alignment);
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const TextBox& box = *texts_[i];
         drawTextBox(p, box, QPointF(box.anchor_ + box.offset_), box.alignment_);

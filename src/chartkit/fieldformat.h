@@ -1,6 +1,8 @@
 #pragma once
 // Field templates of labels and hot-spot attributes: "{value|0}", "{value|0,0}",
 // "{field0}", "{slope|2}", "{dataSetName}", "{xLabel}", "{label}", "{percent}", ...
+// Trend lines offer slope, intercept, correlation, stdError, coefficientN and
+// endValue (the fitted value at the line's last x).
 //
 // A placeholder is {name} or {name|format}; names match without case. Every placeholder is
 // a fixed substitution of a named field; data never becomes a format. Unknown names are

@@ -729,7 +729,14 @@ void XYChart::placeDataLabels(QPainter& p)
     const QImage* image = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
     const QColor plotGround = resolveColor(plot_.bg_, Transparent).alpha() > 0 ? resolveColor(plot_.bg_)
                                                                                 : resolveColor(bg_, BackgroundColor);
+    // The titles are drawn later, over whatever lies beneath: labels keep clear of them.
     std::vector<QRectF> taken;
+    for (const TitlePlace& t : titlePlaces())
+        if (const QRectF r = textBoxBounds(*t.box, t.anchor, t.alignment); !r.isEmpty())
+            taken.push_back(r);
+    // Labels stay within the plot area (a pixel or two of slack), never above it
+    // where the titles sit.
+    const QRectF chartRect = QRectF(plot_.x_, plot_.y_, plot_.w_, plot_.h_).adjusted(-2, -2, 2, 2) & QRectF(0, 0, width_, height_);
     for (PendingLabel& l : pendingLabels_) {
         DataLabel out;
         out.text = l.box.text_;
@@ -737,7 +744,8 @@ void XYChart::placeDataLabels(QPainter& p)
         // Labels keep a small gap, so two that meet end to end do not read as one number.
         constexpr double kGap = 3.0;
         const QRectF clearance = out.rect.adjusted(-kGap + 0.5, -kGap + 0.5, kGap - 0.5, kGap - 0.5);
-        out.drawn = std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(clearance); });
+        out.drawn = chartRect.contains(out.rect)
+                    && std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(clearance); });
         const QColor own = resolveColor(l.box.background_, Transparent);
         out.background = own.alpha() == 255 ? own
                           : image        ? ColorBeneath(*image, out.rect.toAlignedRect())
@@ -979,6 +987,7 @@ void XYChart::drawTrend(QPainter& p, int index, TrendLayer& t, std::vector<RawSp
     s.shape = area.toPolygon();
     s.texts.insert(QStringLiteral("datasetname"), t.name_);
     s.texts.insert(QStringLiteral("xlabel"), QString());
+    s.numbers.insert(QStringLiteral("endvalue"), f.value(x1));   // the fitted value at the line's right end
     s.numbers.insert(QStringLiteral("slope"), f.slope());
     s.numbers.insert(QStringLiteral("intercept"), f.intercept());
     s.numbers.insert(QStringLiteral("correlation"), f.correlation());

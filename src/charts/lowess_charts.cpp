@@ -507,12 +507,11 @@ void PlacementLayers(XYChart& c, const std::vector<int>& numbers, bool large)
             MovingLayers(c, s, markers, QStringLiteral("movMinBall 1"), QStringLiteral("movAvgBall 1"),
                          QStringLiteral("movMaxBall 1"));
         }
-        if (markers) {
-            DataSet* d = series->addDataSet(s, Greys(1), QStringLiteral("LBallND %1").arg(k));
+        // The values are placement counts whether or not markers show: the hover
+        // reads them as counts under this name, never as ball numbers.
+        DataSet* d = series->addDataSet(s, Greys(1), QStringLiteral("LBallND %1").arg(k));
+        if (markers)
             d->setDataSymbol(CircleSymbol, k == 9 ? 9 : 8, White(), -1, 1);
-        } else {
-            series->addDataSet(s, Greys(1), QStringLiteral("LBall %1").arg(k));
-        }
         series->setLineWidth(large ? 4 : 1);
         // Each point carries the number drawn, in its label and as the fourth hover field.
         series->addExtraField(drawn);

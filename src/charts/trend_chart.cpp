@@ -108,6 +108,7 @@ void WriteTrendFigures(int s, const std::vector<double>& past)
     TrendStats.TrendMin = StatText(m.Min());
     TrendStats.TrendMed = StatText(m.Med());
     TrendStats.TrendSum = StatText(m.Sum());
+    TrendStats.Source = s;
     const auto& series = TrendChartSeries[size_t(s)];
     TrendLineValues.assign(series.begin() + (series.size() > 1 ? 1 : 0), series.end());
 }
@@ -281,6 +282,14 @@ QString MemberSuffix(int m, bool shortBonus)
     return QString::number(m);
 }
 
+// Hover title of a trend line: the fitted "+1" value, slope and intercept as
+// plain figures; the tag names the kind and the member (1..12, BB1, BB2).
+QString TrendLineTitle(int m, const QString& word)
+{
+    return QStringLiteral("title='[%1 Trend Line %2],+1,{endValue|2},{slope|4},{intercept|4}'")
+        .arg(word, MemberSuffix(m, true));
+}
+
 // The LOWESS charts set LineWidth to 2; before any has run it is 0, which would
 // hide the trend line, so the line is then drawn 2 wide as well.
 int TrendLineWidth()
@@ -315,27 +324,24 @@ TrendLayer* AddTrendLayers(XYChart& c, const QStringList& labels)
         return last;
     };
     if (f.AllNumbers == -1) {
-        for (int m : AllNumbersMembers())
-            add(m, AllNumbersTrendColour(m, kind == 0), QStringLiteral("Trend: ") + word + u' ' + MemberSuffix(m, true))
-                ->setRegressionType(code);
+        for (int m : AllNumbersMembers()) {
+            TrendLayer* t = add(m, AllNumbersTrendColour(m, kind == 0),
+                                QStringLiteral("Trend: ") + word + u' ' + MemberSuffix(m, true));
+            t->setRegressionType(code);
+            t->setHTMLImageMap({}, {}, TrendLineTitle(m, word));
+        }
         if (last)
             last->setLineWidth(TrendLineWidth());
         return last;
     }
     if (kind == 0) {
-        // One hover title per layer: positions 1 to 3 carry their own, the others none.
         for (int m = 1; m <= 14; ++m) {
             if (!Selected(m) || (m <= 12 && pick < m))
                 continue;
             TrendLayer* t = add(m, Pal(ColorPallette.Teals[1], "&H009999"),
                                 QStringLiteral("Trend: Linear ") + MemberSuffix(m, true));
             t->setRegressionType(LinearRegression);
-            if (m == 1)
-                t->setHTMLImageMap({}, {}, QStringLiteral("title='Prediction: Next Due {Correlation|1} '"));
-            else if (m == 2)
-                t->setHTMLImageMap({}, {}, QStringLiteral("title='Slope = {slope|4} sec/TPS; Intercept = {intercept|4} sec'"));
-            else if (m == 3)
-                t->setHTMLImageMap({}, {}, QStringLiteral("title='Prediction: Next Due {intercept|1} '"));
+            t->setHTMLImageMap({}, {}, TrendLineTitle(m, word));
             AddBands(t);
             t->setLineWidth(TrendLineWidth());
         }
@@ -347,11 +353,11 @@ TrendLayer* AddTrendLayers(XYChart& c, const QStringList& labels)
             continue;
         const QString name = m <= 12 ? QStringLiteral("Trend: ") + word + u' ' + QString::number(m)
                                      : bonusPrefix + MemberSuffix(m, false);
-        add(m, Pal(ColorPallette.Blues[1], "&H0099FF"), name);
+        TrendLayer* t = add(m, Pal(ColorPallette.Blues[1], "&H0099FF"), name);
+        t->setRegressionType(code);
+        t->setHTMLImageMap({}, {}, TrendLineTitle(m, word));
     }
     if (last) {
-        last->setRegressionType(code);
-        last->setHTMLImageMap({}, {}, QStringLiteral("title='Change rate: {slope|2}'"));
         AddBands(last);
         last->setLineWidth(TrendLineWidth());
     }

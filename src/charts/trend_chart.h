@@ -34,6 +34,7 @@ struct TrendStatsRecord {
     QString TrendMin;
     QString TrendMed;
     QString TrendSum;
+    int Source = 0;   // the selection the figures come from: 1..12 position, 13/14 bonus ball
 };
 extern TrendStatsRecord TrendStats;
 

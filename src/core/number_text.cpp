@@ -321,4 +321,23 @@ bool TextReadsTrue(const QString& text)
     return ok && v != 0;
 }
 
+QString LocaleFigure(const QString& plain, const QLocale& locale)
+{
+    int points = 0;
+    bool digit = false;
+    for (QChar c : plain) {
+        if (c.isDigit())
+            digit = true;
+        else if (c == u'.')
+            ++points;
+        else if (c != u'-' && c != u'+' && c != u'%' && c != u'E' && c != u'e')
+            return plain;
+    }
+    if (!digit || points != 1)
+        return plain;
+    QString out = plain;
+    out.replace(u'.', locale.decimalPoint());
+    return out;
+}
+
 } // namespace ixo

@@ -15,6 +15,12 @@ QString GeneralNumberText(double value);
 // The same with the decimal separator of the given locale (report texts).
 QString GeneralNumberText(double value, const QLocale& locale);
 
+// A figure in the plain form ("." decimals, no grouping; a sign, an exponent
+// and a trailing "%" allowed) in the locale's form: its decimal point becomes
+// the locale's. Reports pass every plain figure through it, so that one rule
+// holds for every figure of a report. Any other text comes back unchanged.
+QString LocaleFigure(const QString& plain, const QLocale& locale = QLocale());
+
 // Grouped format: rounded to `decimals` places (half to even on the 15-digit
 // decimal value), the locale's thousands grouping and decimal separator.
 // The default locale is QLocale() (the system locale unless a test sets another).

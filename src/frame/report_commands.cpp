@@ -68,17 +68,19 @@ void ResetReportProcedures()
 
 void WriteCommandReport(ReportCommand id, QTextDocument* box)
 {
-    const bool forceAll = id == ReportCommand::NormalDistributionStandard;
-    if (forceAll)
-        BallFilters.AllNumbers = -1;
+    // Normal Distribution Standard reports every position: the selection is
+    // widened for it and put back as it was, whatever the report does.
     struct Restore {
         bool on;
+        BallFilterFlags saved;
         ~Restore()
         {
             if (on)
-                BallFilters.AllNumbers = 0;
+                BallFilters = saved;
         }
-    } restore{forceAll};
+    } restore{id == ReportCommand::NormalDistributionStandard, BallFilters};
+    if (restore.on)
+        BallFilters.AllNumbers = -1;
     if (const ReportProcedure proc = GetReportProcedure(id)) {
         BoxEditBlock laidOutOnce(box);
         proc(box);

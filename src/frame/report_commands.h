@@ -10,7 +10,7 @@ class QTextDocument;
 namespace ixo {
 
 enum class ReportCommand {
-    NormalDistributionStandard,   // DoNormalDistribution, AllNumbers -1 around it
+    NormalDistributionStandard,   // DoNormalDistribution, all numbers, selection kept
     NormalDistributionInverted,   // Results_VS_ND
     NumericalPlacementOdds,       // DoOddsWillAppear
     PerBallAppearanceByNumber,    // Statistics(true, box)
@@ -47,7 +47,8 @@ ReportProcedure GetReportProcedure(ReportCommand id);
 void ResetReportProcedures();
 
 // Runs the command's report into box the way the menu command does around it:
-// AllNumbers -1 before and 0 after for Normal Distribution Standard.
+// Normal Distribution Standard runs with AllNumbers -1 and leaves the ball
+// selection as it found it.
 void WriteCommandReport(ReportCommand id, QTextDocument* box);
 
 } // namespace ixo

@@ -123,6 +123,9 @@ QByteArray WriteRtf(const QTextDocument* doc)
         int li = bf.hasProperty(kIndentTwipsProperty) ? bf.intProperty(kIndentTwipsProperty)
                                                       : PixelsToTwips(bf.leftMargin());
         out += "\\pard\\li" + QByteArray::number(li);
+        // Tab stops are kept from the paragraph's indent; RTF counts them from the margin.
+        for (const QTextOption::Tab& tab : bf.tabPositions())
+            out += "\\tx" + QByteArray::number(li + PixelsToTwips(tab.position));
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const QTextCharFormat f = frag.charFormat();

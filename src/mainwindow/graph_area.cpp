@@ -457,7 +457,12 @@ void GraphArea::SelectionType(const QString& WhatsTheSelection)
         if (host_.enableSettingsList) host_.enableSettingsList(true);
         GraphOptions.ShowConfidenceBand = ChckConfidenceBand->checkState() == Qt::Checked ? -1 : 0;
         GraphOptions.ShowPredictionBand = ChckPredictionBand->checkState() == Qt::Checked ? -1 : 0;
-        GraphOptions.RegressionType = 0;
+        // The line and the report follow the kind the box shows.
+        if (RegressionTypeFromText(CmbRegressionType->currentText()) < 0) {
+            const QSignalBlocker block(CmbRegressionType);
+            CmbRegressionType->setCurrentIndex(0);
+        }
+        GraphOptions.RegressionType = int16_t(std::max(0, RegressionTypeFromText(CmbRegressionType->currentText())));
         LabRegressionType->lower();
         PicTrendHolder->raise();
     } else if (WhatsTheSelection == QLatin1String("LOWESS") || WhatsTheSelection == QLatin1String("LOWESS ND")) {

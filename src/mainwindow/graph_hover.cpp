@@ -314,6 +314,32 @@ QString MovingSentence(const QString& tag, const QStringList& f)
     return f[1] + middle + f.value(2) + end;
 }
 
+// "[Linear Trend Line 3],+1,23.41,0.0424,16.0528": the line's kind and member,
+// its fitted "+1" value, slope and intercept. Empty when the title is no such line.
+QString TrendLineSentence(const QString& tag, const QStringList& f)
+{
+    static const QRegularExpression re(QStringLiteral("^\\[(.+) Trend Line (\\d{1,2}|BB1|BB2)\\]$"));
+    const QRegularExpressionMatch m = re.match(tag);
+    if (!m.hasMatch() || f.size() < 5)
+        return QString();
+    double projected = 0, slope = 0, intercept = 0;
+    if (!ReadNumber(f[2], projected) || !ReadNumber(f[3], slope) || !ReadNumber(f[4], intercept))
+        return QString();
+    const QString member = m.captured(2);
+    QString who;
+    if (member == QLatin1String("BB1"))
+        who = QStringLiteral("bonus ball");
+    else if (member == QLatin1String("BB2"))
+        who = QStringLiteral("2nd bonus ball");
+    else if (const int k = member.toInt(); k >= 1 && k <= 12)
+        who = OrdinalWord(k) + QStringLiteral(" ball");
+    else
+        return QString();
+    return m.captured(1) + QStringLiteral(" trend line of the ") + who + QStringLiteral(": +1 = ")
+        + GeneralNumberText(projected) + QStringLiteral("; slope = ") + GeneralNumberText(slope)
+        + QStringLiteral("; intercept = ") + GeneralNumberText(intercept);
+}
+
 } // namespace
 
 HoverOutcome HoverSentence(const QString& title, const HoverData& d)
@@ -361,6 +387,12 @@ HoverOutcome HoverSentence(const QString& title, const HoverData& d)
     // Next-due chart.
     if (IsNextDueTag(tag)) {
         out.caption = NextDueSentence(d, tag, x, v);
+        return out;
+    }
+    // Trend lines: the sentence is also the tool tip.
+    if (tag.contains(QLatin1String(" Trend Line "))) {
+        out.caption = TrendLineSentence(tag, f);
+        out.tipText = out.caption;
         return out;
     }
     // Trend chart.

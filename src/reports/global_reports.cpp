@@ -4,6 +4,7 @@
 #include "core/core_state.h"
 #include "core/number_text.h"
 #include "core/run_flags.h"
+#include "core/tab_columns.h"
 #include "core/text_routines.h"
 #include "database/draw_stats.h"
 #include "database/graph_counts.h"
@@ -100,6 +101,7 @@ void DoNormalDistribution(QTextDocument* box)
     }
     out.add(kDarkBlue, true, GroupedWhole(combinations()));
     out.add(kDarkBlue, false, QStringLiteral(" possible number combinations of the ") + CurrentGame.DrawName + kCrLf + kCrLf);
+    TabColumns table(box);
     out.add(kBlack, true, QStringLiteral("Position "));
     // One tab, then the cells (each ends in its own tab), as the rows below.
     out.add(kBlack, true, kTab, 8);
@@ -123,6 +125,7 @@ void DoNormalDistribution(QTextDocument* box)
         }
         out.add(kBlack, true, kCrLf, 8);
     }
+    table.finish();
     out.add(kBlack, true, rule, 6);
     out.add(kBlack, false, kCrLf + kCrLf + footerText(texts) + kCrLf, 8);
 }
@@ -146,6 +149,7 @@ void Results_VS_ND(QTextDocument* box)
     out.add(kDarkBlue, true, GroupedWhole(combinations()));
     out.add(kDarkBlue, false, QStringLiteral(" possible combinations in the ") + CurrentGame.DrawName + kCrLf);
     out.add(kDarkBlue, false, QStringLiteral("The lower the number the higher the occurrence probability") + kCrLf + kCrLf);
+    TabColumns table(box);
     out.add(kBlack, true, QStringLiteral("Position "));
     QString header = kTab;
     for (int p = 1; p <= pick; ++p)
@@ -164,6 +168,7 @@ void Results_VS_ND(QTextDocument* box)
         }
         out.add(kBlack, true, kCrLf, 8);
     }
+    table.finish();
     out.add(kBlack, true, kCrLf, 8);
     out.add(kBlack, true, GetDashLine(CurrentGame.Pick), 6);
     out.add(kBlack, false, kCrLf + kCrLf + footerText(texts) + kCrLf, 8);
@@ -197,7 +202,7 @@ void DoOddsWillAppear(QTextDocument* box)
         out.add(kBlack, false, kCrLf + QStringLiteral("  ") + kTab + PadNumber2(int16_t(n)));
         for (int p = 1; p <= pick; ++p) {
             const int64_t count = PlacementWhole(counts, p, n);
-            out.add(PercentColour(max[size_t(p)], count), true, kTab + PercentText(numberTotal, count));
+            out.add(PercentColour(max[size_t(p)], count), true, kTab + LocaleFigure(PercentText(numberTotal, count)));
         }
     }
     out.add(kDarkTeal, false, kCrLf, 8);
@@ -217,9 +222,9 @@ void DoOddsWillAppear(QTextDocument* box)
                 kCrLf,
             8);
     out.add(kDarkTeal, false, texts.get(13794, "P1: Ball number 2 has an"), 8);
-    out.add(kDarkTeal, true, QLatin1Char(' ') + PercentText(numberTotal, PlacementWhole(counts, 1, 2)) + QLatin1Char(' '), 8);
+    out.add(kDarkTeal, true, QLatin1Char(' ') + LocaleFigure(PercentText(numberTotal, PlacementWhole(counts, 1, 2))) + QLatin1Char(' '), 8);
     out.add(kDarkTeal, false, texts.get(13795, "chance of being the lowest ball and") + QLatin1Char(' '), 8);
-    out.add(kDarkTeal, true, PercentText(numberTotal, PlacementWhole(counts, 2, 2)) + QLatin1Char(' '), 8);
+    out.add(kDarkTeal, true, LocaleFigure(PercentText(numberTotal, PlacementWhole(counts, 2, 2))) + QLatin1Char(' '), 8);
     out.add(kDarkTeal, false, texts.get(13796, "chance of being the 2nd lowest ball when drawn") + kCrLf, 8);
     out.add(kDarkTeal, false,
             texts.get(13797, "When picking numbers to play use this as a reference to see the odds of your numbers "

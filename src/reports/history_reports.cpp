@@ -372,7 +372,8 @@ void DoHigherOrLower(QTextDocument* box)
     out.add(kDarkBlue, false, kCrLf);
     out.add(kDarkBlue, false, kCrLf);
     out.add(kDarkBlue, false,
-            QStringLiteral("Draws Used = %1 from ").arg(rows) + GroupedWhole(combos) + QStringLiteral(" draws") + kCrLf);
+            QStringLiteral("Draws Used = %1 from ").arg(DrawStats.DrawCount) + GroupedWhole(combos) +
+                QStringLiteral(" draws") + kCrLf);
     out.add(kBlack, true, kTab + GetDashLine(pick), 6);
     out.add(kBlack, false, kCrLf + kCrLf + footerText(texts) + kCrLf, 8);
 }

@@ -67,6 +67,16 @@ QString number(int64_t v) { return QString::number(v); }
 
 } // namespace
 
+std::vector<int> MostCommonFirst(int row, int pool)
+{
+    std::vector<int> order;
+    for (int n = 1; n <= pool; ++n)
+        order.push_back(n);
+    std::stable_sort(order.begin(), order.end(),
+                     [row](int a, int b) { return appearances(row, a) > appearances(row, b); });
+    return order;
+}
+
 // ------------------------------------------------------------ number frequency
 
 void BallFrequancysMainWindow(QTextDocument* box)
@@ -254,7 +264,13 @@ void PrintHWC(QTextDocument* box)
     out.add(kDarkTeal, true, texts.get(13733, "It is said that the higher the counter the hotter the number.") + kCrLf, 8);
     out.add(kDarkTeal, true, texts.get(13734, "A value of Zero means the number was draw in the last draw") + kCrLf + kCrLf, 8);
     out.add(kDarkTeal, true, texts.get(13735, "Report End") + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13736, "This report excludes data from any bonus balls") + kCrLf, 8);
+    if (bonusText.isEmpty())
+        out.add(kDarkTeal, true, texts.get(13736, "This report excludes data from any bonus balls") + kCrLf, 8);
+    else
+        out.add(kDarkTeal, true,
+                QStringLiteral("The bonus ball sections count draws as bonus ball only and use fixed limits: "
+                               "Hot above 10, Warm 5 to 10, Cold below 5") + kCrLf,
+                8);
 }
 
 // ---------------------------------------------------------------- numbers due
@@ -313,8 +329,11 @@ void NumbersDueToAppear(QTextDocument* box)
     for (int n = 1; n <= pool; ++n) {
         const int64_t since = row < 0 ? 0 : sinceSeen(row, n);
         const int64_t count = row < 0 ? 0 : appearances(row, n);
-        const QString gap = DueAverageGapText(drawCount, count);
-        const QString remaining = DueRemainingText(gap, since);
+        const QString plainGap = DueAverageGapText(drawCount, count);
+        const QString plainRemaining = DueRemainingText(plainGap, since);
+        const bool due = Val(plainRemaining) >= 1;
+        const QString gap = LocaleFigure(plainGap);
+        const QString remaining = LocaleFigure(plainRemaining);
         const QString ago = number(since + 1);
         if (count == 0) {
             out.add(kDarkBlue, true, tBall + blank + number(n) + kTab, 8);
@@ -323,7 +342,6 @@ void NumbersDueToAppear(QTextDocument* box)
             out.add(kBlack, true, kCrLf + (allForm ? QStringLiteral("No Show") : texts.get(287, "No Show")) + kCrLf + kCrLf);
             continue;
         }
-        const bool due = Val(remaining) >= 1;
         const QString formula = QStringLiteral("(") + number(drawCount) + QLatin1Char('/') + number(count) +
                                 QStringLiteral(") = ") + gap + QStringLiteral("  (") + gap + QStringLiteral(" - ") + ago +
                                 QStringLiteral(") = ") + remaining;
@@ -417,9 +435,7 @@ void AppearanceAverages(QTextDocument* box)
             t = texts.get(13602, "appears on average every");
         else if (s == 1)
             t = texts.get(13603, "appears as ball #num# on average every", 1);
-        else if (s == 2)
-            t = texts.get(13604, "appears as bonus ball #num# on average every", 2);
-        else if (s <= 7)
+        else if (s <= 7 && s != 2)
             t = texts.get(13602 + s, "", s);
         else if (s == kBonus1Selection)
             t = texts.get(13610, "", 1);
@@ -447,7 +463,7 @@ void AppearanceAverages(QTextDocument* box)
     if (pool == CurrentGame.Pool) {
         const QString ballNumber = texts.get(13612, "Ball number");
         const QString draws = texts.get(13623, "draws");
-        for (int n = 1; n <= pool; ++n) {
+        for (int n : MostCommonFirst(row, pool)) {
             const int64_t count = row < 0 ? 0 : appearances(row, n);
             const QString padded = PadText2(number(n));
             for (int s : rows) {

@@ -3,6 +3,7 @@
 // Each appends its report to the box; emptying the box and the header picture
 // belong to the caller.
 #include <QString>
+#include <vector>
 
 class QTextDocument;
 
@@ -20,8 +21,12 @@ void PrintHWC(QTextDocument* box);
 // next one (or by how much it is overdue).
 void NumbersDueToAppear(QTextDocument* box);
 
-// Draws per appearance of each number in the ball selection.
+// Draws per appearance of each number in the ball selection, most common first.
 void AppearanceAverages(QTextDocument* box);
+
+// The numbers 1..pool by appearance count in count row `row`, highest first;
+// equal counts keep number order.
+std::vector<int> MostCommonFirst(int row, int pool);
 
 // Draws since last seen per number and position, blank where the number can
 // never take the position. Nothing while no draws are loaded.

@@ -16,6 +16,7 @@
 #include "core/language.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
+#include "core/tab_columns.h"
 #include "core/text_routines.h"
 #include "database/draws_back.h"
 #include "database/graph_counts.h"
@@ -140,12 +141,15 @@ const QString kDashes = QString(103, u'-');
 
 void NDBlock(const Runs& add, int k, const PlacementCountTable& counts)
 {
-    static const int overPast[13] = {0, 60, 70, 70, 60, 60, 60, 70, 80, 90, 100, 110, 120};
+    // Growing windows of the last PD draws, at most 100 of them: the heading
+    // names the widest window used.
+    const int passes = std::max(0, std::min({int(DrawsBack), 100, int(DrawsBackCount)}));
     const std::vector<Basis> bases = ChosenBases();
     add(Lang(221) + QStringLiteral(" %1 using ").arg(k) + BasisLabel(bases)
-            + QStringLiteral(" over the past %1 draws ").arg(overPast[k]) + CRLF,
+            + QStringLiteral(" over the past %1 draws ").arg(passes) + CRLF,
         1, 300);
     add(QStringLiteral(" ") + CRLF, 0, 1);
+    TabColumns table(add.box);
     add(QStringLiteral("PD") + TAB + QStringLiteral("= Past draws. The number of draws used in the prediction.") + CRLF, 1, 300);
     add(QStringLiteral("NDP") + TAB + QStringLiteral("= Next Draw Prediction") + CRLF, 1, 300);
     add(QStringLiteral("RN") + TAB + QStringLiteral("= NDP / LP Prediction Rounded to Nearest Whole Number") + CRLF, 1, 300);
@@ -157,8 +161,6 @@ void NDBlock(const Runs& add, int k, const PlacementCountTable& counts)
     add(QStringLiteral("PD\tNDP\tRN\tTBC\t\t\tLP\tRN\tTBC") + CRLF, 1, 300);
     add(kDashes + CRLF, 0, 300);
 
-    // Growing windows of the last PD draws, at most 100 of them.
-    const int passes = std::min({int(DrawsBack), 100, int(DrawsBackCount)});
     const double smoothness = GraphOptions.Smoothness;
     const int iterations = int(std::lround(GraphOptions.Iterations));
     double ndpTotal = 0, lpTotal = 0;
@@ -184,10 +186,7 @@ void NDBlock(const Runs& add, int k, const PlacementCountTable& counts)
             return QStringLiteral("\u2013");
         return GroupedNumberText(double(CountOf(counts, k, rn)), 0);
     };
-    QString tbcNdp = tbc(rnNdp);
-    if (tbcNdp.size() < 8)
-        tbcNdp += TAB;
-    add(QString::number(passes) + TAB + CutToChars(Number(ndp), 4) + TAB + Number(rnNdp) + TAB + tbcNdp + TAB
+    add(QString::number(passes) + TAB + CutToChars(Number(ndp), 4) + TAB + Number(rnNdp) + TAB + tbc(rnNdp) + TAB + TAB
             + QStringLiteral("|") + TAB + CutToChars(Number(lp), 4) + TAB + Number(rnLp) + TAB + tbc(rnLp) + CRLF,
         1, 300, QStringLiteral("&H999999"));
     add(kDashes + CRLF, 0, 300);
@@ -212,35 +211,21 @@ void PrintPredictionLine(const Runs& add, const MeasureNames& names, const Predi
     const QString figure = !text.isEmpty() && Val(formatted) >= 1 ? formatted : QStringLiteral("1");
     add(names.shortName + QStringLiteral(":") + TAB, 1, 300);
     add(Lang(209) + u' ' + names.longName + TAB + QStringLiteral(" : "), 0, 300);
-    add(figure, 1, 300, blue);
+    add(LocaleFigure(figure), 1, 300, blue);
     add(TAB + TAB + Lang(207) + QStringLiteral(" : "), 0, 300);
     add(placementText + CRLF, 1, 300, blue);
 }
 
-// The Range line's labels and tabs per position.
+// The Range line, in the cells of the value lines: label, (no long name), the
+// range, (gap), what it predicts.
 void RangeLine(const Runs& add, int p, const std::optional<double>& lo, const std::optional<double>& hi)
 {
     const QString blue = Rgb(0, 0, 200);
-    if (p <= 6) {
-        add(Lang(223), 1, 300);
-        add(TAB + TAB + (p == 3 ? QStringLiteral(":") : QStringLiteral(": ")), 0, 300);
-    } else if (p == 9) {
-        add(QStringLiteral("Range: ") + TAB + TAB, 1, 300);
-    } else {
-        add(QStringLiteral("Range: "), 1, 300);
-    }
-    QString leading = TAB + TAB;
-    if (lo && hi) {
-        const QString range = QStringLiteral("%1 to %2").arg(qint64(*lo)).arg(qint64(*hi)) + (p == 9 ? TAB : QStringLiteral(" "));
-        add(range, 1, 300, blue);
-        if (p == 4 && range.size() >= 8)
-            leading = TAB;
-    }
-    if (p == 9)
-        leading = TAB;
-    else if (p >= 10)
-        leading = TAB + TAB + TAB;
-    add(leading + Lang(221) + QStringLiteral(" %1 ").arg(p) + CRLF + CRLF, 0, 300);
+    add(Lang(223) + QStringLiteral(":") + TAB, 1, 300);
+    add(TAB + QStringLiteral(" : "), 0, 300);
+    if (lo && hi)
+        add(QStringLiteral("%1 to %2").arg(qint64(*lo)).arg(qint64(*hi)), 1, 300, blue);
+    add(TAB + TAB + Lang(221) + QStringLiteral(" %1 ").arg(p) + CRLF + CRLF, 0, 300);
 }
 
 void LowessSection(const Runs& add, int p, const PlacementCountTable& counts, const std::array<MeasureNames, 4>& names,
@@ -252,17 +237,17 @@ void LowessSection(const Runs& add, int p, const PlacementCountTable& counts, co
         for (int i = 0; i < 4; ++i) {
             const double v = values[size_t(i)] ? std::max(RoundHalfEven(*values[size_t(i)]), 1.0) : 1.0;
             PrintPredictionLine(add, names[size_t(i)], cells[size_t(i)], values[size_t(i)].value_or(0),
-                                PercentText(topCount, CountOf(counts, p, v)));
+                                LocaleFigure(PercentText(topCount, CountOf(counts, p, v))));
         }
         double sum = 0;
         for (const auto& v : values)
             sum += v.value_or(0);
         const double w = std::max(std::floor(sum / 4), 0.0);
-        add(Lang(218) + QStringLiteral(": "), 1, 0);
-        add(Lang(219) + TAB + QStringLiteral(": "), 0, 0);
-        add(PadNumber2(int16_t(std::min(w, 32767.0))), 1, 0, Rgb(0, 0, 200));
-        add(TAB + TAB + Lang(220) + QStringLiteral(" : "), 0, 0);
-        add(PercentText(topCount, CountOf(counts, p, w)) + CRLF, 1, 0, Rgb(0, 0, 200));
+        add(Lang(218) + QStringLiteral(":") + TAB, 1, 300);
+        add(Lang(219) + TAB + QStringLiteral(" : "), 0, 300);
+        add(PadNumber2(int16_t(std::min(w, 32767.0))), 1, 300, Rgb(0, 0, 200));
+        add(TAB + TAB + Lang(220) + QStringLiteral(" : "), 0, 300);
+        add(LocaleFigure(PercentText(topCount, CountOf(counts, p, w))) + CRLF, 1, 300, Rgb(0, 0, 200));
         auto whole = [](const std::optional<double>& v) -> std::optional<double> {
             if (!v) return std::nullopt;
             return RoundHalfEven(*v);
@@ -270,6 +255,8 @@ void LowessSection(const Runs& add, int p, const PlacementCountTable& counts, co
         RangeLine(add, p, whole(values[0]), whole(values[3]));
     };
 
+    // Both halves form one table: every line's cells line up.
+    TabColumns table(add.box);
     add(QStringLiteral("LOWESS Prediction") + CRLF, 1, 300, heading, 8);
     std::array<std::optional<double>, 4> lowess;
     std::array<const PredictionCell*, 4> cells{};
@@ -310,10 +297,12 @@ void LowessSummary(const Runs& add, QTextDocument* box, const QImage& picture)
         add(Lang(231) + CRLF, 0, 150);
         add(spacer, 0, 1);
         const std::pair<int, int> rows[] = {{211, 229}, {212, 228}, {214, 227}, {217, 226}, {218, 233}, {223, 224}};
+        TabColumns table(box);
         for (const auto& [name, text] : rows) {
             add(TAB + Lang(int16_t(name)), 1, 1);
             add(sentence(text, text == 224 ? 225 : 230), 0, 400);
         }
+        table.finish();
         add(spacer, 0, 1);
         for (int t : {235, 236, 237})
             add(Lang(int16_t(t)) + CRLF, 0, 150);
@@ -365,8 +354,9 @@ TrendRange ComputeTrendRange(double projected, double stdError, int pool)
         high = pool;
     r.low = Val(CutToChars(GeneralNumberText(low), 4));
     r.high = Val(CutToChars(GeneralNumberText(high), 4));
+    // Both ends name a ball: the nearest whole number, halves to even.
     r.lowText = QString::number(ToInt16HalfEven(Val(QString::number(r.low, 'f', 2))));
-    r.highText = Number(r.high);
+    r.highText = QString::number(ToInt16HalfEven(Val(QString::number(r.high, 'f', 2))));
     return r;
 }
 
@@ -416,13 +406,14 @@ ChartResult TrendsReport(QTextDocument* Box)
         add(TAB + TAB + QStringLiteral("No prediction: no trend line could be fitted to these draws.") + CRLF + CRLF, 0, 300);
     }
 
-    QString name;
-    for (int k = 1; k <= 12; ++k)
-        if (PositionSelected(k))
-            name = QStringLiteral("Ball %1").arg(k);
-    if (f.AllNumbers == -1) name = QStringLiteral("All Balls");
-    if (f.BonusBall1 == -1) name = QStringLiteral("the Bonus Ball");
-    if (f.BonusBall2 == -1) name = QStringLiteral("Bonus Ball 2");
+    // The figures below are those of one selection: name that one.
+    const int source = TrendStats.Source;
+    QString name = source == 13 ? QStringLiteral("the Bonus Ball")
+                 : source == 14 ? QStringLiteral("Bonus Ball 2")
+                 : source >= 1 && source <= 12 ? QStringLiteral("Ball %1").arg(source)
+                                               : QStringLiteral("no selection");
+    if (f.AllNumbers == -1 && source >= 1 && source <= 12 && !PositionSelected(source))
+        name += QStringLiteral(" (the last position of All Numbers)");
     add(QStringLiteral("Statistics for ") + name + QStringLiteral(" over the past ") + QString::number(DrawsBack)
             + QStringLiteral(" draws before calculating the prediction.") + CRLF + CRLF,
         1, 0);
@@ -511,7 +502,8 @@ void LowessNDPredictions(QTextDocument* Box, const QImage& chartPicture)
             NDBlock(add, k, counts);
     PasteControlPicture(chartPicture, Box);
 
-    const int n = DrawsBack;
+    // The same windows as the blocks above: at most 100, no more than the draws held.
+    const int n = std::max(0, std::min({int(DrawsBack), 100, int(DrawsBackCount)}));
     QString sets = QStringLiteral("The final prediction is taken from (%1) draw sets , for example ").arg(n);
     QStringList examples;
     for (int i = 0; i < 4 && n - i >= 1; ++i)

@@ -28,7 +28,7 @@ inline std::function<QDateTime()> ReportClock;
 // error: centred on the projected value rounded to a whole number, a third of
 // the error to either side, kept within 1..pool, each end cut to four
 // characters. low and high are what TrendRangeLow/High keep; lowText and
-// highText what the report prints.
+// highText what the report prints: both ends as whole ball numbers.
 struct TrendRange {
     double low = 0, high = 0;
     QString lowText, highText;

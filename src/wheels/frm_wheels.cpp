@@ -699,7 +699,7 @@ void Frm_Wheels::CheckForWin()
     if (!window)
         return;
     window->setWriting(true);
-    WriteWheelRuns(window->box(), report.runs);
+    WriteWheelWinReport(window->box(), report);
     if (window)
         FinishReportWindow(window);
 }

@@ -3,8 +3,11 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/number_text.h"
+#include "core/rich_text.h"
+#include "core/tab_columns.h"
 #include "core/text_routines.h"
 
 namespace ixo {
@@ -74,6 +77,7 @@ WheelWinReport MakeWheelWinReport(const QList<QStringList>& tickets, const QStri
         << Piece(cleaned + NL + NL, 100, 100, 100);
 
     int summaryPick = 0;
+    const int ticketLines = int(out.size());
     for (int i = 0; i < tickets.size(); ++i) {
         const QStringList& cells = tickets[i];
         const int p = std::min<int>(int(cells.size()), 7);
@@ -116,8 +120,10 @@ WheelWinReport MakeWheelWinReport(const QList<QStringList>& tickets, const QStri
             << Piece(QStringLiteral("Matched= "), 0, 100, 100) << Piece(matched + NL, 0, 0, 0);
     }
     rep.tickets = int(tickets.size());
+    rep.tables.append({ticketLines, int(out.size())});
 
     out << Piece(NL, 0, 0, 0, 0, 0);
+    const int tallyLines = int(out.size());
     if (rep.tickets > 0) {
         for (int k = 1; k <= summaryPick; ++k) {
             const int c = rep.tally[size_t(k)];
@@ -129,11 +135,30 @@ WheelWinReport MakeWheelWinReport(const QList<QStringList>& tickets, const QStri
     const int none = rep.tally[0];
     out << Piece(QStringLiteral("Lines with no hits = "), 0, 100, 100)
         << Piece(QStringLiteral("\t") + PadNumber2(int16_t(none)) + NL + NL, none ? 255 : 200, none ? 0 : 200,
-                 none ? 0 : 200)
+                 none ? 0 : 200);
+    rep.tables.append({tallyLines, int(out.size())});
+    out
         << Piece(QStringLiteral("\t") + QString(100, QLatin1Char('-')), 0, 0, 0, 0, 6)
         << Piece(NL + NL + generatedBy + QLatin1Char(' ') + QLocale().toString(when, QLocale::ShortFormat) + NL, 0, 0,
                  0);
     return rep;
+}
+
+void WriteWheelWinReport(QTextDocument* box, const WheelWinReport& report)
+{
+    if (!box)
+        return;
+    std::unique_ptr<TabColumns> table;
+    for (int i = 0; i < report.runs.size(); ++i) {
+        for (const auto& [first, end] : report.tables) {
+            if (i == first)
+                table = std::make_unique<TabColumns>(box);
+            if (i == end && table)
+                table.reset();   // lines up the table just written
+        }
+        const WheelRun& r = report.runs[i];
+        AddText(box, GetTextLength(box), r.colourText(), r.bold, r.indent, r.text, r.size);
+    }
 }
 
 } // namespace ixo

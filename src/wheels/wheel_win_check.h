@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
+
+class QTextDocument;
 
 #include "wheels/wheel_state.h"
 
@@ -22,6 +25,9 @@ QList<int> WheelWinEntryNumbers(const QString& cleaned);
 
 struct WheelWinReport {
     QList<WheelRun> runs;            // written after the header picture
+    // Runs [first, end) that form one table of tab columns: the ticket lines,
+    // then the tally lines.
+    QList<std::pair<int, int>> tables;
     std::array<int, 8> tally{};      // tickets with 0..7 hits
     int tickets = 0;
 };
@@ -31,6 +37,9 @@ struct WheelWinReport {
 WheelWinReport MakeWheelWinReport(const QList<QStringList>& tickets, const QString& cleaned,
                                   const QString& drawName, const QString& wheelTitle,
                                   const QString& generatedBy, const QDateTime& when);
+
+// Appends the report's runs to the box, the columns of each table lined up.
+void WriteWheelWinReport(QTextDocument* box, const WheelWinReport& report);
 
 // Prompt of the first input box, for the pick shown in the pick box.
 QString WheelWinPrompt(const QString& pickText);

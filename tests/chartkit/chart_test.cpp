@@ -74,7 +74,7 @@ TEST(ChartHotSpots, LayerAttributesOverrideAndTrendTitles)
     const std::vector<double> real = ixo::test::FixtureSeries("real");
     TrendLayer* own = c.addTrendLayer(real, "&H0099FF", "Trend: Exponential 1");
     own->setRegressionType(ExponentialRegression);
-    own->setHTMLImageMap("", "", "title='Change rate: {slope|2}'");
+    own->setHTMLImageMap("", "", "title='Change rate: {slope|2}; end {endValue|3}'");
     TrendLayer* plain = c.addTrendLayer(real, "&H009999", "Trend: Linear 1");
     TrendLayer* silent = c.addTrendLayer(real, "&H009999", "Trend: Linear 6");
     silent->setHTMLImageMap("", "", "");
@@ -86,7 +86,9 @@ TEST(ChartHotSpots, LayerAttributesOverrideAndTrendTitles)
     std::vector<QString> titles;
     for (const HotSpot& s : map.spots) titles.push_back(s.title());
     ASSERT_EQ(titles.size(), 4u);   // own, plain, and the two points; none for silent or tooFew
-    EXPECT_EQ(titles[0], "Change rate: " + FixedNumber(own->getSlope(), 2, false));
+    // endValue: the fitted value at the last x of the line.
+    EXPECT_EQ(titles[0], "Change rate: " + FixedNumber(own->getSlope(), 2, false) + "; end " +
+                             FixedNumber(own->fit().value(double(real.size() - 1)), 3, false));
     EXPECT_EQ(titles[1], "[Trend: Linear 1],,");
     EXPECT_EQ(titles[2], "1.00");
     EXPECT_EQ(titles[3], "2.00");

@@ -110,6 +110,7 @@ TEST(ValueLabels, LabelsThatWouldOverlapAreLeftOut)
     // A fourth, far below: its labels have room.
     std::vector<double> low(10, 0.0);
     c.addLineLayer(low, 0x000000)->setDataLabelFormat("{value|0}");
+    c.yAxis()->setLinearScale(0, 3000);   // room above the top curve: its labels stay in the plot
     (void)c.makeChart();
     const auto& labels = c.dataLabels();
     ASSERT_EQ(labels.size(), 40u);
@@ -128,4 +129,31 @@ TEST(ValueLabels, LabelsThatWouldOverlapAreLeftOut)
         EXPECT_TRUE(labels[std::size_t(30 + i)].drawn);
     }
     EXPECT_EQ(drawn, 20);
+}
+
+// Labels of the highest points rise above the plot: they stay clear of the
+// title and inside the plot area, or are left out.
+TEST(ValueLabels, LabelsKeepClearOfTheTitleAndInsideTheChart)
+{
+    XYChart c(600, 200, 0xFFFFFF);
+    c.setPlotArea(40, 30, 520, 140, 0xFFFFFF);
+    c.addTitle("Normal Distribution of all numbers layered", "arial.ttf", 8);
+    std::vector<double> v;
+    for (int i = 0; i < 30; ++i) v.push_back(i == 0 || i == 15 || i == 29 ? 1712304 : 100000 + 1000 * i);
+    LineLayer* line = c.addLineLayer(v, 0x0000FF);
+    line->setDataLabelStyle("arial.ttf", 8, 0x0000FF, 90)->setPos(0, -2);
+    line->setDataLabelFormat("{value|0}");
+    c.yAxis()->setLinearScale(0, 1712304);
+    const QImage img = c.makeChart();
+    const QRectF title(0, 0, 600, 16);
+    int drawn = 0;
+    for (const auto& l : c.dataLabels()) {
+        if (!l.drawn)
+            continue;
+        ++drawn;
+        EXPECT_TRUE(QRectF(38, 28, 524, 144).contains(l.rect)) << l.text.toStdString();
+        EXPECT_FALSE(l.rect.intersects(title)) << l.text.toStdString();
+    }
+    EXPECT_GT(drawn, 10);
+    EXPECT_FALSE(c.dataLabels()[15].drawn);   // the top value's label would cross the title
 }

@@ -239,6 +239,8 @@ TEST_F(Lotto649, LayeredDistribution)
     SetFlags({{}, true});
     GraphOptions.ShowMaxMedMin = -1;
     const ChartResult r = MakeChart_Bar_Graph_Normal_Distribution_Layered(900, 280, 720, 150);
+    if (!qEnvironmentVariableIsEmpty("IXO_CHART_PNG"))
+        r.main.image.save(qEnvironmentVariable("IXO_CHART_PNG") + "/layered.png");
     const ChartRecord& rec = r.main.record;
     EXPECT_EQ(Tags(rec), (QStringList{"Distribution_Layered_01", "Distribution_Layered_02", "Distribution_Layered_03",
                                       "Distribution_Layered_04", "Distribution_Layered_05", "Distribution_Layered_06"}));

@@ -292,6 +292,24 @@ TEST_F(DefaultFile, PlacementChartCarriesTheDrawnNumbers)
     EXPECT_EQ(PredictionTable.windowLength(6), 0);
 }
 
+// Without number markers the series still holds placement counts: its name
+// keeps the hover reading them as counts, never as ball numbers.
+TEST_F(DefaultFile, PlacementSeriesKeepsItsNameWithoutMarkers)
+{
+    SelectOnly("3");
+    GraphOptions.ShowNumberMarkers = 0;
+    const ChartResult r = MakeChart_Lowess_Past_ND(900, 280, 760, 175, 70);
+    ASSERT_TRUE(r.drawn);
+    EXPECT_NE(SeriesNamed(r.main.record, "LBallND 3"), nullptr);
+    for (const QString& title : HoverTitles(r.main)) {
+        EXPECT_FALSE(title.startsWith("[LBall ")) << title.toStdString();
+        if (title.startsWith("[LBallND 3]")) {
+            const QString caption = HoverSentence(title, HoverDataFromShared("Ball 3")).caption;
+            EXPECT_FALSE(caption.contains("appeared as the 3rd Ball")) << caption.toStdString();
+        }
+    }
+}
+
 TEST_F(DefaultFile, PlacementChartDrawsNoBonusSeries)
 {
     SelectOnly("BB1");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "chart_fixture.h"
 #include "chartkit/arraymath.h"
@@ -9,6 +10,7 @@
 #include "charts/prediction_table.h"
 #include "charts/trend_chart.h"
 #include "database/draws_back.h"
+#include "mainwindow/graph_hover.h"
 
 using namespace ixo;
 using namespace ixo::test;
@@ -125,7 +127,6 @@ TEST(TrendChart, SelectedPositionLeavesItsSeriesLabelsAndFigures)
     EXPECT_EQ(r.main.image.width(), 820);
     ASSERT_EQ(r.main.record.trends.size(), 1u);
     EXPECT_EQ(r.main.record.trends[0].name, "Trend: Linear 3");
-    EXPECT_EQ(r.main.record.trends[0].title, "title='Prediction: Next Due {intercept|1} '");
     EXPECT_EQ(r.main.record.trends[0].lineWidth, 2) << "visible before any LOWESS chart set a width";
     EXPECT_FALSE(r.hasLarge);
 }
@@ -173,8 +174,7 @@ TEST(TrendChart, GroupKindsPutKindTitleAndBandsOnTheLastLayerOnly)
     EXPECT_EQ(t[0].bands, 0);
     EXPECT_EQ(t[1].bands, 2);
     EXPECT_EQ(t[1].kind, chartkit::ExponentialRegression);
-    EXPECT_TRUE(t[0].title.isEmpty());
-    EXPECT_EQ(t[1].title, "title='Change rate: {slope|2}'");
+    EXPECT_EQ(t[0].kind, chartkit::ExponentialRegression);
     EXPECT_EQ(t[1].color, qint64(PaletteColorValue("&H0099FF")));
 
     SelectBall(13);
@@ -182,16 +182,52 @@ TEST(TrendChart, GroupKindsPutKindTitleAndBandsOnTheLastLayerOnly)
     EXPECT_EQ(Draw(8).main.record.trends.at(0).name, "Trend: Bonus Ball 1");
 }
 
-TEST(TrendChart, EachLinearLayerHasItsOwnTitle)
+// What the user reads over a trend line: its own fitted "+1" value, slope and
+// intercept, plain figures without units, for every line of every view.
+TEST(TrendChart, TrendLineHoverShowsItsProjectionSlopeAndIntercept)
 {
-    SetWindow({5, 9, 14, 20, 31, 44, 12, 18}, 6);
-    BallFilters = BallFilterFlags{};
-    BallFilters.Ball[1] = BallFilters.Ball[4] = BallFilters.Ball[5] = -1;
-    const auto& t = Draw(8).main.record.trends;
-    ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(t[0].title, "title='Prediction: Next Due {Correlation|1} '");
-    EXPECT_TRUE(t[1].title.isEmpty());
-    EXPECT_TRUE(t[2].title.isEmpty()) << "position 5 must not inherit position 1's title";
+    const std::vector<double> rising{5, 9, 14, 20, 31, 44, 12, 18};
+    const struct {
+        std::function<void()> select;
+        int kind;
+        QStringList expectedLines;   // start of each line's sentence
+    } cases[] = {
+        {[] { SelectBall(0); }, 0,
+         {"Linear trend line of the 1st ball", "Linear trend line of the 2nd ball", "Linear trend line of the 3rd ball",
+          "Linear trend line of the 4th ball", "Linear trend line of the 5th ball"}},
+        {[] { BallFilters = BallFilterFlags{}; BallFilters.Ball[1] = BallFilters.Ball[4] = -1; }, 0,
+         {"Linear trend line of the 1st ball", "Linear trend line of the 4th ball"}},
+        {[] { SelectBall(2); }, 4, {"Polynomial trend line of the 2nd ball"}},
+        {[] { SelectBall(13); }, 1, {"Constrained Linear trend line of the bonus ball"}},
+    };
+    for (const auto& c : cases) {
+        SetWindow(rising);
+        c.select();
+        GraphOptions.RegressionType = int16_t(c.kind);
+        const ChartResult r = Draw(8);
+        QStringList seen;
+        QString lastSentence;
+        for (const auto& spot : r.main.map.spots) {
+            if (!spot.title().contains(" Trend Line "))
+                continue;
+            const HoverOutcome h = HoverSentence(spot.title(), HoverDataFromShared(QString()));
+            EXPECT_EQ(h.tipText, h.caption);
+            EXPECT_FALSE(h.caption.contains("sec")) << h.caption.toStdString();
+            EXPECT_FALSE(h.caption.contains("Next Due")) << h.caption.toStdString();
+            seen << h.caption.section(':', 0, 0);
+            lastSentence = h.caption;
+        }
+        EXPECT_EQ(seen, c.expectedLines) << c.kind;
+        if (c.kind == 0 || c.kind == 1) {
+            // The last line drawn is the one TrendResults describes; "+1" lies at x = 8.
+            const double projected = TrendResults.TrendIntercept + TrendResults.TrendSlope * 8;
+            EXPECT_TRUE(lastSentence.contains(QStringLiteral(": +1 = %1; slope = %2; intercept = %3")
+                                                  .arg(GeneralNumberText(RoundHalfEven(projected, 2)),
+                                                       GeneralNumberText(RoundHalfEven(TrendResults.TrendSlope, 4)),
+                                                       GeneralNumberText(RoundHalfEven(TrendResults.TrendIntercept, 4)))))
+                << lastSentence.toStdString();
+        }
+    }
 }
 
 TEST(TrendChart, FiguresNeverOutliveTheChartThatMadeThem)

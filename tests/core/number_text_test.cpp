@@ -36,6 +36,20 @@ TEST(NumberText, GeneralFormatUsesTheLocaleDecimalSeparatorWhenAsked)
     EXPECT_EQ(GeneralNumberText(2.5, QLocale::c()), QStringLiteral("2.5"));
 }
 
+TEST(NumberText, PlainFiguresTakeTheLocaleDecimalPoint)
+{
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const struct { const char* plain; const char* german; } cases[] = {
+        {"57.14%", "57,14%"}, {"-7.7", "-7,7"}, {"12.70", "12,70"}, {"1.5E+20", "1,5E+20"},
+        {"100%", "100%"}, {"89", "89"},                      // nothing to swap
+        {"726,495", "726,495"}, {"1.2.3", "1.2.3"},          // no plain figure: unchanged
+        {"Ball 7.", "Ball 7."}, {".", "."}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocaleFigure(c.plain, de), c.german) << c.plain;
+    EXPECT_EQ(LocaleFigure("57.14%", QLocale::c()), "57.14%");
+}
+
 TEST(NumberText, GroupedFormatRoundsHalfToEvenAndGroups)
 {
     const QLocale en(QLocale::English, QLocale::UnitedStates);

@@ -74,11 +74,11 @@ TEST_F(ReportWindowTest, EveryCommandOpensItsTitledWindowWithHeaderThenReport)
                                    "Last Ball Out", "Lexicographical Order", "Moving Hot Warm and Cold",
                                    "Number Frequency", "Numbers Due To Appear"}));
     EXPECT_EQ(OpenReportWindows().size(), 14);
-    // Normal Distribution Standard forces all numbers during its report and clears the
-    // flag after it; the rest see the selector as it stands; ball flags are untouched.
+    // Normal Distribution Standard forces all numbers during its report and puts the
+    // selection back after it; the rest see the selector as it stands.
     EXPECT_EQ(allNumbersSeen.value(0), -1);
-    EXPECT_EQ(allNumbersSeen.mid(1), QList<int16_t>(13, 0));
-    EXPECT_EQ(BallFilters.AllNumbers, 0);
+    EXPECT_EQ(allNumbersSeen.mid(1), QList<int16_t>(13, -1));
+    EXPECT_EQ(BallFilters.AllNumbers, -1);
     EXPECT_EQ(BallFilters.Ball[3], -1);
     EXPECT_EQ(ReportTitle, "Numbers Due To Appear");
 }
@@ -103,8 +103,10 @@ TEST_F(ReportWindowTest, ThrowingReportStillEndsCleanly)
         smallReport(box);
         throw std::runtime_error("bad data");
     });
+    BallFilters.Ball[2] = -1;
     FrmWheel* w = RunReportCommand(ReportCommand::NormalDistributionStandard);
     EXPECT_EQ(BallFilters.AllNumbers, 0);
+    EXPECT_EQ(BallFilters.Ball[2], -1);
     EXPECT_TRUE(w->TxtReport()->isVisibleTo(w));
     EXPECT_TRUE(BoxPlainText(w->box()).startsWith("Numbers Due To Appear"));
     ErrorTrapping = 0;

@@ -1,4 +1,5 @@
 #include "core/rich_text.h"
+#include "core/tab_columns.h"
 #include "frame/rtf_writer.h"
 #include "rtf_reader.h"
 #include "common/test_support.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,22 @@ TEST(RtfWriter, RoundTripKeepsTextColoursBoldSizesAndIndents)
     const QImage pic = QImage::fromData(back.runs.first().picture, "PNG");
     EXPECT_EQ(pic.size(), QSize(6, 2));
     EXPECT_EQ(pic.pixelColor(0, 0), QColor(Qt::darkCyan));
+}
+
+// A lined-up table keeps its stops in the saved file, counted from the margin.
+TEST(RtfWriter, TabStopsOfATableAreSaved)
+{
+    QTextDocument doc;
+    {
+        TabColumns table(&doc);
+        AddText(&doc, 0, "0", 0, 300, "Draw 9 :\t1\t12\r\nDraw 10 :\t726,495\t13,983,816\r\n", 8);
+    }
+    const QList<QTextOption::Tab> tabs = doc.begin().blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 2);
+    const QByteArray rtf = WriteRtf(&doc);
+    const QByteArray pard = "\\pard\\li300\\tx" + QByteArray::number(300 + qRound(tabs[0].position * 15)) + "\\tx"
+                            + QByteArray::number(300 + qRound(tabs[1].position * 15));
+    EXPECT_EQ(rtf.count(pard), 2) << rtf.constData();
 }
 
 TEST(RtfWriter, EscapesControlCharactersAndSurrogates)

@@ -13,6 +13,11 @@
 #include "core/ini.h"
 #include "mainwindow/graph_area.h"
 #include "mainwindow/graph_dispatch.h"
+#include "charts/trend_chart.h"
+#include "database/draws_back.h"
+#include "reports/prediction_reports.h"
+
+#include <QTextDocument>
 
 using namespace ixo;
 
@@ -517,4 +522,52 @@ TEST_F(GraphAreaTest, SelectionChangeClearsTheChartAndSaysWhyItIsEmpty)
     EXPECT_EQ(area->ChartNoticeLabel->text().toStdString(), "The graph \"Versus\" is not built yet.");
     EXPECT_FALSE(area->ChartNoticeLabel->isHidden());
     GraphOptions.LargeGraphOpen = 0;
+}
+
+// The trend-type box, the line drawn and the report agree after any path
+// through the graphs: a kind chosen in the box comes back with the box.
+TEST_F(GraphAreaTest, TrendTypeBoxLineAndReportAgreeAfterAnotherGraph)
+{
+    PredictionCharts.Trends = [](int w, int h, int pw, int ph, int back) {
+        return MakeChart_Bar_Graph_Regression(w, h, pw, ph, int16_t(back));
+    };
+    LoadDatabaseFiltered(0, 0, QString());   // the windows of past draws the trend chart reads
+    area->LoadFormSetting();
+    auto choose = [&](QComboBox* box, const QString& text) {
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        box->setCurrentIndex(i);
+    };
+    auto agree = [&](const QString& kind, const char* step) {
+        EXPECT_EQ(area->CmbRegressionType->currentText(), "Trend : " + kind + " Regression") << step;
+        QStringList lines;
+        for (const auto& spot : area->ChartViewer1->imageMap().spots)
+            if (spot.title().contains(" Trend Line "))
+                lines << spot.title().section(" Trend Line ", 0, 0);
+        lines.removeDuplicates();
+        EXPECT_EQ(lines, QStringList{"[" + kind}) << step;
+        QTextDocument report;
+        TrendsReport(&report);
+        EXPECT_TRUE(report.toPlainText().contains("Regression Type: \t" + kind)) << step;
+    };
+    choose(area->CmbGraphSelection, "Predictions");
+    area->SelectMode();
+    choose(area->CmbGraph, "Trends");
+    area->SelectType();
+    agree("Linear", "first visit");
+    choose(area->CmbRegressionType, "Trend : Polynomial Regression");
+    area->CmbRegressionType_Click();
+    agree("Polynomial", "chosen");
+    choose(area->CmbGraph, "LOWESS");
+    area->SelectType();
+    choose(area->CmbGraph, "Trends");
+    area->SelectType();
+    agree("Polynomial", "after LOWESS and back");
+    choose(area->CmbGraphSelection, "Counts");
+    area->SelectMode();
+    choose(area->CmbGraphSelection, "Predictions");
+    area->SelectMode();
+    choose(area->CmbGraph, "Trends");
+    area->SelectType();
+    agree("Polynomial", "after Counts and back");
 }

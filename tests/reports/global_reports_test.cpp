@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 #include "core/core_state.h"
 #include "reports/global_reports.h"
+#include "common/tab_columns_probe.h"
 
 #include <QFile>
 
@@ -87,6 +88,27 @@ TEST_F(GlobalReports, InvertedDistributionOfSixOutOfFortyNine)
     const QString trace = QString::fromLatin1(log.readAll());
     EXPECT_TRUE(trace.contains("ModReports:\t\t\t\tResults_VS_ND()"));
     EXPECT_FALSE(trace.contains("DoNormalDistribution()"));
+}
+
+// From "Draw 10" on the label is wider and the counts run to seven digits: every
+// column of both distribution tables still lines up.
+TEST_F(GlobalReports, DistributionColumnsLineUp)
+{
+    for (int pick : {5, 6, 7}) {
+        UseGame(pick, 49);
+        QTextDocument inverted;
+        Results_VS_ND(&inverted);
+        SaveBoxPicture(inverted, QStringLiteral("inverted_%1").arg(pick));
+        EXPECT_EQ(ColumnsMisalign(inverted, [](const QString& t) {
+                      return t.startsWith("Draw ") || t.startsWith("Position ");
+                  }), "") << pick;
+        QTextDocument standard;
+        BallFilters.AllNumbers = -1;
+        DoNormalDistribution(&standard);
+        EXPECT_EQ(ColumnsMisalign(standard, [](const QString& t) {
+                      return t.startsWith("Ball ") || t.startsWith("Position ");
+                  }), "") << pick;
+    }
 }
 
 TEST_F(GlobalReports, PlacementOddsFigures)

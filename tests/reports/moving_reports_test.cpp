@@ -5,9 +5,16 @@
 #include "frame/rtf_writer.h"
 #include "mainwindow/reports_panel.h"
 #include "reports/moving_reports.h"
+#include "reports/prediction_reports.h"
+#include "charts/lowess_charts.h"
+#include "charts/trend_chart.h"
+#include "database/draws_back.h"
 #include "reports/report_routines.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <cstring>
+#include <functional>
 #include <QSaveFile>
 
 namespace ixo::test {
@@ -64,6 +71,9 @@ TEST_F(MovingReports, MovingHotWarmColdClassesAndSections)
     const QString bonus = b > 10 ? "Hot" : b >= 5 ? "Warm" : "Cold";
     EXPECT_TRUE(text.contains(QStringLiteral("Number 3 was last seen as bonus ball 1 %1 draws ago [ %2 ]\n").arg(b).arg(bonus)));
     EXPECT_TRUE(text.contains("Ixo Statistics: Hot Warm Cold Report (Bonus Ball 1)"));
+    // The footer does not deny the bonus section just written.
+    EXPECT_FALSE(text.contains("excludes data from any bonus balls"));
+    EXPECT_TRUE(text.contains("The bonus ball sections count draws as bonus ball only"));
 
     QTextDocument ninth;
     MakeAllBallFiltersFalse();
@@ -76,6 +86,7 @@ TEST_F(MovingReports, MovingHotWarmColdClassesAndSections)
     EXPECT_TRUE(n.contains("Cold Limit\t none\nWarm Range\t0 - 24\n"));
     // Rows above the loaded game's Pick hold 0: counter lines, not "never drawn".
     EXPECT_TRUE(n.contains("B9: Number 10 was last seen 000 draws ago \tWarm\t| \t\n"));
+    EXPECT_TRUE(n.contains("This report excludes data from any bonus balls"));
 }
 
 TEST_F(MovingReports, DueFiguresKeepEveryWholeDigit)
@@ -151,6 +162,32 @@ TEST_F(MovingReports, AppearanceAveragesLabels)
     EXPECT_TRUE(third.toPlainText().contains("Ball number 01 has never appeared as the 3rd ball \n"));
 }
 
+// The title says "most common to least common": the lines follow the counts.
+TEST_F(MovingReports, AppearanceAveragesListMostCommonFirst)
+{
+    for (int row : {0, 2, 13}) {
+        MakeAllBallFiltersFalse();
+        if (row == 0) BallFilters.AllNumbers = -1;
+        else if (row == 2) BallFilters.Ball[2] = -1;
+        else BallFilters.BonusBall1 = -1;
+        QTextDocument doc;
+        AppearanceAverages(&doc);
+        std::vector<int> counts;
+        for (const QString& line : Lines(doc))
+            if (line.startsWith("Ball number "))
+                counts.push_back(DrawStats.AppearanceCounts[row][line.mid(12, 2).toInt()]);
+        ASSERT_EQ(counts.size(), 50u) << row;
+        EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << row;
+        EXPECT_GT(counts.front(), counts.back()) << row;
+        // Position 2 is the second ball, never a bonus ball.
+        if (row == 2) {
+            EXPECT_TRUE(doc.toPlainText().contains(" appears as ball 2 on average every "));
+            EXPECT_FALSE(doc.toPlainText().contains("bonus"));
+        }
+    }
+    EXPECT_EQ(MostCommonFirst(0, 0), std::vector<int>{});
+}
+
 TEST_F(MovingReports, LastOutAndDrawsPastTables)
 {
     DoLastBallOut(&box);
@@ -222,7 +259,8 @@ TEST_F(MovingReports, HigherOrLowerAgainstTheDrawBefore)
     EXPECT_EQ(FormatOf(box, "- \t").colour, Colour(0, 0, 255));
     EXPECT_EQ(FormatOf(box, "= \t+").colour, Colour(100, 100, 252));
     EXPECT_EQ(FormatOf(box, "14\t").colour, Colour(0, 0, 255));
-    EXPECT_TRUE(text.contains("Draws Used = 1 from 13,983,816 draws"));
+    // One row compares two draws; both draws were used.
+    EXPECT_TRUE(text.contains("Draws Used = 2 from 13,983,816 draws"));
 
     // Dates are shown in the order the user chose, read in the file's.
     SaveDateFormatChoice("MM/DD/YY");
@@ -236,6 +274,93 @@ TEST_F(MovingReports, HigherOrLowerAgainstTheDrawBefore)
     DoHigherOrLower(&empty);
     EXPECT_TRUE(empty.toPlainText().contains("For The Past 0 Draws"));
     EXPECT_TRUE(empty.toPlainText().contains("Draws Used = 0 from"));
+}
+
+// A global report leaves the ball selection as it found it: every moving report
+// written after it reads as it did before it.
+TEST_F(MovingReports, MovingReportsReadTheSameAfterEveryGlobalReport)
+{
+    const ReportCommand moving[] = {ReportCommand::NumberFrequency, ReportCommand::NumbersDueToAppear,
+                                    ReportCommand::AppearanceAverages, ReportCommand::MovingHotWarmCold};
+    auto movingTexts = [&] {
+        QStringList all;
+        for (ReportCommand id : moving) {
+            QTextDocument doc;
+            WriteCommandReport(id, &doc);
+            QStringList lines = doc.toPlainText().split('\n');
+            lines.removeIf([](const QString& l) { return l.contains("Created"); });
+            all << lines.join('\n');
+        }
+        return all;
+    };
+    const std::function<void()> selections[] = {
+        [] { BallFilters.AllNumbers = -1; },
+        [] { BallFilters.Ball[2] = -1; },
+        [] { BallFilters.BonusBall1 = -1; },
+    };
+    StartDraw = 1;
+    EndDraw = 89;   // Number Frequency makes an end of 0 into 1 after printing it
+    for (const auto& select : selections) {
+        MakeAllBallFiltersFalse();
+        select();
+        const BallFilterFlags chosen = BallFilters;
+        const QStringList before = movingTexts();
+        for (const ReportCommandInfo& info : ReportCommands()) {
+            if (!QString::fromLatin1(info.menuPath).startsWith("Global Reports"))
+                continue;
+            QTextDocument global;
+            WriteCommandReport(info.id, &global);
+            EXPECT_EQ(std::memcmp(&BallFilters, &chosen, sizeof chosen), 0) << info.title;
+            const QStringList after = movingTexts();
+            for (int i = 0; i < after.size(); ++i)
+                EXPECT_EQ(after[i], before[i]) << info.title << " then report " << i;
+        }
+    }
+}
+
+// Under a German locale every figure of every report follows the locale: a
+// decimal comma, grouping points; no figure keeps the plain "." decimals.
+TEST_F(MovingReports, EveryReportFigureFollowsTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    LoadSortedDrawColumns();
+    QList<std::pair<QString, QString>> reports;
+    for (const ReportCommandInfo& info : ReportCommands()) {
+        for (int select : {0, 2}) {
+            MakeAllBallFiltersFalse();
+            if (select == 0) BallFilters.AllNumbers = -1;
+            else BallFilters.Ball[select] = -1;
+            QTextDocument doc;
+            WriteCommandReport(info.id, &doc);
+            reports.append({QString::fromLatin1(info.title), doc.toPlainText()});
+        }
+    }
+    MakeAllBallFiltersFalse();
+    BallFilters.Ball[2] = -1;
+    GraphOptions.LowessUseAvg = -1;
+    QTextDocument trends, lowess, nd;
+    TrendsReport(&trends);
+    MakeChart_Lowess_Past_50_Draws(900, 280, 760, 175, 30);
+    LowessPredictions(&lowess, QImage());
+    MakeChart_Lowess_Past_ND(900, 280, 760, 175, 30);
+    LowessNDPredictions(&nd, QImage());
+    reports.append({"Trends", trends.toPlainText()});
+    reports.append({"Lowess", lowess.toPlainText()});
+    reports.append({"Lowess ND", nd.toPlainText()});
+
+    static const QRegularExpression date(QStringLiteral("\\b\\d{1,2}[./]\\d{1,2}[./]\\d{2,4}\\b"));
+    static const QRegularExpression plainDecimal(QStringLiteral("\\d\\.(\\d{1,2}|\\d{4,})(?!\\d)"));
+    static const QRegularExpression commaDecimal(QStringLiteral("\\d,\\d"));
+    int commas = 0;
+    for (const auto& [title, text] : reports) {
+        QString figures = text;
+        figures.remove(date);
+        const QRegularExpressionMatch m = plainDecimal.match(figures);
+        EXPECT_FALSE(m.hasMatch()) << title.toStdString() << ": "
+                                   << figures.mid(std::max<qsizetype>(0, m.capturedStart() - 30), 60).toStdString();
+        commas += figures.contains(commaDecimal);
+    }
+    EXPECT_GE(commas, 8);   // percentages, averages, gaps and predictions all took the comma
 }
 
 TEST_F(MovingReports, PoolsAboveTheTablesGiveANotice)
@@ -266,7 +391,7 @@ TEST_F(MovingReports, EveryMenuReportWritesAndSavesAsRtf)
         LoadGameForCharts(other);
     LoadSortedDrawColumns();
     for (const ReportCommandInfo& info : ReportCommands()) {
-        BallFilters.AllNumbers = -1;  // the Normal Distribution command clears it after itself
+        BallFilters.AllNumbers = -1;
         QTextDocument doc;
         WriteCommandReport(info.id, &doc);
         const QString text = doc.toPlainText();

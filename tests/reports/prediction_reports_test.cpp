@@ -11,6 +11,7 @@
 #include "core/rich_text.h"
 #include "database/draws_back.h"
 #include "reports/prediction_reports.h"
+#include "common/tab_columns_probe.h"
 
 using namespace ixo;
 using namespace ixo::test;
@@ -42,7 +43,8 @@ TEST(TrendRangeTest, CentredOnTheRoundedProjectionAndCut)
 {
     struct Case { double projected, stdError; int pool; double low, high; const char* lowText; const char* highText; };
     const Case cases[] = {
-        {10.2, 1, 49, 9.66, 10.3, "10", "10.3"},
+        {10.2, 1, 49, 9.66, 10.3, "10", "10"},   // both ends alike: whole ball numbers
+        {20.4, 2.1, 49, 19.3, 20.7, "19", "21"},
         {7.4, 3, 49, 6, 8, "6", "8"},
         {48.6, 9, 49, 46, 49, "46", "49"},
         {1.2, 6, 49, 1, 3, "1", "3"},
@@ -154,7 +156,8 @@ TEST(LowessNDReportTest, AveragesTheWindowsOnceAndCountsThePasses)
     const QString rn = QString::number(RoundHalfEven(ndp));
     EXPECT_TRUE(text.contains("\r\n70\t" + CutToChars(GeneralNumberText(ndp, QLocale()), 4) + "\t" + rn + "\t"))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("Predicted next draws Ball 1 using Avg over the past 60 draws"));
+    // The heading names the window the figures used.
+    EXPECT_TRUE(text.contains("Predicted next draws Ball 1 using Avg over the past 70 draws"));
     EXPECT_TRUE(text.contains("for example 70 draws,69 draws,68 draws,67 draws and so on until 1"));
     EXPECT_TRUE(text.contains("Report generated "));
     EXPECT_TRUE(box.toHtml().contains("<img"));
@@ -163,6 +166,8 @@ TEST(LowessNDReportTest, AveragesTheWindowsOnceAndCountsThePasses)
     DrawsBack = 150;
     LowessNDPredictions(&box, QImage());
     EXPECT_TRUE(Text(box).contains("\r\n100\t"));
+    EXPECT_TRUE(Text(box).contains("over the past 100 draws"));
+    EXPECT_TRUE(Text(box).contains("taken from (100) draw sets"));
     // Fewer than four draws back: the example counts stop at 1.
     DrawsBack = 2;
     LowessNDPredictions(&box, QImage());
@@ -211,8 +216,23 @@ TEST(LowessReportTest, ReadsTheChartsFiguresAndNeverWritesThem)
     EXPECT_TRUE(text.contains("LOWESS Prediction\r\n"));
     EXPECT_TRUE(text.contains("Regression Prediction\r\n"));
     // The regression range rounds each end once: 2 to 44.
-    EXPECT_TRUE(text.contains("2 to 44 "));
+    EXPECT_TRUE(text.contains(" : 2 to 44\t"));
     EXPECT_TRUE(text.contains("Predicted Median\t : 12.70"));
+    SaveBoxPicture(box, "lowess_block");
+    // Value, Sum and Range lines of both halves share their columns.
+    EXPECT_TRUE(text.contains("Sum:\tPredicted Sum\t : "));
+    EXPECT_EQ(ColumnsMisalign(box, [](const QString& t) {
+                  return t.startsWith("Min:") || t.startsWith("Med:") || t.startsWith("Avg:") || t.startsWith("Max:")
+                      || t.startsWith("Sum:") || t.startsWith("Range:");
+              }), "");
+    // So do the explanation's rows below the picture.
+    EXPECT_EQ(ColumnsMisalign(box, [](const QString& t) { return t.startsWith("\t") && t.count('\t') == 3; }), "");
+    // The LOWESS ND block's header and figures line up as well.
+    QTextDocument nd;
+    LowessNDPredictions(&nd, QImage());
+    SaveBoxPicture(nd, "lowess_nd_block");
+    EXPECT_EQ(ColumnsMisalign(nd, [](const QString& t) { return t.startsWith("PD\tNDP") || t.startsWith("70\t"); }),
+              "");
     // Nothing of the regression half went into the table: a second report is the same.
     QTextDocument again;
     LowessPredictions(&again, QImage(10, 10, QImage::Format_ARGB32));
@@ -244,4 +264,35 @@ TEST(LowessReportTest, SelectionDecidesTheSummary)
     text = Text(box);
     EXPECT_TRUE(text.contains(GetLanguage(234, QString(), 0)));
     EXPECT_FALSE(box.toHtml().contains("<img"));
+}
+
+// The statistics block names the selection its figures come from, whatever
+// other flags are set.
+TEST(TrendsReportTest, StatisticsNameTheirSelection)
+{
+    LoadWindow(40, [](int ball, int j) { return double(ball + j % 7); });
+    DrawsBack = 30;
+    const struct {
+        std::function<void()> select;
+        const char* label;
+    } cases[] = {
+        {[] { SelectBall(3); BallFilters.AllNumbers = -1; }, "Statistics for Ball 3 over"},
+        {[] { SelectBall(0); }, "Statistics for Ball 5 (the last position of All Numbers) over"},
+        {[] { SelectBall(2); BallFilters.BonusBall1 = -1; }, "Statistics for the Bonus Ball over"},
+    };
+    for (const auto& c : cases) {
+        c.select();
+        QTextDocument box;
+        TrendsReport(&box);
+        const QString text = Text(box);
+        EXPECT_TRUE(text.contains(c.label)) << c.label;
+        EXPECT_FALSE(text.contains("All Balls")) << c.label;
+    }
+    // The figures are those of the named selection.
+    SelectBall(3);
+    BallFilters.AllNumbers = -1;
+    QTextDocument box;
+    TrendsReport(&box);
+    const std::vector<double> past(TrendChartSeries[3].begin(), TrendChartSeries[3].end() - 1);
+    EXPECT_EQ(TrendStats.TrendMax, GeneralNumberText(chartkit::ArrayMath(past).Max(), QLocale()));
 }

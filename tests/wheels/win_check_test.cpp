@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "wheels/wheel_win_check.h"
+#include "common/tab_columns_probe.h"
+
+#include <QTextDocument>
 
 namespace ixo {
 namespace {
@@ -76,6 +79,22 @@ TEST(WheelWinCheck, EmptyTicketListGivesOnlyTheNoHitsLine)
     EXPECT_FALSE(text.contains("Lines with 01"));
     EXPECT_TRUE(text.contains("Lines with no hits = \t00\r\n"));
     EXPECT_EQ(r.tickets, 0);
+}
+
+// Line 11 onwards has narrower digits than Line 09: the columns still line up,
+// in the ticket table and in the tally below it.
+TEST(WheelWinCheck, ReportColumnsLineUpInTheBox)
+{
+    QList<QStringList> tickets;
+    for (int i = 0; i < 14; ++i)
+        tickets << QStringList({"01 ", "05 ", QString::number(11 + i) + " ", "33 ", "41 ", "44 "});
+    const WheelWinReport r = Check(tickets, "1 11 22 33 44 45");
+    QTextDocument box;
+    WriteWheelWinReport(&box, r);
+    test::SaveBoxPicture(box, "wheel_wins");
+    EXPECT_EQ(box.toPlainText(), WheelRunsText(r.runs).replace("\r\n", "\n"));
+    EXPECT_EQ(test::ColumnsMisalign(box, [](const QString& t) { return t.startsWith("Line "); }), "");
+    EXPECT_EQ(test::ColumnsMisalign(box, [](const QString& t) { return t.startsWith("Lines with "); }), "");
 }
 
 } // namespace
