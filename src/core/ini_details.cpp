@@ -351,17 +351,18 @@ void ReadActiveGame(const QString& root)
     }
 
     // Step 18: header values with defaults; written back only into an existing draw file.
+    // A draw file without BB1 or BB2 has no such bonus ball (the draw file window
+    // reads and writes it so); with no file at all the default game has both.
     const bool drawFileExists = FileExists(DataPaths.DataBasePath);
-    auto header = [&](const char* key, const char* def) {
+    auto header = [&](const char* key, const char* def, const char* inFile = nullptr) {
         const QString k = QLatin1String(key);
-        const QString d = QLatin1String(def);
         if (drawFileExists)
-            return ReadIni(kGameInfo, k, d, DataPaths.DataBasePath);
+            return ReadIni(kGameInfo, k, QLatin1String(inFile ? inFile : def), DataPaths.DataBasePath);
         const QString v = ReadIni(kGameInfo, k, QString(), DataPaths.DataBasePath);
-        return isBlank(v) ? d : v;
+        return isBlank(v) ? QString(QLatin1String(def)) : v;
     };
-    applyFlag(header("BB1", "1"), CurrentGame.BB1);
-    applyFlag(header("BB2", "1"), CurrentGame.BB2);
+    applyFlag(header("BB1", "1", "0"), CurrentGame.BB1);
+    applyFlag(header("BB2", "1", "0"), CurrentGame.BB2);
     if (auto v = wholeNumber(header("Pool", "55")))
         CurrentGame.Pool = *v;
     if (auto v = toInt16(leadingNumber(header("BB1Pool", "0"))))

@@ -28,8 +28,9 @@ CustomDrawHeader ActiveGameCustomHeader(const QString& activePath, const QString
     if (!activePath.isEmpty()) {
         const QString section = QLatin1String(kGameInfoSection);
         h.officialWebsite = ReadIni(section, QStringLiteral("OfficialWebsite"), QString(), activePath);
-        // A custom file's name already carries the region.
-        if (!ReadIni(section, QStringLiteral("Custom"), QString(), activePath).trimmed().isEmpty())
+        // An older custom file has no Region key; its name carries the region.
+        if (!ReadIni(section, QStringLiteral("Custom"), QString(), activePath).trimmed().isEmpty() &&
+            ReadIni(section, QStringLiteral("Region"), QString(), activePath).trimmed().isEmpty())
             h.region.clear();
     }
     return h;
@@ -52,13 +53,10 @@ QStringList CustomDrawFileLines(const CustomDrawHeader& h, int n, const QStringL
         v.replace(u'\n', u' ');
         return v.trimmed();
     };
-    QString name = clean(h.name);
-    const QString region = clean(h.region);
-    if (!region.isEmpty() && !name.startsWith(region + u' '))
-        name = region + u' ' + name;
     QStringList lines{QStringLiteral("[Game Information]"),
                       QStringLiteral("ID=") + clean(h.id),
-                      QStringLiteral("Name=") + name,
+                      QStringLiteral("Name=") + clean(h.name),
+                      QStringLiteral("Region=") + clean(h.region),
                       QStringLiteral("Pick=%1").arg(h.pick),
                       QStringLiteral("Pool=%1").arg(h.pool),
                       QStringLiteral("BB1=%1").arg(h.bb1),

@@ -22,15 +22,15 @@ struct CustomDrawHeader {
 
 // The active game's header: CurrentGame, the given date order and the
 // OfficialWebsite of the draw file at activePath (no region when that file is
-// itself a custom draw file: its name holds the region already).
+// an older custom draw file without a Region key: its name holds the region).
 CustomDrawHeader ActiveGameCustomHeader(const QString& activePath, const QString& dateFormat);
 
 // File name stem for a game: its ID when that is digits, else "Custom".
 QString CustomDrawStem(const QString& drawId);
 
-// The file's lines: "[Game Information]", ID, Name (region, a blank, the name;
-// the region is not put in front a second time), Pick, Pool, BB1, BB1Pool,
-// BB2, BB2Pool, DateFormat, OfficialWebsite, Custom=n, "[Draw Start]", the draws.
+// The file's lines: "[Game Information]", ID, Name, Region (the game's, so the
+// file loads as a game of that region), Pick, Pool, BB1, BB1Pool, BB2, BB2Pool,
+// DateFormat, OfficialWebsite, Custom=n, "[Draw Start]", the draws.
 QStringList CustomDrawFileLines(const CustomDrawHeader& header, int n, const QStringList& drawLines);
 
 struct CustomDrawSave {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,7 +25,9 @@
 #include "core/number_text.h"
 #include "core/run_flags.h"
 #include "frame/frame_state.h"
+#include "frame/change_notice.h"
 #include "frame/frm_main.h"
+#include "frame/window_utils.h"
 #include "mainwindow/main_window_state.h"
 #include "manager/download_window.h"
 #include "platform/messages.h"
@@ -83,6 +86,23 @@ DataBaseWindow::DataBaseWindow(QWidget* parent) : QWidget(parent)
     buildUi();
     fillActiveLabels();
     LoadDraws();
+    // Another load lists again with the active file chosen.
+    OnDrawsChanged(this, [this] {
+        fillActiveLabels();
+        if (!editing_)
+            LoadDraws();
+    });
+}
+
+void DataBaseWindow::ListAgain()
+{
+    fillActiveLabels();
+    if (editing_)
+        return;  // the edit in progress stays; Save lists again
+    const QString chosen = SelectedFileName();
+    refreshList();
+    if (chosen.isEmpty() || !SelectFile(chosen))
+        LoadDraws();
 }
 
 DataBaseWindow::~DataBaseWindow() = default;
@@ -113,8 +133,17 @@ void DataBaseWindow::buildUi()
     list_->setObjectName(QStringLiteral("List1"));
     list_->setMinimumWidth(240);
     list_->setToolTip(QStringLiteral("Double-click a draw to make it the active draw"));
-    connect(list_, &QListWidget::currentRowChanged, this, [this] {
-        if (!filling_)
+    // A selection (keys, a click on another entry, code) shows the entry; a
+    // click on the entry already selected changes no selection and shows it too.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (filling_)
+            return;
+        onSelection();
+        shownThisEvent_ = true;
+        QTimer::singleShot(0, this, [this] { shownThisEvent_ = false; });
+    });
+    connect(list_, &QListWidget::itemPressed, this, [this] {
+        if (!shownThisEvent_)
             onSelection();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { LoadDraw(false); });
@@ -134,8 +163,10 @@ void DataBaseWindow::buildUi()
     auto* g = new QGridLayout(panel_);
     int row = 0;
     auto add = [&](const char* caption, QWidget* w, int col = 0) {
-        g->addWidget(new QLabel(QLatin1String(caption), panel_), row, col);
+        auto* label = new QLabel(QLatin1String(caption), panel_);
+        g->addWidget(label, row, col);
         g->addWidget(w, row, col + 1);
+        return label;
     };
     name_ = new QLineEdit(panel_);
     add("Name", name_);
@@ -170,8 +201,11 @@ void DataBaseWindow::buildUi()
     ++row;
     separatePool_ = new QCheckBox(QStringLiteral("Bonus has seperate pool"), panel_);
     g->addWidget(separatePool_, row, 1);
+    // Filled and saved like the others, never shown: "N" would hide the record.
     compatible_ = listCombo({"Y", "N"}, panel_);
-    add("Ixo Compatible", compatible_, 2);
+    compatible_->setObjectName(QStringLiteral("CmbCompatible"));
+    add("Ixo Compatible", compatible_, 2)->hide();
+    compatible_->hide();
     ++row;
     odds_ = new QLineEdit(panel_);
     add("Odds of Prize", odds_);
@@ -515,8 +549,11 @@ void DataBaseWindow::ViewFile()
     const QString fileName = SelectedFileName();
     if (fileName.isEmpty() || !IsSafeBaseName(fileName))
         return;
-    if (!platform::OpenInEditor(folder() + QLatin1Char('/') + fileName))
-        MsgBox(QStringLiteral("No text editor could be started."), MsgButtons::Ok, MsgIcon::Exclamation);
+    const QString path = folder() + QLatin1Char('/') + fileName;
+    if (!platform::OpenInEditor(path))
+        MsgBox(QStringLiteral("The file could not be opened: the desktop has no program for text files.\r\n") +
+                   QDir::toNativeSeparators(path),
+               MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void DataBaseWindow::ViewFolder()
@@ -549,6 +586,8 @@ void DataBaseWindow::MoreDraws() { ShowDownloadWindow(); }
 void DataBaseWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Files added or removed meanwhile show up when the window comes to the front.
+    RunOnActivation(this, [this] { ListAgain(); });
     fillActiveLabels();
     if (switched_) {
         switched_ = false;

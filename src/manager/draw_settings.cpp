@@ -255,10 +255,9 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
         out.message = QStringLiteral("The draw file no longer exists: ") + f.path;
         return out;
     }
-    bool ok = true;
-    auto put = [&](const char* key, const QString& value) {
-        ok = WriteIni(kInfo, QLatin1String(key), value, f.path) && ok;
-    };
+    // The header keys go in as one replacement of the file: a save is all or nothing.
+    IniBatch header(f.path);
+    auto put = [&](const char* key, const QString& value) { header.write(kInfo, QLatin1String(key), value); };
     if (f.bonusBalls == QLatin1String("0") || f.bonusBalls == QLatin1String("1") ||
         f.bonusBalls == QLatin1String("2")) {
         put("BB1", f.bonusBalls == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
@@ -270,7 +269,7 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
     put("OfficialWebsite", f.website);
     put("DateFormat", f.dateFormat);
     put("Name", f.name);
-    if (!ok) {
+    if (!header.commit()) {
         out.message = QStringLiteral("The settings could not be saved: the draw file could not be written.\r\n") + f.path;
         return out;
     }

@@ -69,8 +69,9 @@ struct SaveOutcome {
     bool recordWritten = false;
     QString message;  // "Save Completed", or why not
 };
-// Validates, then writes the header keys and (when the record was found) the
-// record in its place. Nothing is written when validation fails.
+// Validates, then writes the header keys (one replacement of the draw file) and,
+// when the record was found, the record in its place (one replacement of the
+// catalogue). Nothing is written when validation fails.
 SaveOutcome SaveDrawSettings(const DrawSettingsForm& form, const QString& cataloguePath);
 
 // The 24 prize pictures (167 x 17): picture 3h + b + 1 shows h main balls and b bonus balls.

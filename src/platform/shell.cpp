@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace ixo::platform {
 namespace {
@@ -12,12 +11,6 @@ UrlOpener& urlOpener()
 {
     static UrlOpener o;
     return o;
-}
-
-ProcessStarter& processStarter()
-{
-    static ProcessStarter s;
-    return s;
 }
 
 bool isInside(const QString& canonicalPath, const QString& canonicalRoot)
@@ -86,45 +79,23 @@ bool OpenTarget(const QString& target, const QString& allowedRoot)
     return QDesktopServices::openUrl(url);
 }
 
-QStringList EditorCommand(const QString& path)
-{
-    const QString file = QFileInfo(path).absoluteFilePath();
-    for (const char* var : {"VISUAL", "EDITOR"}) {
-        const QString value = qEnvironmentVariable(var).trimmed();
-        if (value.isEmpty())
-            continue;
-        QStringList cmd = QProcess::splitCommand(value);
-        if (cmd.isEmpty())
-            continue;
-        cmd << file;
-        return cmd;
-    }
-    return {QStringLiteral("xdg-open"), file};
-}
-
 bool OpenInEditor(const QString& path)
 {
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.exists() || fi.isDir())
         return false;
-    QStringList cmd = EditorCommand(path);
-    const QString program = cmd.takeFirst();
-    if (const ProcessStarter& s = processStarter())
-        return s(program, cmd);
-    return QProcess::startDetached(program, cmd);
+    // The desktop picks the program for the file's type (a text editor for a
+    // text file); a terminal editor started without a terminal would show nothing.
+    const QUrl url = QUrl::fromLocalFile(fi.absoluteFilePath());
+    if (const UrlOpener& o = urlOpener())
+        return o(url);
+    return QDesktopServices::openUrl(url);
 }
 
 UrlOpener SetUrlOpener(UrlOpener opener)
 {
     UrlOpener old = std::move(urlOpener());
     urlOpener() = std::move(opener);
-    return old;
-}
-
-ProcessStarter SetProcessStarter(ProcessStarter starter)
-{
-    ProcessStarter old = std::move(processStarter());
-    processStarter() = std::move(starter);
     return old;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Opening addresses, files and folders with the desktop, and files in the user's editor.
+// Opening addresses, files and folders with the desktop.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -15,18 +15,13 @@ bool OpenTarget(const QString& target, const QString& allowedRoot);
 // True when OpenTarget would accept target (no side effect); *url receives what it would open.
 bool IsOpenableTarget(const QString& target, const QString& allowedRoot, QUrl* url = nullptr);
 
-// Opens an existing file in the editor: $VISUAL, else $EDITOR (split into program
-// and arguments, never through a shell), else xdg-open; the absolute path is the
-// last argument. Returns true when the program was started.
+// Opens an existing file (not a folder) with the desktop's handler for its type,
+// as a text file opens in the desktop's text editor. Returns false when the
+// desktop took nothing (no handler, no desktop); the caller tells the user.
 bool OpenInEditor(const QString& path);
 
-// The editor command OpenInEditor would start: program first, then its arguments.
-QStringList EditorCommand(const QString& path);
-
-// Test hooks: replace the desktop opener / process starter (empty restores the real one).
+// Test hook: replaces the desktop opener (empty restores the real one).
 using UrlOpener = std::function<bool(const QUrl&)>;
-using ProcessStarter = std::function<bool(const QString& program, const QStringList& args)>;
 UrlOpener SetUrlOpener(UrlOpener opener);
-ProcessStarter SetProcessStarter(ProcessStarter starter);
 
 } // namespace ixo::platform

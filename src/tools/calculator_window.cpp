@@ -146,8 +146,10 @@ void FrmCalculator::hideForCount()
 void FrmCalculator::poolChanged()
 {
     const auto pool = ReadCalculatorPool(pool_->currentText());
-    if (!pool)
-        return;   // not a pool yet: the output stays as it is
+    if (!pool) {
+        DoEquation();   // says why the entry cannot be used
+        return;
+    }
     QSignalBlocker block(pick_);
     pick_->clear();
     pick_->addItems(CalculatorPickList(*pool));

@@ -116,22 +116,30 @@ QString FinderDefaultNumbers(int pick)
     return parts.join(QLatin1Char(' '));
 }
 
-bool RunCombinationFinder(const QString& typed, SubCombinationLists& lists, QTextDocument* summary)
+bool RunCombinationFinder(const QString& typed, SubCombinationLists& lists, QTextDocument* summary, bool asked)
 {
     QStringList items = SplitFinderItems(typed);
-    if (HasRepeatedItem(items)) {
+    if (asked && HasRepeatedItem(items)) {
         platform::MsgBox(QStringLiteral("Please ensure all numbers are unique"), platform::MsgButtons::Ok,
                          platform::MsgIcon::None, QStringLiteral("More than one of the same number used"));
         return false;
     }
     lists = SubCombinationLists{};
     const int n = int(items.size());
-    if (n >= 4)
+    const QString tooFew = QStringLiteral("Please choose between 4 and 7 numbers");
+    if (n >= 4 && !HasRepeatedItem(items))
         lists = ListSubCombinations(items);
-    else if (n == 3)
-        platform::MsgBox(QStringLiteral("Please choose between 4 and 7 numbers"));
+    else if (asked && n > 0)
+        platform::MsgBox(tooFew);
 
     ClearBox(summary);
+    if (!asked && (n < 4 || HasRepeatedItem(items))) {
+        // Opened on numbers it cannot break up: no box, a hint in the summary.
+        AddText(summary, GetTextLength(summary), kBlue, -1, 300, CRLF, 8);
+        AddText(summary, GetTextLength(summary), kBlack, -1, 300,
+                QStringLiteral("Type 4 to 7 different numbers above and press the arrow.") + CRLF, 0);
+        return true;
+    }
     AddText(summary, GetTextLength(summary), kBlue, -1, 300, CRLF, 8);
     AddText(summary, GetTextLength(summary), kBlack, -1, 300,
             QStringLiteral("The draw numbers ") + typed + QStringLiteral(" break into the following") + CRLF + CRLF, 0);

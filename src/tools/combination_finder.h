@@ -29,9 +29,12 @@ SubCombinationLists ListSubCombinations(QStringList& items);
 QString FinderDefaultNumbers(int pick);
 
 // The generate operation: splits, checks and lists `typed`; writes the summary
-// into `summary`. Messages go through the platform message box. Returns false
-// (lists and summary untouched) when numbers repeat.
-bool RunCombinationFinder(const QString& typed, SubCombinationLists& lists, QTextDocument* summary);
+// into `summary`. When the user asked (`asked`), what is wrong goes through the
+// platform message box, and repeated numbers return false (lists and summary
+// untouched). Not asked (the window opening), nothing is shown in a box: input
+// it cannot break up empties the lists and leaves a hint in the summary.
+bool RunCombinationFinder(const QString& typed, SubCombinationLists& lists, QTextDocument* summary,
+                          bool asked = true);
 
 // Clipboard text of one list: every non-blank entry followed by CR LF.
 QString ListClipboardText(const QStringList& entries);

@@ -67,13 +67,15 @@ FormCombinationFinder::FormCombinationFinder(QWidget* parent) : QWidget(parent)
     PlaceTwips(summary_, 210, 6060, 9975, 2445);
 
     numbers_->setText(FinderDefaultNumbers(CurrentGame.Pick));
-    Generate();
+    generate(false);   // opens quietly, whatever the game
 }
 
-void FormCombinationFinder::Generate()
+void FormCombinationFinder::Generate() { generate(true); }
+
+void FormCombinationFinder::generate(bool asked)
 {
     SubCombinationLists found;
-    if (!RunCombinationFinder(numbers_->text(), found, summary_->document()))
+    if (!RunCombinationFinder(numbers_->text(), found, summary_->document(), asked))
         return;
     for (int k = 2; k <= 7; ++k) {
         lists_[size_t(k)]->clear();

@@ -25,6 +25,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void generate(bool asked);
+
     QLineEdit* numbers_ = nullptr;
     std::array<QListWidget*, 8> lists_{};
     QTextEdit* summary_ = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <cmath>
 
@@ -75,16 +76,43 @@ std::optional<Decimal28> ReadIndex(const QString& piece)
     return static_cast<Decimal28>(v);
 }
 
-QStringList SplitFirst(const QString& text, const QList<QString>& separators)
+// A line or piece that does not convert, with the reason.
+void WriteProblem(QTextDocument* out, const QString& what, const QString& why)
 {
-    if (text.isEmpty())
-        return {};
-    for (const QString& sep : separators) {
-        const QStringList parts = text.split(sep);
-        if (parts.size() > 1)
-            return parts;
+    Run(out, Rgb(160, 0, 0), true, 300, QStringLiteral("Not converted: "));
+    Run(out, Rgb(0, 0, 0), false, 300, what + QStringLiteral(" (") + why + QStringLiteral(")") + CRLF);
+}
+
+QString Grouped(const Decimal28& value)
+{
+    QString digits = Decimal28Text(value);
+    const QString mark = QLocale().groupSeparator();
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, mark);
+    return digits;
+}
+
+// Why the numbers of one line are no combination of the game; "" when they are one.
+QString CombinationProblem(const LexGame& game, const QStringList& pieces)
+{
+    if (pieces.size() != game.pick)
+        return QStringLiteral("%1 %2, the game draws %3")
+            .arg(pieces.size())
+            .arg(pieces.size() == 1 ? QStringLiteral("number") : QStringLiteral("numbers"))
+            .arg(game.pick);
+    int previous = 0;
+    for (const QString& p : pieces) {
+        bool ok = false;
+        const int v = p.toInt(&ok);
+        if (!ok)
+            return QStringLiteral("\"%1\" is not a whole number").arg(p);
+        if (v < 1 || v > game.pool)
+            return QStringLiteral("%1 is not in 1 to %2").arg(p).arg(game.pool);
+        if (v <= previous)
+            return QStringLiteral("the numbers must rise from left to right, each once");
+        previous = v;
     }
-    return {text};
+    return {};
 }
 
 } // namespace
@@ -101,14 +129,9 @@ std::optional<LexGame> ReadLexGame(const QString& pickText, const QString& poolT
 QString LexRangeLine(const LexGame& game)
 {
     QString line = QStringLiteral("Possible Lex Range = 1 to ");
-    if (auto total = BigCombinations(game.pool, game.pick)) {
-        QString digits = Decimal28Text(*total);
-        // Group the exact digits with the locale's mark (the value may pass a Double's precision).
-        const QString mark = QLocale().groupSeparator();
-        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-            digits.insert(at, mark);
-        line += digits;
-    }
+    // The exact digits grouped with the locale's mark (the value may pass a Double's precision).
+    if (auto total = BigCombinations(game.pool, game.pick))
+        line += Grouped(*total);
     return line;
 }
 
@@ -127,14 +150,10 @@ QString CleanUP(QString& text)
     return out;
 }
 
-QStringList SplitBallLine(const QString& line, int needed)
+QStringList SplitBallLine(const QString& line)
 {
-    for (const char* sep : {" ", ",", "\t", ";", "-"}) {
-        const QStringList parts = line.split(QLatin1String(sep));
-        if (parts.size() >= needed)
-            return parts;
-    }
-    return {};
+    static const QRegularExpression separators(QStringLiteral("[\\s,;\\-]+"));
+    return line.trimmed().split(separators, Qt::SkipEmptyParts);
 }
 
 void WriteLexHelp(QTextDocument* box)
@@ -158,21 +177,10 @@ bool CombinationsToIndices(const LexGame& game, const QString& numbers, QTextDoc
         platform::MsgBox(QStringLiteral("Ixo requires some numbers to calculate the LEX ID"));
         return false;
     }
-    // Three pieces tell the separator; smaller games need only their own count.
-    const int needed = std::min(game.pick, 3);
-    if (SplitBallLine(numbers.trimmed(), needed).isEmpty()) {
-        platform::MsgBox(QStringLiteral(
-            "Ixo is having a problem determining the numbers you entered, please seperate with a space"));
-        return false;
-    }
-    if (!DoTable(game))
-        return false;
-
     QStringList lines;
     for (const QString& line : numbers.split(QLatin1Char('\n'))) {
-        QString l = line;
-        l.remove(QLatin1Char('\r'));
-        if (!l.trimmed().isEmpty())   // a closing line end or a blank line is no number set
+        const QString l = line.trimmed();
+        if (!l.isEmpty())   // a closing line end or a blank line is no number set
             lines << l;
     }
     if (lines.size() > 201) {
@@ -180,22 +188,23 @@ bool CombinationsToIndices(const LexGame& game, const QString& numbers, QTextDoc
                          QString::number(lines.size()));
         return false;
     }
+    if (!DoTable(game))
+        return false;
     WriteHeader(out);
     for (const QString& line : lines) {
-        const QStringList pieces = SplitBallLine(line, needed);
-        if (pieces.isEmpty()) {
-            platform::MsgBox(QStringLiteral("Ixo is having a problem determining the numbers you entered, "
-                                            "please seperate each ball with a space"));
-            return false;
+        const QStringList pieces = SplitBallLine(line);
+        const QString problem = CombinationProblem(game, pieces);
+        if (!problem.isEmpty()) {
+            WriteProblem(out, line, problem);
+            continue;
         }
-        QStringList values;
-        for (const QString& p : pieces)
-            values << GeneralNumberText(Val(p));
-        QString text = values.join(QLatin1Char(' '));
+        QString text = pieces.join(QLatin1Char(' '));
         const auto rank = RankCombination(game.pool, game.pick, text);
-        const QString index = rank ? Decimal28Text(*rank) : QString();
-        const QString combination = rank && *rank >= 1 ? UnrankCombination(game.pool, game.pick, *rank) : QString();
-        WriteResult(out, index, QStringLiteral("  "), combination);
+        if (!rank || *rank < 1) {
+            WriteProblem(out, line, QStringLiteral("not a combination of the game"));
+            continue;
+        }
+        WriteResult(out, Decimal28Text(*rank), QStringLiteral("  "), UnrankCombination(game.pool, game.pick, *rank));
     }
     return true;
 }
@@ -211,22 +220,28 @@ bool IndicesToCombinations(const LexGame& game, QString& indexText, QTextDocumen
     }
     if (!DoTable(game))
         return false;
+    // "label - 123" or "label = 123": the number behind the one separator.
     QStringList prefix = indexText.split(QLatin1Char('-'));
     if (prefix.size() == 1)
         prefix = indexText.split(QLatin1Char('='));
     if (prefix.size() == 2)
-        indexText = prefix[1];
+        indexText = (prefix[1].trimmed().isEmpty() ? prefix[0] : prefix[1]).trimmed();
 
-    const QStringList pieces = SplitFirst(indexText, {QStringLiteral("|"), QStringLiteral(" "), QStringLiteral("\t"),
-                                                      QStringLiteral("-"), QStringLiteral("=")});
+    static const QRegularExpression separators(QStringLiteral("[\\s|\\-=]+"));
+    const QStringList pieces = indexText.split(separators, Qt::SkipEmptyParts);
+    const auto total = BigCombinations(game.pool, game.pick);
     WriteHeader(out);
     for (const QString& piece : pieces) {
         const auto index = ReadIndex(piece);
-        if (!index)
+        if (!index) {
+            WriteProblem(out, piece, QStringLiteral("indices start at 1"));
             continue;
+        }
         const QString combination = UnrankCombination(game.pool, game.pick, *index);
-        if (combination.isEmpty())
+        if (combination.isEmpty()) {
+            WriteProblem(out, piece, QStringLiteral("past the last index, ") + (total ? Grouped(*total) : QString()));
             continue;
+        }
         WriteResult(out, Decimal28Text(*index), QStringLiteral("   "), combination);
     }
     return true;

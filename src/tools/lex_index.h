@@ -30,20 +30,22 @@ QString LexRangeLine(const LexGame& game);
 // either case and tabs; digits, blanks and "-" stay. The caller's text changes.
 QString CleanUP(QString& text);
 
-// Splits one line of numbers at the first separator (blank, comma, tab, ";", "-")
-// that gives at least `needed` pieces; empty when none does.
-QStringList SplitBallLine(const QString& line, int needed);
+// The numbers of one line: trimmed, split at every run of blanks, tabs, commas,
+// ";" and "-".
+QStringList SplitBallLine(const QString& line);
 
 // The help text of the converter.
 void WriteLexHelp(QTextDocument* box);
 
 // Combination to index: converts every non-empty line of `numbers` (at most 201)
-// and writes a result line for each into `out` (emptied first). Messages are
-// shown through the platform message box; returns false when one stopped it.
+// and writes a result line for each into `out` (emptied first); a line that is
+// no combination of the game gets a "Not converted" line that says why. Messages
+// are shown through the platform message box; returns false when one stopped it.
 bool CombinationsToIndices(const LexGame& game, const QString& numbers, QTextDocument* out);
 
 // Index to combination: cleans `indexText` (the caller's box text changes as the
-// box would), then writes one result line per index inside 1..C(Pool, Pick).
+// box would), then writes one result line per index inside 1..C(Pool, Pick) and
+// a "Not converted" line, with the reason, for any other.
 bool IndicesToCombinations(const LexGame& game, QString& indexText, QTextDocument* out);
 
 } // namespace ixo

@@ -1,13 +1,16 @@
 #include "tools/member_store.h"
 
 #include "core/file_access.h"
-#include "core/ini.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
 #include "platform/messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
 #include <QTextDocument>
 #include <cmath>
 
@@ -37,32 +40,134 @@ QString NameKey(const QString& name)
     return name.trimmed().toLower();
 }
 
-SyndicateMember ReadMember(const IniSnapshot& ini, int section)
+QString DecodeMemberBytes(QByteArray bytes)
 {
-    SyndicateMember m;
-    for (int i = 0; i < 11; ++i)
-        *Field(m, i) = ini.value(QString::number(section), QLatin1String(kKeys[i]));
-    return m;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? DecodeAnsi(bytes) : text;
 }
 
-int CountOf(const IniSnapshot& ini)
+// The store's file as it was read: UTF-8 when its bytes are UTF-8 (a leading
+// byte order mark is dropped), else Windows-1252 as older files were written.
+// Sections and keys follow the INI rules: names match without case, the first
+// match wins, values are trimmed and lose one pair of enclosing quotes.
+class MemberFile {
+public:
+    static MemberFile Load(const QString& path)
+    {
+        MemberFile f;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return f;
+        f.exists_ = true;
+        f.parse(DecodeMemberBytes(file.readAll()));
+        return f;
+    }
+    bool exists() const { return exists_; }
+    QString value(const QString& section, const QString& key) const
+    {
+        return values_.value(section.trimmed().toLower()).value(key.trimmed().toLower());
+    }
+    int count() const
+    {
+        const double v = Val(value(kMembers, QStringLiteral("Count")));
+        if (!std::isfinite(v) || v < 1)
+            return 0;
+        return int(std::min<double>(std::floor(v), kMaxMembers));
+    }
+    SyndicateMember member(int section) const
+    {
+        SyndicateMember m;
+        for (int i = 0; i < 11; ++i)
+            *Field(m, i) = value(QString::number(section), QLatin1String(kKeys[i]));
+        return m;
+    }
+    // Sections 1..Count as stored, nameless ones included.
+    QList<SyndicateMember> sections() const
+    {
+        QList<SyndicateMember> out;
+        for (int i = 1; i <= count(); ++i)
+            out << member(i);
+        return out;
+    }
+
+private:
+    void parse(const QString& text)
+    {
+        QSet<QString> seenSections;
+        QHash<QString, QString>* current = nullptr;
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            line = line.trimmed();
+            if (line.isEmpty())
+                continue;
+            if (line.front() == u'[') {
+                const qsizetype close = line.indexOf(u']');
+                const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString().toLower();
+                // Keys of a repeated section are not seen (the first section wins).
+                current = seenSections.contains(name) ? nullptr : &values_[name];
+                seenSections.insert(name);
+                continue;
+            }
+            const qsizetype eq = line.indexOf(u'=');
+            if (!current || eq <= 0)
+                continue;
+            const QString key = line.left(eq).trimmed().toString().toLower();
+            QString value = line.mid(eq + 1).trimmed().toString();
+            if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+                value = value.mid(1, value.size() - 2);
+            if (!current->contains(key))
+                current->insert(key, value);
+        }
+    }
+
+    bool exists_ = false;
+    QHash<QString, QHash<QString, QString>> values_;
+};
+
+// The named members of the stored sections, numbered 1..N, values trimmed.
+QList<SyndicateMember> Compact(const QList<SyndicateMember>& sections)
 {
-    const double v = Val(ini.value(kMembers, QStringLiteral("Count")));
-    if (!std::isfinite(v) || v < 1)
-        return 0;
-    return int(std::min<double>(std::floor(v), kMaxMembers));
+    QList<SyndicateMember> out;
+    for (SyndicateMember m : sections) {
+        if (m.name.trimmed().isEmpty())
+            continue;
+        for (int i = 0; i < 11; ++i) {
+            QString& v = *Field(m, i);
+            v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            v = v.trimmed();
+        }
+        m.id = QString::number(out.size() + 1);
+        out << m;
+    }
+    return out;
+}
+
+// The whole store in its one layout: "[Members]" Count, then each member's
+// section with its eleven keys; CR LF line ends, UTF-8.
+QByteArray MemberFileBytes(const QList<SyndicateMember>& members)
+{
+    QString text = QStringLiteral("[Members]\r\nCount=") + QString::number(members.size()) + CRLF;
+    int n = 0;
+    for (SyndicateMember m : members) {
+        text += QStringLiteral("[%1]").arg(++n) + CRLF;
+        for (int i = 0; i < 11; ++i)
+            text += QLatin1String(kKeys[i]) + QLatin1Char('=') + *Field(m, i) + CRLF;
+    }
+    return text.toUtf8();
 }
 
 // Section number of another member with the same name (two characters or more); 0 when none.
-int SameName(const MemberStore& store, const QString& name, int except)
+int SameName(const MemberFile& file, const QString& name, int except)
 {
     const QString key = NameKey(name);
     if (key.size() <= 1)
         return 0;
-    const IniSnapshot ini = IniSnapshot::Load(store.path());
-    const int count = CountOf(ini);
+    const int count = file.count();
     for (int i = 1; i <= count; ++i)
-        if (i != except && NameKey(ini.value(QString::number(i), QStringLiteral("Name"))) == key)
+        if (i != except && NameKey(file.value(QString::number(i), QStringLiteral("Name"))) == key)
             return i;
     return 0;
 }
@@ -101,8 +206,8 @@ QString CheckMemberForm(MemberFormMode mode, const SyndicateMember& form, Member
         *focus = MemberField::None;
     if (mode == MemberFormMode::Delete)
         return QString();
-    // A name of blanks only would be dropped by the next rewrite: for an edit that loses the member.
-    if (form.name.isEmpty() || (mode == MemberFormMode::Edit && form.name.trimmed().isEmpty()))
+    // A name of blanks only would be dropped by the next rewrite.
+    if (form.name.trimmed().isEmpty())
         return fail(MemberField::Name, "Please enter the members name.");
     if (form.email.isEmpty())
         return fail(MemberField::Email, "Please enter the members email address.");
@@ -122,48 +227,43 @@ bool MemberStore::EnsureFolder() const
 int MemberStore::Count() const
 {
     EnsureFolder();
-    const double v = Val(ReadIni(kMembers, QStringLiteral("Count"), QStringLiteral("0"), path_));
-    if (!std::isfinite(v) || v < 1)
-        return 0;
-    return int(std::min<double>(std::floor(v), kMaxMembers));
+    const MemberFile file = MemberFile::Load(path_);
+    if (!file.exists())
+        write({});   // a missing store starts empty
+    return file.count();
 }
 
 QList<SyndicateMember> MemberStore::Members() const
 {
     QList<SyndicateMember> out;
-    const IniSnapshot ini = IniSnapshot::Load(path_);
-    const int count = CountOf(ini);
-    for (int i = 1; i <= count; ++i) {
-        if (ini.value(QString::number(i), QStringLiteral("Name")).trimmed().isEmpty())
-            continue;
-        out << ReadMember(ini, i);
-    }
+    for (const SyndicateMember& m : MemberFile::Load(path_).sections())
+        if (!m.name.trimmed().isEmpty())
+            out << m;
     return out;
 }
 
 SyndicateMember MemberStore::Member(int section) const
 {
-    return ReadMember(IniSnapshot::Load(path_), section);
+    return MemberFile::Load(path_).member(section);
 }
 
 QStringList MemberStore::LoadMembersList() const
 {
     Count();   // a missing file starts as an empty store
-    const IniSnapshot ini = IniSnapshot::Load(path_);
-    const int count = CountOf(ini);
+    const MemberFile file = MemberFile::Load(path_);
     QStringList items;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= file.count(); ++i) {
         const QString s = QString::number(i);
-        const QString name = ini.value(s, QStringLiteral("Name"));
+        const QString name = file.value(s, QStringLiteral("Name"));
         if (!name.trimmed().isEmpty())
-            items << ini.value(s, QStringLiteral("ID")) + QStringLiteral(": ") + name;
+            items << file.value(s, QStringLiteral("ID")) + QStringLiteral(": ") + name;
     }
     return items;
 }
 
-bool MemberStore::writeKey(int section, const QString& key, const QString& value) const
+bool MemberStore::write(const QList<SyndicateMember>& sections) const
 {
-    return WriteIni(QString::number(section), key, value, path_);
+    return EnsureFolder() && WriteWholeFile(path_, MemberFileBytes(Compact(sections)));
 }
 
 void MemberStore::reportFailure() const
@@ -174,27 +274,25 @@ void MemberStore::reportFailure() const
 
 MemberStore::Result MemberStore::SaveUser(SyndicateMember& form)
 {
+    if (form.name.trimmed().isEmpty())
+        return Result::Cancelled;   // the form check refuses it; the rewrite would drop it
     if (!EnsureFolder()) {
         reportFailure();
         return Result::Failed;
     }
-    const int count = Count();
-    if (SameName(*this, form.name, 0)) {
+    const MemberFile file = MemberFile::Load(path_);
+    if (SameName(file, form.name, 0)) {
         ReportDuplicate(form.name);
         return Result::Duplicate;
     }
     for (QString* f : {&form.name, &form.email, &form.phone, &form.address, &form.street, &form.city, &form.zip})
         *f = PadString35(*f);
-    const int n = count + 1;
-    bool ok = WriteIni(kMembers, QStringLiteral("Count"), QString::number(n), path_);
-    ok = ok && writeKey(n, QStringLiteral("ID"), QString::number(n));
-    const std::pair<const char*, QString> values[] = {
-        {"Name", form.name},   {"Email", form.email}, {"Phone", form.phone},   {"Address", form.address},
-        {"Street", form.street}, {"City", form.city}, {"Zip", form.zip},       {"Admin", form.admin},
-        {"Status", form.status}};
-    for (const auto& [key, value] : values)
-        ok = ok && writeKey(n, QLatin1String(key), value);
-    if (!ok || !ResetMemberCount()) {
+    // The whole new store is built first and replaces the file once.
+    QList<SyndicateMember> sections = file.sections();
+    SyndicateMember added = form;
+    added.pool.clear();
+    sections << added;
+    if (!write(sections)) {
         reportFailure();
         return Result::Failed;
     }
@@ -203,20 +301,20 @@ MemberStore::Result MemberStore::SaveUser(SyndicateMember& form)
 
 MemberStore::Result MemberStore::SaveEditUser(int section, const SyndicateMember& form)
 {
-    if (section < 1 || section > Count() || Member(section).name.trimmed().isEmpty())
+    const MemberFile file = MemberFile::Load(path_);
+    if (section < 1 || section > file.count() || file.member(section).name.trimmed().isEmpty())
         return Result::Cancelled;
-    if (SameName(*this, form.name, section)) {
+    if (SameName(file, form.name, section)) {
         ReportDuplicate(form.name);
         return Result::Duplicate;
     }
-    bool ok = true;
-    const std::pair<const char*, QString> values[] = {
-        {"Name", form.name},     {"Email", form.email}, {"Phone", form.phone}, {"Address", form.address},
-        {"Street", form.street}, {"City", form.city},   {"Zip", form.zip},     {"Admin", form.admin},
-        {"Status", form.status}};
-    for (const auto& [key, value] : values)
-        ok = ok && writeKey(section, QLatin1String(key), value);
-    if (!ok || !ResetMemberCount()) {
+    QList<SyndicateMember> sections = file.sections();
+    SyndicateMember& m = sections[section - 1];
+    const QString id = m.id, pool = m.pool;
+    m = form;
+    m.id = id;
+    m.pool = pool;
+    if (!write(sections)) {
         reportFailure();
         return Result::Failed;
     }
@@ -234,10 +332,10 @@ MemberStore::Result MemberStore::DeleteUser(int section, const QString& item)
                          platform::MsgIcon::None, QStringLiteral("Cancelled"));
         return Result::Cancelled;
     }
-    bool ok = true;
-    for (const char* key : {"ID", "Name", "Email", "Phone", "Address", "Street", "City", "Zip", "Admin", "Status", "Pool"})
-        ok = ok && writeKey(section, QLatin1String(key), QString(""));
-    if (!ok || !ResetMemberCount()) {
+    QList<SyndicateMember> sections = MemberFile::Load(path_).sections();
+    if (section <= sections.size())
+        sections[section - 1] = SyndicateMember{};
+    if (!write(sections)) {
         reportFailure();
         return Result::Failed;
     }
@@ -246,20 +344,7 @@ MemberStore::Result MemberStore::DeleteUser(int section, const QString& item)
 
 bool MemberStore::ResetMemberCount() const
 {
-    if (!EnsureFolder())
-        return false;
-    const QList<SyndicateMember> members = Members();
-    QStringList lines;
-    lines << QStringLiteral("[Members]") << QStringLiteral("Count=") + QString::number(members.size());
-    int n = 0;
-    for (SyndicateMember m : members) {
-        ++n;
-        m.id = QString::number(n);
-        lines << QStringLiteral("[%1]").arg(n);
-        for (int i = 0; i < 11; ++i)
-            lines << QLatin1String(kKeys[i]) + QLatin1Char('=') + Field(m, i)->trimmed();
-    }
-    return WriteTextLines(path_, lines);
+    return write(MemberFile::Load(path_).sections());
 }
 
 int MemberSectionOfItem(const QString& item)

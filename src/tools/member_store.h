@@ -1,7 +1,9 @@
 #pragma once
 // Syndicate member store: the members of a syndicate in one INI file
 // ("[Members]" Count, then one numbered section per member), with add, edit,
-// delete and the compacting rewrite that renumbers the members 1..N.
+// delete and the compacting rewrite that renumbers the members 1..N. The file
+// is written as UTF-8 (older Windows-1252 files read as before), always whole:
+// every change builds the new store in memory and replaces the file once.
 #include <QString>
 #include <QStringList>
 #include <QList>
@@ -35,8 +37,8 @@ public:
 
     // Creates the file's folder when it is missing; false when that fails.
     bool EnsureFolder() const;
-    // Members as the file counts them ("[Members]" Count, written as 0 when
-    // missing); 0 for a count that is no number.
+    // Members as the file counts them ("[Members]" Count); 0 for a count that is
+    // missing or no number. A missing file is created as an empty store.
     int Count() const;
     // Every section 1..Count with a name, in file order.
     QList<SyndicateMember> Members() const;
@@ -47,7 +49,8 @@ public:
     enum class Result { Stored, Duplicate, Cancelled, Failed };
     // Adds the form as a new member; the form's text fields become their
     // 35-character padded texts. A name another member has (ignoring case and
-    // surrounding blanks, names of two characters or more) is refused.
+    // surrounding blanks, names of two characters or more) is refused; a name of
+    // blanks only is not stored (Cancelled).
     Result SaveUser(SyndicateMember& form);
     // Stores the form into member `section` (the one loaded into the form).
     Result SaveEditUser(int section, const SyndicateMember& form);
@@ -57,7 +60,8 @@ public:
     bool ResetMemberCount() const;
 
 private:
-    bool writeKey(int section, const QString& key, const QString& value) const;
+    // Replaces the file with the compacted store of these sections.
+    bool write(const QList<SyndicateMember>& sections) const;
     void reportFailure() const;
     QString path_;
 };

@@ -102,13 +102,25 @@ void BonusSection(QTextDocument* box, const Game& g, const QString& heading, con
     }
 }
 
-std::optional<Game> ReadGame(const CalculatorChoice& c)
+// The game the choices describe; nullopt, with the reason in *why, when they describe none.
+std::optional<Game> ReadGame(const CalculatorChoice& c, QString* why = nullptr)
 {
+    auto refuse = [why](const QString& reason) -> std::optional<Game> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    auto range = [](const char* what, int lo) {
+        return QStringLiteral("The %1 must be a whole number from %2 to %3.")
+            .arg(QLatin1String(what)).arg(lo).arg(kCalculatorMaxPool);
+    };
     Game g;
     const auto pool = ReadCalculatorPool(c.pool);
+    if (!pool)
+        return refuse(range("pool", kCalculatorMinPool));
     const auto pick = WholeIn(c.pick, 1, kCalculatorMaxPool);
-    if (!pool || !pick)
-        return std::nullopt;
+    if (!pick)
+        return refuse(range("pick", 1));
     g.pool = *pool;
     g.pick = *pick;
     g.decimals = c.round ? 0 : 10;
@@ -119,18 +131,18 @@ std::optional<Game> ReadGame(const CalculatorChoice& c)
     else if (c.bonusCount == QLatin1String("2"))
         g.bonus = 2;
     else
-        return std::nullopt;
+        return refuse(QStringLiteral("The number of bonus balls must be 0, 1 or 2."));
     if (g.bonus >= 1 && c.separate1) {
         // Two balls drawn together from one pool need at least two numbers in it.
         const int least = (g.bonus == 2 && !c.separate2) ? 2 : 1;
         const auto bb1 = WholeIn(c.bb1Pool, least, kCalculatorMaxPool);
         if (!bb1)
-            return std::nullopt;
+            return refuse(range("BB1 pool", least));
         g.bb1 = *bb1;
         if (g.bonus == 2 && c.separate2) {
             const auto bb2 = WholeIn(c.bb2Pool, 1, kCalculatorMaxPool);
             if (!bb2)
-                return std::nullopt;
+                return refuse(range("BB2 pool", 1));
             g.bb2 = *bb2;
         }
     }
@@ -178,13 +190,26 @@ bool CalculatorChoiceUsable(const CalculatorChoice& choice)
     return ReadGame(choice).has_value();
 }
 
+QString CalculatorChoiceProblem(const CalculatorChoice& choice)
+{
+    QString why;
+    ReadGame(choice, &why);
+    return why;
+}
+
 bool WriteOddsTable(QTextDocument* box, const CalculatorChoice& c)
 {
-    const auto game = ReadGame(c);
-    if (!game)
-        return false;
-    const Game& g = *game;
+    QString why;
+    const auto game = ReadGame(c, &why);
     ClearBox(box);
+    if (!game) {
+        // No table beside choices it does not belong to.
+        Put(box, kBlack, false, 200, CRLF, 8);
+        Put(box, kRule, true, 200, QStringLiteral("This entry cannot be used: "), 8);
+        Put(box, kBlack, false, 200, why + CRLF, 8);
+        return false;
+    }
+    const Game& g = *game;
 
     if (g.bonus == 0) {
         Settings(box, g, c, 0);

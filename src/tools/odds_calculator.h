@@ -40,9 +40,11 @@ void PresetBonusPools(CalculatorChoice& choice);
 // range (pool 3..170, pick 1..170, a used bonus pool 1..170, two bonus balls of
 // one pool at least 2) and the bonus count is "0", "1" or "2".
 bool CalculatorChoiceUsable(const CalculatorChoice& choice);
+// Why the choices cannot be computed ("" when they can).
+QString CalculatorChoiceProblem(const CalculatorChoice& choice);
 
-// Empties the box and writes the table of the choices; does nothing and
-// returns false when they are not usable.
+// Empties the box and writes the table of the choices; when they are not
+// usable, writes why instead and returns false.
 bool WriteOddsTable(QTextDocument* box, const CalculatorChoice& choice);
 
 // The stored "Round Results" choice (settings section Settings, key Calculator).

@@ -174,7 +174,8 @@ TEST_F(Startup, HeaderValuesAndWriteBack)
         {"BB1 yes keeps old, Pool 45x keeps old, BB1Pool 12x", "BB1=yes\r\nPool=45x\r\nBB1Pool=12x\r\nRegion=USA\r\n",
          7, 77, 12, 5, "USA", "MM/DD/YY", "US"},
         {"BB1 false, region us in any case", "BB1=FALSE\r\nPool=40\r\nRegion=uS Texas\r\n", 0, 40, 0, 5, "uS Texas", "MM/DD/YY", "US"},
-        {"blank region becomes UK", "Pool=70000\r\nRegion=  \r\n", 1, 77, 0, 5, "UK", "DD/MM/YY", "UK"},
+        // No BB1 key: no first bonus ball, and the file says so from now on.
+        {"blank region becomes UK, missing BB1 is 0", "Pool=70000\r\nRegion=  \r\n", 0, 77, 0, 5, "UK", "DD/MM/YY", "UK"},
     };
     for (const Case& c : cases) {
         setReg("DrawFileName", "game.ixodb");

@@ -40,13 +40,13 @@ TEST_F(CustomDrawTest, SavedFilterReloadsAsTheActiveDrawFileWithTheSameTables)
 
     const QByteArray bytes = ReadBytes(saved.path);
     const QStringList expectedHead = {
-        "[Game Information]", "ID=511", "Name=United Kingdom Euro Millions", "Pick=5", "Pool=50", "BB1=1",
+        "[Game Information]", "ID=511", "Name=Euro Millions", "Region=United Kingdom", "Pick=5", "Pool=50", "BB1=1",
         "BB1Pool=0", "BB2=1", "BB2Pool=0", "DateFormat=DD/MM/YY",
         "OfficialWebsite=https://www.national-lottery.co.uk/results/euromillions/draw-history", "Custom=1",
         "[Draw Start]", "09 22 24 27 36 05 07 01/01/10 Fri"};
     EXPECT_TRUE(bytes.startsWith(CrLfBytes(expectedHead))) << bytes.left(400).toStdString();
     EXPECT_TRUE(bytes.endsWith("17 21 35 41 45 01 05 10/09/10 Fri\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), 13 + 37);
+    EXPECT_EQ(bytes.count("\r\n"), 14 + 37);
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
 
     // Opened as the active draw file, the full loader sees what the filter showed.
@@ -57,11 +57,46 @@ TEST_F(CustomDrawTest, SavedFilterReloadsAsTheActiveDrawFileWithTheSameTables)
         EXPECT_EQ(loaded.AppearanceCounts[s], filtered.AppearanceCounts[s]) << "selection " << s;
         EXPECT_EQ(loaded.DrawsSinceLastSeen[s], filtered.DrawsSinceLastSeen[s]) << "selection " << s;
     }
-    EXPECT_EQ(CurrentGame.DrawName, "United Kingdom Euro Millions");
-    // Saved again from the custom file, the region is not put in front twice.
+    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
+    EXPECT_EQ(CurrentGame.Region, "United Kingdom");
+    // Saved again from the custom file, name and region stay apart.
     const CustomDrawHeader again = ActiveGameCustomHeader(DataPaths.DataBasePath, "DD/MM/YY");
-    EXPECT_TRUE(CustomDrawFileLines(again, 2, {}).contains("Name=United Kingdom Euro Millions"))
-        << CustomDrawFileLines(again, 2, {}).join("|").toStdString();
+    const QStringList againLines = CustomDrawFileLines(again, 2, {});
+    EXPECT_EQ(againLines.mid(2, 2), QStringList({"Name=Euro Millions", "Region=United Kingdom"}))
+        << againLines.join("|").toStdString();
+}
+
+TEST_F(CustomDrawTest, ACustomFileLoadsAsAGameOfItsRegion)
+{
+    // A US game's custom file reads as a US game, dates month first.
+    CurrentGame.DrawID = "120";
+    CurrentGame.DrawName = "Powerball";
+    CurrentGame.Region = "USA";
+    CurrentGame.Pick = 5;
+    CurrentGame.Pool = 69;
+    CurrentGame.BB1 = 1;
+    CurrentGame.BB1Pool = 26;
+    CurrentGame.BB2 = 0;
+    const CustomDrawHeader h = ActiveGameCustomHeader(QString(), "MM/DD/YY");
+    const CustomDrawSave saved =
+        SaveCustomDrawFile(DatabasesDir(), CustomDrawStem(h.id), h, {"01 02 03 04 05 06 01/31/24 Wed"});
+    ASSERT_TRUE(saved.ok);
+    InstallDrawFile(saved.fileName, ReadBytes(saved.path));
+    EXPECT_EQ(CurrentGame.Region, "USA");
+    EXPECT_EQ(CurrentGame.DrawName, "Powerball");
+    EXPECT_EQ(CurrentGame.DateFormat, "MM/DD/YY");
+    EXPECT_EQ(CurrentGame.BB1, 1);
+    EXPECT_EQ(CurrentGame.BB2, 0);
+    const auto listed = manager::ListDrawFiles(manager::DatabasesFolder(), manager::DrawFileKind::Custom);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].label(), "USA Powerball 1");
+
+    // An older custom file without a Region key: its name keeps the region, no second one is added.
+    ASSERT_TRUE(WriteBytes(saved.path, "[Game Information]\r\nID=120\r\nName=USA Powerball\r\nCustom=1\r\n"
+                                       "[Draw Start]\r\n"));
+    CurrentGame.Region = "UK";
+    const CustomDrawHeader older = ActiveGameCustomHeader(saved.path, "MM/DD/YY");
+    EXPECT_EQ(older.region, "");
 }
 
 TEST_F(CustomDrawTest, NumbersRunOnAndNoFileIsReplaced)

@@ -1,7 +1,11 @@
 #include "manager_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -12,12 +16,40 @@
 #include "mainwindow/main_window.h"
 #include "manager/database_window.h"
 #include "manager/draw_files.h"
+#include "platform/shell.h"
 
 namespace ixo::manager {
 namespace {
 
 using test::DrawFileBytes;
 using test::GameHeader;
+
+// Saves a picture of the window when IXO_SHOT_DIR names a folder (to look at it).
+void Shot(QWidget& w, const char* name)
+{
+    const QString dir = qEnvironmentVariable("IXO_SHOT_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + "/" + name + ".png");
+}
+
+// A mouse click (press and release) on the entry of fileName, as the user makes it.
+void ClickEntry(QListWidget* list, const QString& fileName)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toString() != fileName)
+            continue;
+        QWidget* port = list->viewport();
+        const QPointF at = list->visualItemRect(list->item(i)).center();
+        const QPointF global = port->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &release);
+        QCoreApplication::processEvents();
+        return;
+    }
+    ADD_FAILURE() << "not listed: " << fileName.toStdString();
+}
 
 class DrawFiles : public test::ManagerFixture {
 protected:
@@ -166,6 +198,78 @@ TEST_F(DrawFiles, LoadDrawAsksAndRefuses)
         "This is the active database, it is already loaded, do you want Ixo to re-load it?"}));
     EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb");
     EXPECT_EQ(Recents, RecentSlots{});
+}
+
+TEST_F(DrawFiles, EveryClickOnAnEntryShowsItsSummary)
+{
+    DataBaseWindow w;
+    w.resize(830, 610);
+    w.show();
+    ASSERT_EQ(w.SelectedFileName(), "511.ixodb");
+    ClickEntry(w.list(), "510.ixodb");
+    EXPECT_EQ(w.SelectedFileName(), "510.ixodb");
+    EXPECT_EQ(w.LoadedForm().name, "Lotto");
+    EXPECT_TRUE(w.summary()->toPlainText().contains("Lotto"));
+    ClickEntry(w.list(), "512.ixodb");
+    EXPECT_EQ(w.LoadedForm().name, "Thunderball");
+    Shot(w, "database_summary");
+
+    // A click on the entry already selected ends an edit and shows the summary again.
+    w.EditOrSave();
+    ASSERT_TRUE(w.Editing());
+    ClickEntry(w.list(), "512.ixodb");
+    EXPECT_FALSE(w.Editing());
+    EXPECT_EQ(w.pages()->currentWidget(), w.summary());
+
+    // The availability box is filled and saved like the others but never shown.
+    auto* compatible = w.findChild<QComboBox*>("CmbCompatible");
+    ASSERT_NE(compatible, nullptr);
+    EXPECT_EQ(compatible->currentText(), "Y");
+    w.EditOrSave();
+    EXPECT_TRUE(compatible->isHidden());
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->text() == "Ixo Compatible") {
+            EXPECT_TRUE(label->isHidden());
+        }
+    }
+    EXPECT_EQ(w.PanelForm().compatible, "Y");
+    Shot(w, "database_panel");
+}
+
+TEST_F(DrawFiles, AMissingBonusKeyIsNoBonusBallWhenShownLoadedAndWritten)
+{
+    // 510.ixodb, Lotto 6/49, has no BB1 and no BB2.
+    DataBaseWindow w;
+    ASSERT_TRUE(w.SelectFile("510.ixodb"));
+    EXPECT_EQ(w.LoadedForm().bonusBalls, "0");
+    ASSERT_TRUE(w.LoadDraw(false));
+    EXPECT_EQ(CurrentGame.DrawName, "Lotto");
+    EXPECT_EQ(CurrentGame.BB1, 0);
+    EXPECT_EQ(CurrentGame.BB2, 0);
+    const IniSnapshot head = IniSnapshot::Load(db + "510.ixodb");
+    EXPECT_EQ(head.value("Game Information", "BB1"), "0");
+    EXPECT_EQ(head.value("Game Information", "BB2"), "0");
+    EXPECT_EQ(ReadDrawSettings(db + "510.ixodb", DataPaths.DrawSettingsPath).bonusBalls, "0");
+}
+
+TEST_F(DrawFiles, ViewFileOpensWithTheDesktopOrSaysItCannot)
+{
+    QList<QUrl> opened;
+    bool desktopTakes = true;
+    platform::SetUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return desktopTakes;
+    });
+    DataBaseWindow w;
+    ASSERT_TRUE(w.SelectFile("512.ixodb"));
+    w.ViewFile();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(db + "512.ixodb")});
+    EXPECT_TRUE(messages.texts.isEmpty());
+    desktopTakes = false;
+    w.ViewFile();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith("The file could not be opened")) << messages.texts[0].toStdString();
+    platform::SetUrlOpener({});
 }
 
 } // namespace

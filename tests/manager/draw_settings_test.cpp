@@ -1,9 +1,11 @@
 #include "manager_fixture.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTextDocument>
 
 #include "core/ini.h"
+#include "common/kill_loop.h"
 #include "core/rich_text.h"
 #include "manager/draw_settings.h"
 
@@ -239,6 +241,94 @@ TEST_F(DrawSettings, SummaryListsTheValuesAndThePrizesInOrder)
     EXPECT_EQ(prizes, QStringList({"5 + 1", "5", "4 + 1", "4", "3 + 1", "3", "2 + 1", "1 + 1", "0 + 1"}));
     EXPECT_EQ(PrizePictures().count(), 24);
     EXPECT_EQ(PrizePictures().picture(1).size(), QSize(167, 17));
+}
+
+// The header keys a save writes, and the catalogue record, as one text each.
+QString SavedHeader(const QString& path)
+{
+    const IniSnapshot head = IniSnapshot::Load(path);
+    QStringList v;
+    for (const char* key : {"BB1", "BB2", "Pool", "Pick", "Region", "OfficialWebsite", "DateFormat", "Name"})
+        v << head.value("Game Information", QLatin1String(key));
+    return v.join('|');
+}
+
+TEST_F(DrawSettings, KilledSavesLeaveTheOldOrTheNewSettingsNeverAMix)
+{
+    const QString path = file("510.ixodb", {"ID=510", "Name=Lotto", "Region=United Kingdom", "Pick=6", "Pool=49",
+                                            "BB1=1", "BB2=0", "DateFormat=DD/MM/YY", "OfficialWebsite=https://a.org"});
+    const DrawSettingsForm start = ReadDrawSettings(path, cat());
+    ASSERT_TRUE(start.recordFound());
+    DrawSettingsForm a = start, b = start;
+    a.name = "Alpha";
+    a.pick = "5";
+    a.pool = "39";
+    a.bonusBalls = "0";
+    a.website = "https://alpha.org";
+    b.name = "Beta";
+    b.pick = "7";
+    b.pool = "59";
+    b.bonusBalls = "2";
+    b.dateFormat = "MM/DD/YY";
+    b.regionName = "Betaland";
+    // The three states a save may leave: the start saved once, a, b.
+    QStringList headers, records;
+    QElapsedTimer timer;
+    timer.start();
+    for (const DrawSettingsForm* f : std::initializer_list<const DrawSettingsForm*>{&a, &b, &start}) {
+        ASSERT_TRUE(SaveDrawSettings(*f, cat()).ok);
+        headers << SavedHeader(path);
+        records << ReadIni(start.recordSection, start.recordKey, {}, cat());
+    }
+    const QString header0 = headers.last();
+    // Kills land anywhere in the first few saves, however long a save takes here.
+    const int maxDelayUs = int(std::clamp<qint64>(timer.nsecsElapsed() / 1000, 20000, 500000));
+
+    QString last = header0;
+    const int changed = test::KillAtRandomDuringSaves(
+        30, [&](int round) { SaveDrawSettings(round % 2 ? b : a, cat()); },
+        [&](int kill) {
+            const QString header = SavedHeader(path);
+            const QString record = ReadIni(start.recordSection, start.recordKey, {}, cat());
+            if (!headers.contains(header) || !records.contains(record)) {
+                ADD_FAILURE() << "kill " << kill << ": " << header.toStdString() << "\n" << record.toStdString();
+                return false;
+            }
+            const bool moved = header != last;
+            last = header;
+            return moved;
+        },
+        maxDelayUs);
+    EXPECT_GT(changed, 0);   // the children did save
+}
+
+TEST_F(DrawSettings, AFullDiskKeepsBothFilesAsTheyWere)
+{
+    test::SmallFileSystem fs(256);
+    if (!fs.mounted())
+        GTEST_SKIP() << fs.skipReason().toStdString();
+    const QString path = fs.path() + "/510.ixodb";
+    const QString catalogue = fs.path() + "/DrawSettings.ini";
+    ASSERT_TRUE(test::WriteBytes(path, DrawFileBytes({"ID=510", "Name=Lotto", "Pick=6", "Pool=49", "BB1=1", "BB2=0",
+                                               "DateFormat=DD/MM/YY"}, {"01 02 03 04 05 06 07 01/01/20 Wed"})));
+    ASSERT_TRUE(test::WriteBytes(catalogue, test::ReadBytes(cat())));
+    DrawSettingsForm f = ReadDrawSettings(path, catalogue);
+    ASSERT_TRUE(f.recordFound());
+    f.name = "Lotto Plus";
+    f.pick = "5";
+    f.pool = "59";
+    f.bonusBalls = "2";
+    const QByteArray drawBefore = test::ReadBytes(path), catBefore = test::ReadBytes(catalogue);
+    const QStringList entries = fs.entries();
+    ASSERT_TRUE(fs.fill());
+    const SaveOutcome out = SaveDrawSettings(f, catalogue);
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.message.contains("could not be saved")) << out.message.toStdString();
+    EXPECT_EQ(test::ReadBytes(path), drawBefore);
+    EXPECT_EQ(test::ReadBytes(catalogue), catBefore);
+    QStringList after = fs.entries();
+    after.removeAll("filler");
+    EXPECT_EQ(after, entries);
 }
 
 } // namespace

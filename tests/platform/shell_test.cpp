@@ -71,31 +71,28 @@ TEST(Shell, OpenTargetStaysInsideRoot)
     SetUrlOpener({});
 }
 
-TEST(Shell, EditorCommandIsAnArgumentList)
+TEST(Shell, FilesOpenWithTheDesktopNeverATerminalEditor)
 {
     EnvGuard guard;
     const QString file = ixo::test::MakeTempDir("ed") + "/my draws; rm -rf ~.ixodb";
     ixo::test::WriteBytes(file, "x");
-
-    qputenv("VISUAL", "code --wait");
+    // A terminal editor named by the environment is not started without a terminal.
+    qputenv("VISUAL", "vi");
     qputenv("EDITOR", "vi");
-    EXPECT_EQ(EditorCommand(file), QStringList({"code", "--wait", file}));
-    qunsetenv("VISUAL");
-    EXPECT_EQ(EditorCommand(file), QStringList({"vi", file}));
-    qunsetenv("EDITOR");
-    EXPECT_EQ(EditorCommand(file), QStringList({"xdg-open", file}));
 
-    QString program;
-    QStringList args;
-    SetProcessStarter([&](const QString& p, const QStringList& a) {
-        program = p;
-        args = a;
-        return true;
+    QList<QUrl> opened;
+    bool desktopTakes = true;
+    SetUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return desktopTakes;
     });
     EXPECT_TRUE(OpenInEditor(file));
-    EXPECT_EQ(program, "xdg-open");
-    EXPECT_EQ(args, QStringList({file}));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+    desktopTakes = false;   // nothing opens: the caller is told
+    EXPECT_FALSE(OpenInEditor(file));
+    opened.clear();
     EXPECT_FALSE(OpenInEditor(file + ".missing"));
     EXPECT_FALSE(OpenInEditor(QFileInfo(file).absolutePath()));
-    SetProcessStarter({});
+    EXPECT_TRUE(opened.isEmpty());
+    SetUrlOpener({});
 }

@@ -96,6 +96,29 @@ TEST(CombinationFinder, ShortInputsEmptyTheListsAndSummariseWhatTheyHave)
     ASSERT_TRUE(RunCombinationFinder("", lists, &summary));
     EXPECT_EQ(BoxPlainText(&summary), "\r\nThe draw numbers  break into the following\r\n\r\n");
     EXPECT_EQ(msgs.texts.size(), 1);
+    ASSERT_TRUE(RunCombinationFinder("01 02", lists, &summary));
+    EXPECT_EQ(msgs.texts.size(), 2);
+}
+
+TEST(CombinationFinder, NotAskedItShowsNoBoxAndLeavesAHint)
+{
+    for (const char* typed : {"01 02 03", "01 02", "", "01 02 03 01"}) {
+        test::ScriptedMessages msgs;
+        SubCombinationLists lists;
+        lists[2] = QStringList{"old"};
+        QTextDocument summary;
+        ASSERT_TRUE(RunCombinationFinder(typed, lists, &summary, false)) << typed;
+        EXPECT_TRUE(msgs.texts.isEmpty()) << typed;
+        EXPECT_EQ(Sizes(lists), (std::vector<int>{0, 0, 0, 0, 0, 0})) << typed;
+        EXPECT_EQ(BoxPlainText(&summary).trimmed(), "Type 4 to 7 different numbers above and press the arrow.");
+    }
+    // Numbers it can break up list as when asked.
+    test::ScriptedMessages msgs;
+    SubCombinationLists lists;
+    QTextDocument summary;
+    ASSERT_TRUE(RunCombinationFinder("01 02 03 04", lists, &summary, false));
+    EXPECT_EQ(Sizes(lists), (std::vector<int>{6, 4, 1, 0, 0, 0}));
+    EXPECT_TRUE(msgs.texts.isEmpty());
 }
 
 TEST(CombinationFinder, DefaultsAndClipboard)

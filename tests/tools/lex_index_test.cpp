@@ -9,14 +9,19 @@
 namespace ixo {
 namespace {
 
-// The result lines of the output box ("Lex Index = ..." lines only).
+// The result lines of the output box: conversions and lines that did not convert.
 QStringList ResultLines(const QTextDocument& box)
 {
     QStringList out;
     for (const QString& line : BoxPlainText(&box).split("\r\n"))
-        if (line.startsWith("Lex Index = "))
+        if (line.startsWith("Lex Index = ") || line.startsWith("Not converted: "))
             out << line;
     return out;
+}
+
+QString NotConverted(const QString& what, const QString& why)
+{
+    return "Not converted: " + what + " (" + why + ")";
 }
 
 QString Line(const QString& index, const QString& numbers, int gap = 2)
@@ -26,27 +31,36 @@ QString Line(const QString& index, const QString& numbers, int gap = 2)
 
 TEST(LexIndex, CombinationsRankInEveryGameAndSeparator)
 {
-    struct Case { int pick, pool; const char* line; const char* index; const char* numbers; };
+    const QString rise = "the numbers must rise from left to right, each once";
+    struct Case { int pick, pool; const char* line; QString result; };
     const Case cases[] = {
-        {6, 49, "1 2 3 4 5 6", "1", "1 2 3 4 5 6"},
-        {6, 49, "44,45,46,47,48,49", "13983816", "44 45 46 47 48 49"},
-        {6, 49, "01 02 03 04 05 07", "2", "1 2 3 4 5 7"},
-        {3, 9, "7;8;9", "84", "7 8 9"},
-        {3, 9, "1-3-4", "8", "1 3 4"},
-        {3, 9, "1\t2\t9", "7", "1 2 9"},
-        {6, 49, "6 5 4 3 2 1", "0", ""},           // not ascending
-        {6, 49, "1 2 3 4 5 50", "0", ""},          // outside the pool
-        {6, 49, "1 2 3 4 5", "", ""},              // wrong count
-        {6, 49, "1 2 3 4 5 6 ", "", ""},           // a closing blank is a seventh, empty piece
-        {2, 10, "9 10", "45", "9 10"},             // small games convert too
-        {1, 5, "4", "4", "4"},
-        {7, 100, "94 95 96 97 98 99 100", "16007560800", "94 95 96 97 98 99 100"},
+        {6, 49, "1 2 3 4 5 6", Line("1", "1 2 3 4 5 6")},
+        {6, 49, "44,45,46,47,48,49", Line("13983816", "44 45 46 47 48 49")},
+        {6, 49, "01 02 03 04 05 07", Line("2", "1 2 3 4 5 7")},
+        {3, 9, "7;8;9", Line("84", "7 8 9")},
+        {3, 9, "1-3-4", Line("8", "1 3 4")},
+        {3, 9, "1\t2\t9", Line("7", "1 2 9")},
+        // Blanks around and between the numbers, in any run.
+        {6, 49, "1 2 3 4 5 6 ", Line("1", "1 2 3 4 5 6")},
+        {6, 49, "  1  2 3\t 4 5 6", Line("1", "1 2 3 4 5 6")},
+        {6, 49, "1, 2, 3, 4, 5, 6", Line("1", "1 2 3 4 5 6")},
+        {2, 10, "9 10", Line("45", "9 10")},             // small games convert too
+        {1, 5, "4", Line("4", "4")},
+        {7, 100, "94 95 96 97 98 99 100", Line("16007560800", "94 95 96 97 98 99 100")},
+        // Lines that cannot convert say why.
+        {6, 49, "6 5 4 3 2 1", NotConverted("6 5 4 3 2 1", rise)},
+        {6, 49, "1 2 3 3 5 6", NotConverted("1 2 3 3 5 6", rise)},
+        {6, 49, "1 2 3 4 5 50", NotConverted("1 2 3 4 5 50", "50 is not in 1 to 49")},
+        {6, 49, "0 2 3 4 5 6", NotConverted("0 2 3 4 5 6", "0 is not in 1 to 49")},
+        {6, 49, "1 2 3 4 5", NotConverted("1 2 3 4 5", "5 numbers, the game draws 6")},
+        {6, 49, "1 2 3 4 5 6 7", NotConverted("1 2 3 4 5 6 7", "7 numbers, the game draws 6")},
+        {6, 49, "1 2 3 4 5 x", NotConverted("1 2 3 4 5 x", "\"x\" is not a whole number")},
     };
     for (const Case& c : cases) {
         test::ScriptedMessages msgs;
         QTextDocument out;
         EXPECT_TRUE(CombinationsToIndices({c.pick, c.pool}, c.line, &out)) << c.line;
-        EXPECT_EQ(ResultLines(out), QStringList{Line(c.index, c.numbers)}) << c.line;
+        EXPECT_EQ(ResultLines(out), QStringList{c.result}) << c.line;
         EXPECT_TRUE(msgs.texts.isEmpty()) << c.line;
         EXPECT_EQ(BinomialTable.pool(), c.pool);
     }
@@ -61,10 +75,12 @@ TEST(LexIndex, PastedListConvertsEveryLineAndSkipsLineEnds)
     EXPECT_TRUE(msgs.texts.isEmpty());
     EXPECT_TRUE(BoxPlainText(&out).startsWith("\r\nLottery Lexicographical index to lotto Numbers\r\n"));
 
-    // A line without separators stops the run; the lines before it stay converted.
-    ASSERT_FALSE(CombinationsToIndices({6, 49}, "1 2 3 4 5 6\nabc\n1 2 3 4 5 7", &out));
-    EXPECT_EQ(ResultLines(out), QStringList{Line("1", "1 2 3 4 5 6")});
-    EXPECT_TRUE(msgs.texts.last().endsWith("please seperate each ball with a space"));
+    // A line that cannot convert says why, and the lines after it convert.
+    ASSERT_TRUE(CombinationsToIndices({6, 49}, "1 2 3 4 5 6\nabc\n1 2 3 4 5 7", &out));
+    EXPECT_EQ(ResultLines(out), (QStringList{Line("1", "1 2 3 4 5 6"),
+                                             NotConverted("abc", "1 number, the game draws 6"),
+                                             Line("2", "1 2 3 4 5 7")}));
+    EXPECT_TRUE(msgs.texts.isEmpty());
 
     QString many;
     for (int i = 0; i < 202; ++i)
@@ -82,12 +98,16 @@ TEST(LexIndex, IndicesUnrankAfterCleaning)
     struct Case { const char* typed; const char* boxAfter; QStringList lines; };
     const Case cases[] = {
         {"Lex Index = 13,983,816", "13983816", {Line("13983816", "44 45 46 47 48 49", 3)}},
-        {"0 1 13983817", "0 1 13983817", {Line("1", "1 2 3 4 5 6", 3)}},
+        {"0 1 13983817", "0 1 13983817",
+         {NotConverted("0", "indices start at 1"), Line("1", "1 2 3 4 5 6", 3),
+          NotConverted("13983817", "past the last index, 13,983,816")}},
+        {" 7  8\n9 ", "7  8\n9", {Line("7", "1 2 3 4 5 12", 3), Line("8", "1 2 3 4 5 13", 3),
+                                    Line("9", "1 2 3 4 5 14", 3)}},
         {"0012", "0012", {Line("12", "1 2 3 4 5 17", 3)}},
         {"12-34", "34", {Line("34", "1 2 3 4 5 39", 3)}},
         {"12-34-56", "12-34-56", {Line("12", "1 2 3 4 5 17", 3), Line("34", "1 2 3 4 5 39", 3),
                                   Line("56", "1 2 3 4 6 18", 3)}},
-        {"123-", "", {}},
+        {"123-", "123", {Line("123", "1 2 3 4 7 43", 3)}},
     };
     for (const Case& c : cases) {
         test::ScriptedMessages msgs;

@@ -1,9 +1,12 @@
+#include "common/kill_loop.h"
 #include "common/test_support.h"
 #include "core/rich_text.h"
 #include "tools/member_store.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -125,7 +128,9 @@ TEST_F(MemberStoreTest, FormChecksAndUnwritableFolder)
     EXPECT_EQ(focus, MemberField::Email);
     EXPECT_EQ(CheckMemberForm(MemberFormMode::Add, Form("Ann", "e", ""), &focus), "Please enter the members phone number.");
     EXPECT_EQ(CheckMemberForm(MemberFormMode::Edit, Form("  "), &focus), "Please enter the members name.");
-    EXPECT_EQ(CheckMemberForm(MemberFormMode::Add, Form("  "), &focus), "");
+    // A name of blanks only is refused on Add as on Edit (the rewrite would drop it).
+    EXPECT_EQ(CheckMemberForm(MemberFormMode::Add, Form("  "), &focus), "Please enter the members name.");
+    EXPECT_EQ(focus, MemberField::Name);
     EXPECT_EQ(CheckMemberForm(MemberFormMode::Delete, Form("", "", ""), &focus), "");
     EXPECT_EQ(focus, MemberField::None);
 
@@ -138,6 +143,118 @@ TEST_F(MemberStoreTest, FormChecksAndUnwritableFolder)
     EXPECT_EQ(bad.SaveUser(f), MemberStore::Result::Failed);
     ASSERT_EQ(msgs.texts.size(), 1);
     EXPECT_TRUE(msgs.texts.first().startsWith("The syndicate members could not be saved in "));
+}
+
+TEST_F(MemberStoreTest, AnyNameIsKeptAndOlderAnsiFilesReadAsBefore)
+{
+    test::ScriptedMessages msgs;
+    const QStringList names = {QString::fromUtf8("Łukasz Żółw"), QString::fromUtf8("Αλέξανδρος Παπαδόπουλος"),
+                               QString::fromUtf8("王小明"), QString::fromUtf8("Zoë Müller")};
+    addAll(names);
+    SyndicateMember blank = Form("   ");
+    EXPECT_EQ(store.SaveUser(blank), MemberStore::Result::Cancelled);
+    QStringList stored;
+    for (const SyndicateMember& m : store.Members())
+        stored << m.name;
+    EXPECT_EQ(stored, names);
+    EXPECT_TRUE(test::ReadBytes(path).contains(QString("Name=" + names[2] + "\r\n").toUtf8()));
+    // Edit and delete keep every other name as it was.
+    SyndicateMember greek = store.Member(2);
+    greek.phone = "30 210";
+    ASSERT_EQ(store.SaveEditUser(2, greek), MemberStore::Result::Stored);
+    msgs.setAnswer(platform::MsgResult::Yes);
+    ASSERT_EQ(store.DeleteUser(1, "1: x"), MemberStore::Result::Stored);
+    EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: " + names[1], "2: " + names[2], "3: " + names[3]}));
+    EXPECT_EQ(store.Member(1).phone, "30 210");
+    EXPECT_TRUE(msgs.texts.size() == 1);   // the question only
+
+    // A file written in the Windows code page reads as it always did, and is kept as UTF-8.
+    ASSERT_TRUE(test::WriteBytes(path, "[Members]\r\nCount=1\r\n[1]\r\nID=1\r\nName=Zo\xEB M\xFCller\r\nEmail=e@x\r\n"));
+    EXPECT_EQ(store.LoadMembersList(), QStringList{"1: " + names[3]});
+    ASSERT_TRUE(store.ResetMemberCount());
+    EXPECT_TRUE(test::ReadBytes(path).contains(names[3].toUtf8()));
+    EXPECT_EQ(store.Member(1).name, names[3]);
+}
+
+// The store's bytes when they are one whole store (every member complete, the
+// count matching, in the compact layout); "" otherwise.
+QString WholeStore(const QByteArray& bytes)
+{
+    const QStringList lines = QString::fromUtf8(bytes).split("\r\n");
+    if (lines.size() < 3 || lines[0] != "[Members]" || !lines[1].startsWith("Count=") || !lines.last().isEmpty())
+        return {};
+    const int count = lines[1].mid(6).toInt();
+    if (lines.size() != 3 + count * 12)
+        return {};
+    const char* keys[] = {"ID=", "Name=", "Email=", "Phone=", "Address=", "Street=", "City=", "Zip=",
+                          "Status=", "Pool=", "Admin="};
+    for (int m = 0; m < count; ++m) {
+        if (lines[2 + m * 12] != QString("[%1]").arg(m + 1) || lines[3 + m * 12] != QString("ID=%1").arg(m + 1))
+            return {};
+        for (int k = 0; k < 11; ++k)
+            if (!lines[3 + m * 12 + k].startsWith(QLatin1String(keys[k])))
+                return {};
+    }
+    return QString::number(count);
+}
+
+TEST_F(MemberStoreTest, KilledAddsLeaveWholeStores)
+{
+    test::ScriptedMessages msgs;
+    QElapsedTimer timer;
+    timer.start();
+    addAll({"Ann", "Bob", "Cid"});
+    // Kills land anywhere in the first few saves, however long a save takes here.
+    const int maxDelayUs = int(std::clamp<qint64>(timer.nsecsElapsed() / 1000, 20000, 500000));
+    QString last = "3";
+    const int grown = test::KillAtRandomDuringSaves(
+        30,
+        [&](int round) {
+            SyndicateMember f = Form(QString::fromUtf8("Member %1 Żółw %2").arg(round).arg(::getpid()));
+            store.SaveUser(f);
+        },
+        [&](int kill) {
+            const QString count = WholeStore(test::ReadBytes(path));
+            if (count.isEmpty()) {
+                ADD_FAILURE() << "kill " << kill << ":\n" << test::ReadBytes(path).toStdString();
+                return false;
+            }
+            const bool changed = count != last;
+            last = count;
+            return changed;
+        },
+        maxDelayUs);
+    EXPECT_GT(grown, 0);   // the children did add members
+}
+
+TEST_F(MemberStoreTest, ANearlyFullDiskKeepsTheStoreAsItWas)
+{
+    test::SmallFileSystem fs(256);
+    if (!fs.mounted())
+        GTEST_SKIP() << fs.skipReason().toStdString();
+    MemberStore small(fs.path() + "/Members.ini");
+    test::ScriptedMessages msgs;
+    // A store a little under one 4 KB page: room for a few more bytes in its page, not for a member.
+    for (int i = 1; QFileInfo(small.path()).size() < 4096 - 250; ++i) {
+        SyndicateMember f = Form(QString("Member %1").arg(i));
+        ASSERT_EQ(small.SaveUser(f), MemberStore::Result::Stored);
+    }
+    SyndicateMember first = small.Member(1);
+    first.address = QString(int(4096 - 30 - QFileInfo(small.path()).size()), 'a');
+    ASSERT_EQ(small.SaveEditUser(1, first), MemberStore::Result::Stored);
+    ASSERT_EQ(QFileInfo(small.path()).size(), 4096 - 30);
+    const QByteArray before = test::ReadBytes(small.path());
+    const QStringList listed = small.LoadMembersList();
+    ASSERT_TRUE(fs.fill());
+    // One free page: a replacement of the same size fits, a larger one does not.
+    QFile filler(fs.path() + "/filler");
+    ASSERT_TRUE(filler.resize((filler.size() - 1) / 4096 * 4096));
+
+    SyndicateMember f = Form("Dee");
+    EXPECT_EQ(small.SaveUser(f), MemberStore::Result::Failed);
+    EXPECT_EQ(test::ReadBytes(small.path()), before);
+    EXPECT_EQ(msgs.texts.size(), 1);
+    EXPECT_EQ(small.LoadMembersList(), listed);
 }
 
 } // namespace

@@ -90,22 +90,30 @@ TEST(OddsCalculator, BonusBallTables)
     EXPECT_EQ(Section(box, "Main Pool Odds ").first(), "    Match 5 of 50 = 2,118,760 to 1");
 }
 
-TEST(OddsCalculator, UnusableInputIsIgnored)
+TEST(OddsCalculator, UnusableInputClearsTheTableAndSaysWhy)
 {
-    struct Case { const char* pool; const char* pick; const char* count; bool sep1; const char* bb1; };
+    const QString pool = "The pool must be a whole number from 3 to 170.";
+    struct Case { const char* pool; const char* pick; const char* count; bool sep1; const char* bb1; QString why; };
     const Case cases[] = {
-        {"", "6", "0", false, "0"},      {"2", "6", "0", false, "0"},   {"171", "6", "0", false, "0"},
-        {"4x", "6", "0", false, "0"},    {"49.5", "6", "0", false, "0"}, {"49", "0", "0", false, "0"},
-        {"49", "6", "3", false, "0"},    {"49", "6", "2", true, "N/A"}, {"49", "6", "2", true, "1"},
+        {"", "6", "0", false, "0", pool},      {"2", "6", "0", false, "0", pool},
+        {"171", "6", "0", false, "0", pool},   {"4x", "6", "0", false, "0", pool},
+        {"49.5", "6", "0", false, "0", pool},
+        {"49", "0", "0", false, "0", "The pick must be a whole number from 1 to 170."},
+        {"49", "6", "3", false, "0", "The number of bonus balls must be 0, 1 or 2."},
+        {"49", "6", "2", true, "N/A", "The BB1 pool must be a whole number from 2 to 170."},
+        {"49", "6", "2", true, "1", "The BB1 pool must be a whole number from 2 to 170."},
     };
     for (const Case& k : cases) {
         CalculatorChoice c;
         c.pool = k.pool; c.pick = k.pick; c.bonusCount = k.count; c.separate1 = k.sep1; c.bb1Pool = k.bb1;
+        EXPECT_FALSE(CalculatorChoiceUsable(c));
+        EXPECT_EQ(CalculatorChoiceProblem(c), k.why) << k.pool << " " << k.pick << " " << k.count << " " << k.bb1;
         QTextDocument box;
-        box.setPlainText("previous");
+        ASSERT_TRUE(WriteOddsTable(&box, CalculatorChoice{}));
         EXPECT_FALSE(WriteOddsTable(&box, c)) << k.pool << " " << k.pick << " " << k.count << " " << k.bb1;
-        EXPECT_EQ(box.toPlainText(), "previous");
+        EXPECT_EQ(box.toPlainText().trimmed(), "This entry cannot be used: " + k.why);
     }
+    EXPECT_EQ(CalculatorChoiceProblem(CalculatorChoice{}), "");
 }
 
 TEST(OddsCalculator, PickListsPresetsAndStoredRounding)

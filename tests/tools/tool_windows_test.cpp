@@ -92,6 +92,21 @@ TEST(ToolWindows, FinderListsTheGameAndCopiesAList)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
 }
 
+TEST(ToolWindows, FinderOpensQuietlyForAThreeNumberGameAndSaysWhatIsWrongWhenAsked)
+{
+    GameGuard guard;
+    CurrentGame.Pick = 3;
+    test::ScriptedMessages msgs;
+    FormCombinationFinder w;
+    w.show();
+    EXPECT_EQ(w.numbersBox()->text(), "01 02 03");
+    EXPECT_TRUE(msgs.texts.isEmpty());
+    EXPECT_TRUE(BoxPlainText(w.summaryBox()->document()).contains("Type 4 to 7 different numbers"));
+    Shot(w, "finder_three");
+    w.Generate();
+    EXPECT_EQ(msgs.texts, QStringList{"Please choose between 4 and 7 numbers"});
+}
+
 TEST(ToolWindows, CalculatorFollowsItsChoicesAndKeepsTheRounding)
 {
     FrmCalculator w;
@@ -105,11 +120,11 @@ TEST(ToolWindows, CalculatorFollowsItsChoicesAndKeepsTheRounding)
     EXPECT_EQ(w.pickBox()->count(), 5);
     EXPECT_EQ(w.pickBox()->currentText(), "4");
     EXPECT_TRUE(BoxPlainText(w.outputBox()->document()).contains("Match 0 of 4 From 5 : n/a"));
-    // Typing something that is no pool yet leaves the output as it is.
-    const QString before = BoxPlainText(w.outputBox()->document());
+    // Typing something that is no pool: no table beside it, and the box says why.
     w.poolBox()->setEditText("");
     w.poolBox()->lineEdit()->textEdited("");
-    EXPECT_EQ(BoxPlainText(w.outputBox()->document()), before);
+    EXPECT_EQ(BoxPlainText(w.outputBox()->document()).trimmed(),
+              "This entry cannot be used: The pool must be a whole number from 3 to 170.");
 
     w.poolBox()->setEditText("50");
     w.poolBox()->lineEdit()->textEdited("50");
