@@ -172,8 +172,10 @@ void FrmOptions::Save()
             mw->ChangeControlsLanguage();
     TrapStep([] { GetINIDetails(); });
     if (MainWindowOpen == -1)
-        if (MainWindow* mw = MainWindow::Instance())
+        if (MainWindow* mw = MainWindow::Instance()) {
             mw->ShowDrawDates();
+            mw->RefreshDrawInfo();
+        }
     if (FrmMain* frame = frmMain())
         frame->DoLang();
     platform::MsgBox(GetLanguage(51, QStringLiteral("Your settings have been saved")));

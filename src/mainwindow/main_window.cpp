@@ -955,17 +955,29 @@ void MainWindow::ListView1_Click()
     FillFromListView();
     if (DrawRowCount() == 0)
         return;  // the fill has shown its message; no report of a draw that is not there
+    writeDrawInfo();
+    setLabelDrawId(QString::number(SelectedDraw.SelectedDrawIndex));
+}
+
+void MainWindow::writeDrawInfo()
+{
     rtb2_->hide();
     QList<TextRun> runs;
     TrapStep([&] { runs = DrawInfoRuns(CurrentDrawInfoGame(), SelectedDraw); });
     ClearBox(rtb2_->document());
     writeRuns(rtb2_->document(), runs);
-    setLabelDrawId(QString::number(SelectedDraw.SelectedDrawIndex));
     rtb2_->show();
     QTextCursor top(rtb2_->document());
     top.movePosition(QTextCursor::Start);
     rtb2_->setTextCursor(top);
     rtb2_->ensureCursorVisible();
+}
+
+void MainWindow::RefreshDrawInfo()
+{
+    // Only a draw's information already shown is written again (its dates may read otherwise now).
+    if (!rtb2_->document()->isEmpty() && DrawRowCount() > 0 && !drawInfoBusy_)
+        writeDrawInfo();
 }
 
 void MainWindow::ListView1_DblClick()

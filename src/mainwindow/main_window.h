@@ -125,6 +125,7 @@ public:
     QString DrawLineText() const;  // TxtBall01
     QString DateText() const;      // txtDate
     void ShowDrawDates();          // the selected draw's date into txtDate, in the order chosen to show dates
+    void RefreshDrawInfo();        // the draw information shown, written again (after a change of date choice)
     QString DayText() const;       // TxtDay
     QString RecNumText() const;    // txtRecNum
     QString FirstDrawText() const; // LabFirstDraw
@@ -161,6 +162,7 @@ private:
     void refreshGame();          // GetINIDetails, then the game's date order again
     void applyGameDateOrder();
     void writeRuns(QTextDocument* box, const QList<TextRun>& runs);
+    void writeDrawInfo();
     void runPanelReport(PanelReport report);
     void applyNav(NavCommand command);
     QString lastPanelReport_;

@@ -14,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
+#include <QTextEdit>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -113,12 +114,20 @@ TEST_F(OptionsTest, DateChoiceChangesOnlyHowDatesAreShown)
     settle();
     shown("no choice", "10/01/25", "10 January 2025");
 
+    // The draw information on show follows the choice too.
+    auto* main = qobject_cast<MainWindow*>(frmMain()->loadedWindow(FrameWindow::MainWindow));
+    ASSERT_NE(main, nullptr);
+    main->ListView1_Click();
+    EXPECT_TRUE(main->DrawInfoBox()->toPlainText().contains("10 January 2025"));
+
     auto* d = new FrmOptions;
     EXPECT_TRUE(d->OptDateFormat(0)->isChecked());   // the file's own order
     d->OptDateFormat(1)->setChecked(true);
     d->Save();
     settle();
     shown("month first chosen", "01/10/25", "Friday, January 10, 2025");
+    EXPECT_TRUE(main->DrawInfoBox()->toPlainText().contains("January 10, 2025"))
+        << main->DrawInfoBox()->toPlainText().left(400).toStdString();
 
     frmMain()->close();
     settle();
