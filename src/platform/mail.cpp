@@ -204,6 +204,11 @@ MailResult runSmtp(const MailServer& server, const MailMessage* message)
         return result;
     }
     QString err = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+    if (result.status == MailStatus::NoEncryption)
+        err = QStringLiteral("the mail server offers no encryption, so the password was not sent; to send it "
+                             "unencrypted, allow plain connections in Settings > Options > Servers");
+    else if (result.status == MailStatus::LoginFailed)
+        err = QStringLiteral("the mail server refused the user name or password");
     if (!server.password.isEmpty())
         err.replace(server.password, QStringLiteral("***"));
     result.error = err;

@@ -56,6 +56,24 @@ TEST(Mail, MessageArrivesWithRecipientSubjectAndBody)
         << body.toStdString();
 }
 
+TEST(Mail, ALoginCrossesAPlainConnectionOnlyWhenAllowed)
+{
+    LocalSmtpServer server;
+    if (server.port() == 0)
+        GTEST_SKIP() << "python3 with aiosmtpd is not available";
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(server.port());
+    const MailMessage m{"a@b.example", "c@d.example", {}, {}, "first", "b"};
+    // The test server offers no STARTTLS: the login is refused before it is sent.
+    const MailResult refused = SendMail({host, 0, "ixo", "s3cret-pw", 5, false}, m);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.status, MailStatus::NoEncryption);
+    EXPECT_TRUE(refused.error.contains("offers no encryption")) << refused.error.toStdString();
+    EXPECT_FALSE(refused.error.contains("s3cret-pw"));
+    // Nothing was sent: the first message the server has is the next one.
+    ASSERT_TRUE(SendMail({host, 0, {}, {}, 5, false}, {"a@b.example", "c@d.example", {}, {}, "second", "b"}).ok);
+    EXPECT_TRUE(server.nextMessage()["data"].toString().contains("Subject: second"));
+}
+
 TEST(Mail, HeaderValuesCannotAddHeaders)
 {
     MailMessage m;
