@@ -7,6 +7,7 @@
 //   open_ms  from the menu command to the painted list of every draw
 //   generate_ms  Generate with one number chosen, to the painted list
 //   header_ms  ReadIni of a missing header key with a default on a file of <draws>
+//   details_ms  the start-up's header reads (GetINIDetails) on such a file made active
 // each with max_gap_ms (longest stretch without an event-loop turn, 5 ms ticks),
 // rss_mb (memory added: peak VmRSS minus VmRSS before) and the ratio to
 // the yardstick. Point XDG_DATA_HOME and XDG_CONFIG_HOME at an empty folder.
@@ -256,6 +257,29 @@ int main(int argc, char** argv)
                 static_cast<long long>(headerMs), watch.rssTop - watch.rssBefore, static_cast<long long>(copyMs),
                 Ratio(headerMs, copyMs), value == "0" && written ? "" : " (NOT WRITTEN)");
     QFile::remove(bare);
+    std::fflush(stdout);
+
+    // The start-up's header reads (GetINIDetails) with the active draw file lacking a key.
+    {
+        QByteArray lackingActive = history;
+        lackingActive.replace("BB2Pool=0\r\n", "");
+        const QString activeName = QStringLiteral("lacking_%1.ixodb").arg(draws);
+        QFile f(folder + activeName);
+        if (!f.open(QIODevice::WriteOnly) || f.write(lackingActive) != lackingActive.size())
+            return 6;
+        f.close();
+        lackingActive = QByteArray();
+        platform::SaveSetting(RegAppName, kDataBaseSection, QStringLiteral("DrawFileName"), activeName);
+        watch.start();
+        GetINIDetails();
+        const qint64 detailsMs = watch.stop();
+        const bool keyWritten =
+            ReadIni(QStringLiteral("Game Information"), QStringLiteral("BB2Pool"), QString(), folder + activeName) == "0";
+        std::printf("start-up header reads, key missing: details_ms=%lld rss_mb=%.0f ratio_to_copy=%.1f%s\n",
+                    static_cast<long long>(detailsMs), watch.rssTop - watch.rssBefore, Ratio(detailsMs, copyMs),
+                    keyWritten ? "" : " (NOT WRITTEN)");
+        QFile::remove(folder + activeName);
+    }
     std::fflush(stdout);
     return 0;
 }

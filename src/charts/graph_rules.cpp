@@ -66,10 +66,13 @@ QString RestoredDrawsBackCaption(const QString& storedStepBack, const QString& s
 {
     const int16_t value = StepBackValue(storedStepBack);
     const bool kept = storedStepBack.trimmed() == QString::number(value);
-    // The caption's number is what follows its last colon ("Draws: 45").
-    const int colon = int(storedCaption.lastIndexOf(u':'));
+    // The caption's number is the run of digits that ends it ("Draws: 45", "Draws 45").
+    const QString caption = storedCaption.trimmed();
+    qsizetype start = caption.size();
+    while (start > 0 && caption[start - 1].isDigit())
+        --start;
     bool ok = false;
-    const int named = colon >= 0 ? storedCaption.mid(colon + 1).trimmed().toInt(&ok) : 0;
+    const int named = caption.mid(start).toInt(&ok);
     if (kept && ok && named == value)
         return storedCaption;
     return DrawsBackCaption(value);

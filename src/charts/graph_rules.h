@@ -36,8 +36,8 @@ QString DrawsBackCaption(int value);
 // The draws back a stored StepBack gives: its whole number when it is one of
 // the list's items (5..150), else 70.
 int16_t StepBackValue(const QString& stored);
-// The caption shown for a restored StepBack: the stored caption while it names
-// the same number of draws, else "Draws: n".
+// The caption shown for a restored StepBack: the stored caption while the number
+// that ends it is the same number of draws, else "Draws: n".
 QString RestoredDrawsBackCaption(const QString& storedStepBack, const QString& storedCaption);
 // A stored hot or cold limit: a whole number 0..100 replaces `current`,
 // anything else keeps it.

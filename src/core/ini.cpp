@@ -479,7 +479,7 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
         if (fileName.isEmpty())
             return false;
         FileStamp st;
-        if (statFile(fileName, st) && st.size > kScanFromStartAbove)
+        if (!base && statFile(fileName, st) && st.size > kScanFromStartAbove)
             return applyEditsToHead(fileName, edits);
         bool ok = true;
         std::shared_ptr<const Parsed> p;

@@ -284,4 +284,18 @@ QString SortNumberString(const QString& text)
     return result;
 }
 
+QString CutAtWordEnd(const QString& text, int limit)
+{
+    const QString t = text.trimmed();
+    if (t.size() <= limit)
+        return t;
+    if (limit >= 0 && t[limit].isSpace())
+        return t.left(limit).trimmed();
+    const qsizetype space = t.lastIndexOf(u' ', std::max(limit - 1, 0));
+    if (space > 0)
+        return t.left(space).trimmed();
+    const qsizetype end = t.indexOf(u' ');
+    return end < 0 ? t : t.left(end);
+}
+
 } // namespace ixo

@@ -45,4 +45,9 @@ QString SortNumberString(const QString& text);
 void ReplaceText(QString& text, const QString& what, const QString& with,
                  bool anyCase = false, int limit = -1);
 
+// The text cut to at most `limit` characters at the end of a word, never inside
+// one: "Lucky Stars" to 8 is "Lucky"; a first word longer than the limit stays
+// whole ("Powerball" to 8).
+QString CutAtWordEnd(const QString& text, int limit);
+
 } // namespace ixo

@@ -186,14 +186,18 @@ QStringList DrawYears(const DrawColumns& draws)
 {
     QStringList years;
     std::array<bool, 100> seen{};
-    int64_t lastDay = 0;
+    // Julian days [yearFirst, yearEnd) of the year last met: its draws need no date of their own.
+    int64_t yearFirst = 1;
+    int64_t yearEnd = 0;
     for (int row = 0; row < draws.RowCount(); ++row) {
         const int64_t day = draws.DayNumber(row);
-        if (day == 0 || day == lastDay)
+        if (day == 0 || (day >= yearFirst && day < yearEnd))
             continue;
-        lastDay = day;
-        int y = 0;
-        QDate::fromJulianDay(day).getDate(&y, nullptr, nullptr);
+        const int y = QDate::fromJulianDay(day).year();
+        const QDate first(y, 1, 1);
+        const QDate next(y + 1, 1, 1);
+        yearFirst = first.isValid() && next.isValid() ? first.toJulianDay() : 1;
+        yearEnd = first.isValid() && next.isValid() ? next.toJulianDay() : 0;
         const int yy = ((y % 100) + 100) % 100;
         if (!seen[size_t(yy)]) {
             seen[size_t(yy)] = true;

@@ -66,6 +66,16 @@ QString Num(qint64 v) { return QString::number(v); }
 
 } // namespace
 
+QString FilterReportTitle(FilterReportKind kind)
+{
+    if (kind == FilterReportKind::All)
+        return QStringLiteral("Draw Filter Reports");
+    for (const ReportName& r : kReportNames)
+        if (r.kind == kind)
+            return QString::fromLatin1(r.text);
+    return QStringLiteral("Draw Filter Report");
+}
+
 bool FilterReportKindOf(const QString& text, FilterReportKind* kind)
 {
     for (const ReportName& r : kReportNames) {
@@ -101,7 +111,11 @@ QString AverageText(int draws, int count)
     qsizetype whole = text.indexOf(locale.decimalPoint());
     if (whole < 0)
         whole = text.size();
-    return text.left(std::max<qsizetype>(3, whole));
+    QString cut = text.left(std::max<qsizetype>(3, whole));
+    // Never a number that ends in its decimal point ("14." is "14").
+    if (cut.endsWith(locale.decimalPoint()))
+        cut.chop(locale.decimalPoint().size());
+    return cut;
 }
 
 int AverageInterval(int draws, int count)

@@ -20,6 +20,8 @@ enum class FilterReportKind : int {
 
 // The kind of a report selector text (exact match); false when none matches.
 bool FilterReportKindOf(const QString& text, FilterReportKind* kind);
+// Caption and save name of the report window that shows a report of this kind.
+QString FilterReportTitle(FilterReportKind kind);
 // The selector's texts in list order.
 QStringList FilterReportNames();
 
@@ -28,8 +30,8 @@ QStringList FilterReportNames();
 std::pair<int, int> DrawSumRange(int pick, int pool);
 
 // The average of `count` appearances over `draws` draws as the report shows it:
-// the decimal text cut to three characters, the whole digits always kept
-// (10/3 "3.3", 100/7 "14.", 1000/1 "1000").
+// the decimal text cut to three characters, the whole digits always kept and
+// never a trailing decimal point (10/3 "3.3", 100/7 "14", 1000/1 "1000").
 QString AverageText(int draws, int count);
 // The due interval: that text taken as the nearest whole number, halves to even.
 int AverageInterval(int draws, int count);

@@ -27,6 +27,7 @@
 #include "core/date_choice.h"
 #include "filters/custom_draw_writer.h"
 #include "filters/filtered_draws_model.h"
+#include "frame/change_notice.h"
 #include "frame/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
@@ -303,6 +304,7 @@ void SortedWindow::LoadDatabasex()
     BallFreqs();
     generateiT_->setEnabled(true);
     reloading_ = false;
+    ChangeNotice::Instance().Send(DrawsChange::FilteredReload);
 }
 
 void SortedWindow::BallFreqs()
@@ -344,7 +346,7 @@ void SortedWindow::GenerateiT_Click() { LoadDatabasex(); }
 
 FrmWheel* SortedWindow::Cmd_Show_Report_Click()
 {
-    ReportTitle.clear();
+    ReportTitle = FilterReportTitle(reportKind_);
     auto* w = new FrmWheel;
     w->show();
     ClearBox(w->box());

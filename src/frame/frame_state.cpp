@@ -1,5 +1,6 @@
 #include "frame/frame_state.h"
 
+#include "frame/change_notice.h"
 #include "core/about_info.h"
 #include "core/core_state.h"
 #include "core/ini_details.h"
@@ -25,6 +26,7 @@ void ResetFrameState()
     Recents = RecentSlots{};
     RecentFilePath.clear();
     LastWheelReport = LastWheelInfo{};
+    ChangeNotice::Instance().Reset();
 }
 
 void PopulateRecents()

@@ -248,11 +248,11 @@ void FrmMain::buildMenus()
     QMenu* helpOn = menu(help, "mnuHelpon", "&Help On...");
     addEntry(helpOn, "MnHelpuMainWindow", "Main Window", {}, [trace] {
         trace("MnHelpuMainWindow_Click");
-        Run(DataPaths.MainWindow_HLP);
+        OpenHelpFile(DataPaths.MainWindow_HLP);
     });
     addEntry(helpOn, "MnuHelpWheels", "Wheels", {}, [trace] {
         trace("MnuHelpWheels_Click(0)");
-        Run(DataPaths.Wheels_HLP);
+        OpenHelpFile(DataPaths.Wheels_HLP);
     });
     addEntry(helpOn, "MnuHelpDatabase", "Database Window", {}, {})->setVisible(false);
     addEntry(helpOn, "MnuHelpStatistics", "Statistics Window", {}, {})->setVisible(false);
@@ -317,34 +317,68 @@ void FrmMain::Load()
     placeOnScreen(placement.isEmpty());
 }
 
+QScreen* FrmMain::placementScreen() const
+{
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen;
+}
+
+QMargins FrmMain::decorationMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+}
+
+QSize FrmMain::clientSizeToShow(const QWidget* outer, const QSize& room)
+{
+    // The chrome is measured against the MDI area itself, not its viewport,
+    // which scroll bars shown at this moment would shrink.
+    if (layout())
+        layout()->activate();
+    const int border = 2 * mdi_->frameWidth();
+    const QSize chrome = size() - mdi_->size() + QSize(border, border);
+    const int scrollBar = mdi_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdi_);
+    const QSize extent(std::max(outer->x(), 0) + outer->width(), std::max(outer->y(), 0) + outer->height());
+    return FrameSizeForChild(extent, chrome, scrollBar, room);
+}
+
 void FrmMain::placeOnScreen(bool fitMainWindow)
 {
     QRect client = geometry();
-    QScreen* screen = QGuiApplication::screenAt(client.center());
-    if (!screen)
-        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = placementScreen();
     if (!screen)
         return;
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    const QMargins decoration(inside.left() - frame.left(), inside.top() - frame.top(),
-                              frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QMargins decoration = decorationMargins();
     if (fitMainWindow) {
-        // No stored placement: as large as the main window needs. The chrome is
-        // measured against the MDI area itself, not its viewport, which scroll
-        // bars shown at this moment would shrink.
+        // No stored placement: as large as the main window needs.
         if (QWidget* w = windows_[size_t(FrameWindow::MainWindow)]) {
             QWidget* outer = w->parentWidget() ? w->parentWidget() : w;
-            if (layout())
-                layout()->activate();
-            const int border = 2 * mdi_->frameWidth();
-            const QSize chrome = size() - mdi_->size() + QSize(border, border);
-            const int scrollBar = mdi_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdi_);
-            const QSize room = screen->availableGeometry().marginsRemoved(decoration).size();
-            client.setSize(FrameSizeForChild(outer->size(), chrome, scrollBar, room));
+            client.setSize(clientSizeToShow(outer, screen->availableGeometry().marginsRemoved(decoration).size()));
         }
     }
     const QRect fitted = FitOnScreen(client, decoration, screen->availableGeometry());
+    if (fitted != geometry())
+        setGeometry(fitted);
+}
+
+void FrmMain::growToShow(const QWidget* outer)
+{
+    if (!isVisible() || isMaximized() || isFullScreen() || isMinimized())
+        return;
+    QScreen* screen = placementScreen();
+    if (!screen)
+        return;
+    // The frame only grows (within the screen) so the child is seen whole.
+    const QMargins decoration = decorationMargins();
+    const QSize room = screen->availableGeometry().marginsRemoved(decoration).size();
+    const QSize want = clientSizeToShow(outer, room).expandedTo(size());
+    if (want == size())
+        return;
+    const QRect fitted = FitOnScreen(QRect(geometry().topLeft(), want), decoration, screen->availableGeometry());
     if (fitted != geometry())
         setGeometry(fitted);
 }
@@ -493,6 +527,8 @@ QWidget* FrmMain::ShowWindow(FrameWindow kind)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(outer))
             mdi_->setActiveSubWindow(sub);
         outer->raise();
+        if (kind != FrameWindow::MainWindow)   // the frame's placement is made for it
+            growToShow(outer);
     } else {
         w->show();
         w->raise();
@@ -558,7 +594,26 @@ bool OpenEndpointAddress(const QString& address)
                          platform::MsgButtons::Ok, platform::MsgIcon::Information);
         return false;
     }
-    return Run(address.trimmed()).isEmpty();
+    if (Run(address.trimmed()).isEmpty())
+        return true;
+    platform::MsgBox(QStringLiteral("No web browser could open ") + address.trimmed(), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Exclamation);
+    return false;
+}
+
+bool OpenHelpFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        platform::MsgBox(QStringLiteral("No help file is installed. It is looked for at:\r\n") +
+                             QDir::toNativeSeparators(path),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        return false;
+    }
+    if (Run(path).isEmpty())
+        return true;
+    platform::MsgBox(QStringLiteral("No program could open the help file ") + QDir::toNativeSeparators(path),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return false;
 }
 
 bool StartCombinationsPlugin()

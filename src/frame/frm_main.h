@@ -3,6 +3,7 @@
 // windows, the menu bar with every command, the recent-draws entries and the
 // frame's placement.
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -11,6 +12,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QScreen;
 
 namespace ixo {
 
@@ -81,6 +83,12 @@ private:
     void updateCaption();
     // Sizes the frame to the main window (first start) and keeps it on its screen.
     void placeOnScreen(bool fitMainWindow);
+    // Grows the frame, within its screen, until the child window `outer` shows whole.
+    void growToShow(const QWidget* outer);
+    // The client size that shows `outer` whole, within `room`.
+    QSize clientSizeToShow(const QWidget* outer, const QSize& room);
+    QScreen* placementScreen() const;
+    QMargins decorationMargins() const;
     QMdiArea* mdi_ = nullptr;
     QHash<QString, QAction*> actions_;
     std::array<QPointer<QWidget>, kFrameWindowCount> windows_;
@@ -101,7 +109,11 @@ bool StartCombinationsPlugin();
 // Where the combinations plug-in is looked for: Plugins/combinations/combinations
 // under the data folder.
 QString CombinationsPluginPath();
-// Opens a configured web address; an empty one gets a notice instead.
+// Opens a configured web address; an empty one, or one that nothing opens,
+// gets a notice instead.
 bool OpenEndpointAddress(const QString& address);
+// Opens a help document; a missing file (with the path looked in) or one that
+// nothing opens gets a notice.
+bool OpenHelpFile(const QString& path);
 
 } // namespace ixo

@@ -96,7 +96,9 @@ FrmSave::FrmSave(QWidget* parent) : QDialog(parent)
     refreshFolders();
     refreshFiles();
 
-    name_->setText(ProposedSaveName(CurrentGame.DrawName, ReportTitle, LastWheelReport.tickets,
+    // Named after the report window being saved, not the one opened last.
+    const QString title = ReportToSave ? ReportToSave->windowTitle() : ReportTitle;
+    name_->setText(ProposedSaveName(CurrentGame.DrawName, title, LastWheelReport.tickets,
                                     LastWheelReport.pick, LastWheelReport.pool, QDate::currentDate()));
     name_->selectAll();
     resize(560, 320);

@@ -8,7 +8,11 @@
 #include <QEvent>
 #include <algorithm>
 #include <cmath>
+#include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
+#include <QValidator>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
@@ -155,6 +159,70 @@ void StorePlacement(const QString& appName, const QString& prefix, const QRect& 
     for (const auto& [key, px] : values)
         platform::SaveSetting(appName, QStringLiteral("Settings"), prefix + QLatin1String(key),
                               QString::number(PixelsToTwips(px)));
+}
+
+void RunOnActivation(QWidget* child, std::function<void()> run)
+{
+    auto* sub = child ? qobject_cast<QMdiSubWindow*>(child->parentWidget()) : nullptr;
+    if (!sub || sub->property("ixoActivationHook").toBool())
+        return;
+    sub->setProperty("ixoActivationHook", true);
+    QObject::connect(sub, &QMdiSubWindow::aboutToActivate, child, std::move(run));
+}
+
+namespace {
+
+class ListEntryValidator : public QValidator {
+public:
+    explicit ListEntryValidator(QComboBox* box) : QValidator(box), box_(box) {}
+
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        bool begins = false;
+        for (int i = 0; i < box_->count(); ++i) {
+            const QString entry = box_->itemText(i);
+            if (entry == input)
+                return Acceptable;
+            begins = begins || entry.startsWith(input, Qt::CaseInsensitive);
+        }
+        return begins ? Intermediate : Invalid;
+    }
+
+    void fixup(QString& input) const override
+    {
+        for (int i = 0; i < box_->count(); ++i)
+            if (box_->itemText(i).compare(input, Qt::CaseInsensitive) == 0) {
+                input = box_->itemText(i);
+                return;
+            }
+        input = box_->currentIndex() >= 0 ? box_->itemText(box_->currentIndex()) : QString();
+    }
+
+private:
+    QComboBox* box_;
+};
+
+} // namespace
+
+void KeepToListEntries(QComboBox* box)
+{
+    if (!box || !box->isEditable() || KeepsToListEntries(box))
+        return;
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setValidator(new ListEntryValidator(box));
+    // Text left without choosing (Enter or the list) goes back to the chosen entry.
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box] {
+        if (box->currentIndex() >= 0 && box->currentText() != box->itemText(box->currentIndex()))
+            box->setEditText(box->itemText(box->currentIndex()));
+    });
+    box->setProperty("ixoListOnly", true);
+}
+
+bool KeepsToListEntries(const QComboBox* box)
+{
+    return box && box->property("ixoListOnly").toBool();
 }
 
 } // namespace ixo

@@ -4,9 +4,11 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/event_yield.h"
 
+class QComboBox;
 class QWidget;
 
 namespace ixo {
@@ -49,5 +51,16 @@ QSize FrameSizeForChild(const QSize& child, const QSize& chrome, int scrollBar, 
 QRect StoredPlacement(const QString& appName, const QString& prefix);
 void StorePlacement(const QString& appName, const QString& prefix, const QRect& client);
 
+// Runs `run` each time the MDI sub-window holding `child` is about to become the
+// active one. Call it once the child sits in its sub-window (from its first
+// show); later calls for the same child add nothing.
+void RunOnActivation(QWidget* child, std::function<void()> run);
+
+// An editable box that takes only its list's entries: typing is refused unless it
+// begins an entry, nothing typed is ever added to the list, and a text left
+// unfinished returns to the current entry. Code may still set any text.
+void KeepToListEntries(QComboBox* box);
+// True for a box set up by KeepToListEntries.
+bool KeepsToListEntries(const QComboBox* box);
 
 } // namespace ixo

@@ -9,6 +9,7 @@
 #include "core/game_catalogue.h"
 #include "core/number_text.h"
 #include "core/prize_odds.h"
+#include "core/text_routines.h"
 #include "mainwindow/draw_dates.h"
 
 namespace ixo {
@@ -143,8 +144,8 @@ QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& 
 
     const bool twoNames = !game.bb1Name.isEmpty() && !game.bb2Name.isEmpty();
     const bool separate = game.separatePool == QLatin1String("1");
-    const QString n1 = game.bb1Name.size() > 1 ? game.bb1Name.left(8) : QStringLiteral("BB");
-    const QString n2 = game.bb2Name.size() > 1 ? game.bb2Name.left(8) : QStringLiteral("BB 2");
+    const QString n1 = game.bb1Name.size() > 1 ? CutAtWordEnd(game.bb1Name, 8) : QStringLiteral("BB");
+    const QString n2 = game.bb2Name.size() > 1 ? CutAtWordEnd(game.bb2Name, 8) : QStringLiteral("BB 2");
     const int16_t b1 = PoolNumber(game.bb1PoolText);
     const int16_t b2 = PoolNumber(game.bb2PoolText);
     const int16_t P = static_cast<int16_t>(p);

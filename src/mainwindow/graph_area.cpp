@@ -83,7 +83,7 @@ QString SelectedText(const QListWidget* l)
 void SetComboText(QComboBox* c, const QString& text)
 {
     const QSignalBlocker block(c);
-    if (c->isEditable()) {
+    if (c->isEditable() && !KeepsToListEntries(c)) {
         const int i = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (i >= 0)
             c->setCurrentIndex(i);
@@ -152,6 +152,8 @@ void GraphArea::buildControls()
     bar->addWidget(FrameDrawsBack);
     // Selectors follow their longest entry as the lists change and are never
     // squeezed below it.
+    KeepToListEntries(CmbGraphSelection);
+    KeepToListEntries(CmbGraph);
     for (QComboBox* c : {CmbGraphSelection, CmbGraph, CmboBallSelector, CmbRegressionType}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,9 +1,11 @@
 #include "core/twips.h"
 #include "frame/window_utils.h"
 #include "mainwindow/main_window.h"
+#include "frame/change_notice.h"
 #include "mainwindow/prediction_wiring.h"
 #include "mainwindow/load_input_gate.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBlock>
@@ -657,6 +660,7 @@ void MainWindow::Form_Activate()
         lbl_->clear();
         return;
     }
+    loadedOk_ = true;  // the notice goes out once the whole load has finished
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
     drawModel_->SetDateOrders(CurrentGame.DateFormat, DateFormatChoice());
     drawModel_->SetSource(MakeColumnsSource(LoadedDraws()));
@@ -708,6 +712,10 @@ void MainWindow::finishLoad()
 {
     loadProgress_->hide();
     loadProgress_->setValue(0);
+    if (loadedOk_) {
+        loadedOk_ = false;
+        ChangeNotice::Instance().SendLoaded(DataPaths.DataBasePath);
+    }
     // Asked for again while this load ran (the active draw file changed, say):
     // load once more from the event loop, never from inside this load.
     if (DrawsReloadPending == -1 && MainWindowOpen == -1 && isVisible())
@@ -1142,6 +1150,7 @@ void MainWindow::ComboDayFilter_Click()
     cmdscan_Click();
     if (graph_)
         graph_->SaveFormSetting();
+    ChangeNotice::Instance().Send(DrawsChange::FilteredReload);
 }
 
 // ---------------------------------------------------------------- tabs and toolbar
@@ -1198,7 +1207,9 @@ void MainWindow::Picture4_Click()
                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return;
     }
-    platform::OpenTarget(url.toString(), QString());
+    if (!platform::OpenTarget(url.toString(), QString()))
+        platform::MsgBox(QStringLiteral("No web browser could open ") + url.toString(), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Exclamation);
 }
 
 void MainWindow::Picture6_Click()
@@ -1321,8 +1332,17 @@ void MainWindow::MakeReports()
             SetWindowControlsEnabled(on);
     };
     steps.run = [this](PanelReport report) { runPanelReport(report); };
+    const int start = rtb1_->document()->characterCount() - 1;
     if (RunMakeReports(name, steps))
         lastPanelReport_ = name;
+    // A new report is read from its title down: its first line is the top one.
+    QTextDocument* doc = rtb1_->document();
+    QTextCursor first(doc);
+    first.setPosition(std::clamp(start, 0, doc->characterCount() - 1));
+    rtb1_->setTextCursor(first);
+    const qreal top = doc->documentLayout()->blockBoundingRect(first.block()).top() - doc->documentMargin();
+    rtb1_->verticalScrollBar()->setValue(std::max(0, qRound(top)));
+    rtb1_->horizontalScrollBar()->setValue(0);
 }
 
 void MainWindow::runPanelReport(PanelReport report)

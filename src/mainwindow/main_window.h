@@ -215,6 +215,7 @@ private:
     bool activationHooked_ = false;
     bool drawInfoBusy_ = false;
     bool inActivate_ = false;
+    bool loadedOk_ = false;  // the running activation loaded the draws
     bool firstShowDone_ = false;
     bool rangeLoaded_ = false;  // the range boxes hold a load's draws
 };

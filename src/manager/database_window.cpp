@@ -25,7 +25,9 @@
 #include "core/number_text.h"
 #include "core/run_flags.h"
 #include "frame/frame_state.h"
+#include "frame/change_notice.h"
 #include "frame/frm_main.h"
+#include "frame/window_utils.h"
 #include "mainwindow/main_window_state.h"
 #include "manager/download_window.h"
 #include "platform/messages.h"
@@ -84,6 +86,23 @@ DataBaseWindow::DataBaseWindow(QWidget* parent) : QWidget(parent)
     buildUi();
     fillActiveLabels();
     LoadDraws();
+    // Another load lists again with the active file chosen.
+    OnDrawsChanged(this, [this] {
+        fillActiveLabels();
+        if (!editing_)
+            LoadDraws();
+    });
+}
+
+void DataBaseWindow::ListAgain()
+{
+    fillActiveLabels();
+    if (editing_)
+        return;  // the edit in progress stays; Save lists again
+    const QString chosen = SelectedFileName();
+    refreshList();
+    if (chosen.isEmpty() || !SelectFile(chosen))
+        LoadDraws();
 }
 
 DataBaseWindow::~DataBaseWindow() = default;
@@ -567,6 +586,8 @@ void DataBaseWindow::MoreDraws() { ShowDownloadWindow(); }
 void DataBaseWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Files added or removed meanwhile show up when the window comes to the front.
+    RunOnActivation(this, [this] { ListAgain(); });
     fillActiveLabels();
     if (switched_) {
         switched_ = false;

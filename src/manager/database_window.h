@@ -31,6 +31,9 @@ public:
 
     // Lists the files again and selects the active draw file's line.
     void LoadDraws();
+    // Lists the files again keeping the selected line (the active one when the
+    // selected file is gone); an edit in progress is left alone.
+    void ListAgain();
     // The file name of the selected line ("" when none).
     QString SelectedFileName() const;
     // Selects the line of fileName; false when it is not listed.

@@ -7,11 +7,14 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "chartkit/chartviewer.h"
 #include "core/core_state.h"
 #include "core/twips.h"
+#include "frame/change_notice.h"
 #include "frame/frm_main.h"
+#include "frame/window_utils.h"
 #include "charts/graph_options.h"
 #include "statistics/large_graph_hover.h"
 
@@ -56,13 +59,36 @@ FrmLargeGraph::FrmLargeGraph(LargeGraphHost host, QWidget* parent)
 
     // Load: flag, placement, layout, caption, timer.
     GraphOptions.LargeGraphOpen = -1;
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                          : QRect(0, 0, 1024, 768);
-    move(screen.x() + screen.width() / 8, screen.y() + screen.height() - TwipsToPixels(5500));
-    resize(qRound(screen.width() / 1.5), TwipsToPixels(4455));
+    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    setGeometry(LargeGraphGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768)));
     layoutStep();
     setWindowTitle(CurrentGame.Region + u' ' + CurrentGame.DrawName);
     Timer1->start();
+    OnDrawsChanged(this, [this](DrawsChange change) { DrawsChanged(change); });
+}
+
+void FrmLargeGraph::DrawsChanged(DrawsChange change)
+{
+    // The copy showed the chart of the main window that loaded the old draws:
+    // after a whole load that window is gone, so the copy goes too.
+    if (change == DrawsChange::Load || change == DrawsChange::GameSwitch) {
+        close();
+        return;
+    }
+    setWindowTitle(CurrentGame.Region + u' ' + CurrentGame.DrawName);
+    layoutStep();  // the timer asks the main window to draw the copy again
+}
+
+QRect LargeGraphGeometry(const QRect& available)
+{
+    // Two thirds of the screen each way, never lower than the designed 4455
+    // twips, its left edge an eighth in and its bottom just above the screen's.
+    const int width = qRound(available.width() / 1.5);
+    const int height = std::max(TwipsToPixels(4455), qRound(available.height() / 1.5));
+    const int titleBar = 32;
+    QRect r(available.x() + available.width() / 8, 0, width, height);
+    r.moveBottom(available.bottom() - TwipsToPixels(5500 - 4455));
+    return FitOnScreen(r, QMargins(0, titleBar, 0, 0), available);
 }
 
 FrmLargeGraph::~FrmLargeGraph() { GraphOptions.LargeGraphOpen = 0; }

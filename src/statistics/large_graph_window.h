@@ -3,6 +3,7 @@
 // It publishes its viewer's size and keeps LargeGraphOpen set while it is open,
 // asks the main window to redraw shortly after each change of layout, and turns
 // the hover titles of the copy into one sentence in its bottom strip.
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -12,6 +13,7 @@ class QTimer;
 
 namespace ixo {
 
+enum class DrawsChange;
 namespace chartkit { class ChartViewer; }
 
 // What the window needs of the main window.
@@ -32,6 +34,8 @@ public:
     void RereshIt();
     void Timer1_Tick();
     void ChrtVr1_MouseMoveHotSpot(const QString& title);
+    // The change notice: closes after a whole load, else draws the copy again.
+    void DrawsChanged(DrawsChange change);
     int TickCounter() const { return counter_; }
 
     chartkit::ChartViewer* ChrtVr1 = nullptr;
@@ -51,6 +55,11 @@ private:
     LargeGraphHost host_;
     int counter_ = 0;
 };
+
+// Where the enlarged window opens on a screen with this available area: larger
+// than the main window's chart both ways, wholly on the screen (client area,
+// room left above it for a title bar).
+QRect LargeGraphGeometry(const QRect& available);
 
 // Shows the one enlarged window (created on first use, a top-level window of
 // the frame) and brings it forward.

@@ -11,6 +11,7 @@
 #include "charts/count_charts.h"
 #include "core/core_state.h"
 #include "core/twips.h"
+#include "frame/change_notice.h"
 #include "charts/graph_options.h"
 
 namespace ixo {
@@ -88,12 +89,20 @@ StatisticWindow::StatisticWindow(QWidget* parent) : QWidget(parent)
     RTB2->setGeometry(TwipsToPixels(60), TwipsToPixels(7890), TwipsToPixels(12555), TwipsToPixels(1965));
 
     CreateTheGraphs();
+    // Drawn again from the new tables whenever the draws change.
+    OnDrawsChanged(this, [this] { CreateTheGraphs(); });
 }
 
 void StatisticWindow::CreateTheGraphs()
 {
     SelectionKeeper keep;
     const StatisticLayout plan = PlanStatisticCharts(CurrentGame.Pick, CurrentGame.BB1, CurrentGame.BB2);
+    // A viewer the plan leaves out keeps nothing of an earlier game.
+    for (chartkit::ChartViewer* v : ChartViewer1) {
+        v->clear();
+        v->hide();
+    }
+    RTB2->clear();
     for (const StatisticChartPlace& p : plan.charts) {
         ChartTop = p.topTwips;
         chartkit::ChartViewer* v = ChartViewer1[size_t(p.viewer)];

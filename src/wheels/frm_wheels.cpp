@@ -24,6 +24,7 @@
 #include "core/run_flags.h"
 #include "core/twips.h"
 #include "database/draw_stats.h"
+#include "frame/change_notice.h"
 #include "frame/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
@@ -32,6 +33,7 @@
 #include "platform/settings_store.h"
 #include "wheels/coverage.h"
 #include "wheels/frm_step_by_step.h"
+#include "wheels/pool_boxes.h"
 #include "wheels/tickets.h"
 #include "wheels/wheel_cache.h"
 #include "wheels/wheel_win_check.h"
@@ -108,9 +110,47 @@ Frm_Wheels::Frm_Wheels(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     build();
     QTimer::singleShot(0, this, &Frm_Wheels::Load);
+    OnDrawsChanged(this, [this] { DrawsChanged(); });
 }
 
 Frm_Wheels::~Frm_Wheels() = default;
+
+void Frm_Wheels::DrawsChanged()
+{
+    if (!loaded_)
+        return;  // the queued load reads the new tables
+    const int pool = std::clamp<int>(CurrentGame.Pool, 0, 99);
+    TrapStep([&] {
+        lists_ = DoHotWarmColdLists(pool, DrawStats.DrawCount, DrawStats.AppearanceCounts[0].data(),
+                                    DrawStats.DrawsSinceLastSeen[0].data());
+        MakeLists(DataPaths.WheelSettingsPath, CurrentGame.Pick, CurrentGame.Pool, CurrentGame.DrawID,
+                  CurrentWheel.Wheel_ID, DrawStats.DrawsSinceLastSeen[0].data());
+    });
+    pullBoxes();
+    const NumberBoxes before = boxes_;
+    // The chosen set again, from the new lists and for the new pool.
+    const int row = list1_->currentRow();
+    setWindowTitle(WheelsCaption(CurrentGame.Pick, CurrentGame.Pool));
+    QStringList entries;
+    if (CategoryEntries(cmbFilters_->currentText(), CurrentGame.Pick, CurrentGame.Pool, CurrentWheel.Wheel_Pick,
+                        &entries)) {
+        QSignalBlocker block(list1_);
+        list1_->clear();
+        list1_->addItems(entries);
+    }
+    if (row >= 0 && row < list1_->count() && list2_->currentRow() >= 0)
+        List1_Click(row);
+    DropNumbersOutsidePool(boxes_, pool);
+    ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
+    pushBoxes();
+    // Tickets of numbers no longer shown go; Generate makes the new ones.
+    if (BoxNumbersDiffer(before, boxes_, kVisibleNumberBoxes) && lstWheel_->topLevelItemCount() > 0) {
+        lstWheel_->clear();
+        ticketLines_.clear();
+        writeCoverage();
+        WriteWheelRuns(rtb1(), TicketsOutdatedRuns());
+    }
+}
 
 QTextDocument* Frm_Wheels::rtb1() const { return rtb1_->document(); }
 QTextDocument* Frm_Wheels::rtb2() const { return rtb2_->document(); }
@@ -706,7 +746,7 @@ void Frm_Wheels::CheckForWin()
 
 FrmWheel* Frm_Wheels::ShowWheelReport(bool balls)
 {
-    ReportTitle.clear();
+    ReportTitle = balls ? QStringLiteral("Ball Report") : QStringLiteral("Wheel Report");
     WheelReportData data;
     const CurrentWheelRecord& w = CurrentWheel;
     data.Wheel_Name = w.Wheel_Name;

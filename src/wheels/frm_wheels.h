@@ -32,6 +32,9 @@ public:
 
     // The load sequence (runs once; the constructor queues it).
     void Load();
+    // The draws changed: hot, warm and cold lists, number sets and boxes of the
+    // loaded game; tickets of numbers that changed are cleared.
+    void DrawsChanged();
 
     // Selectors and lists.
     void LoadWheels(int tpick);

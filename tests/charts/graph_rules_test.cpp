@@ -57,6 +57,9 @@ TEST(GraphRules, RestoredDrawsBackCaption)
         {"many", "Draws: 45", "Draws: 70"},        // the fallback never keeps the stored caption
         {"151", "Draws: 151", "Draws: 70"},
         {" 45 ", "Draws:45", "Draws:45"},
+        {"70", "Draws 70", "Draws 70"},            // a stored caption without the colon stays
+        {"70", "Draws 7", "Draws: 70"},
+        {"70", "Draws 70x", "Draws: 70"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RestoredDrawsBackCaption(c.step, c.caption), c.shown) << c.step.toStdString() << "|"

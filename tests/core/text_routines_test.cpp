@@ -149,5 +149,16 @@ TEST(TextReplace, ReplacesLeftToRightWithoutRescanningAndHonoursTheLimit)
     EXPECT_EQ(S(u), "---X");
 }
 
+TEST(TextCut, CutsOnlyAtTheEndOfAWord)
+{
+    const struct { const char* text; int limit; const char* cut; } cases[] = {
+        {"Lucky Stars", 8, "Lucky"},       {"Lucky Star", 10, "Lucky Star"}, {"Thunder Ball", 7, "Thunder"},
+        {"Powerball", 8, "Powerball"},     {"Mega Ball Plus", 12, "Mega Ball"}, {" Bonus ", 8, "Bonus"},
+        {"Hot Pick 10", 10, "Hot Pick"},   {"", 8, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(S(CutAtWordEnd(c.text, c.limit)), c.cut) << c.text << " / " << c.limit;
+}
+
 } // namespace
 } // namespace ixo

@@ -182,7 +182,7 @@ TEST(FilterReportFigures, AveragesKeepTheirWholeDigits)
         const char* text;
         int interval;
     } cases[] = {
-        {100, 7, "14.", 14}, {10, 3, "3.3", 3}, {10, 4, "2.5", 2}, {7, 2, "3.5", 4},
+        {100, 7, "14", 14}, {10, 3, "3.3", 3}, {10, 4, "2.5", 2}, {7, 2, "3.5", 4},
         {8, 4, "2", 2},      {1000, 1, "1000", 1000}, {1999, 2, "999", 999}, {89, 15, "5.9", 6},
     };
     for (const Case& c : cases) {

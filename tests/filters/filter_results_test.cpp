@@ -54,23 +54,23 @@ QByteArray Digest(const QString& path, const DrawFilterSettings& filter)
 
 const ResultCase kCases[] = {
     {"all open", [](DrawFilterSettings&) {},
-     "85bd16f785f45578", "f8db89490aad10b9"},
+     "b49a1a14c34a74af", "155492ef3d6e9b32"},
     {"Friday", [](DrawFilterSettings& f) { f.weekday = "Friday"; },
-     "7300764d0b78d4e9", "8ac43cc2bbbb327a"},
+     "57706685f79a148d", "41b95d8c62ed9c95"},
     {"Tuesday", [](DrawFilterSettings& f) { f.weekday = "Tuesday"; },
-     "907e85e7ae4c2f9c", "ef1d8711467147fb"},
+     "907e85e7ae4c2f9c", "566e941b5022309a"},
     {"month 02", [](DrawFilterSettings& f) { f.month = "02"; },
-     "797f4f9693d49a3f", "7ef53dbd406ac3a8"},
+     "797f4f9693d49a3f", "d26f6832d971a521"},
     {"year 10", [](DrawFilterSettings& f) { f.year = "10"; },
-     "f0b0e718389e17c9", "d7b789468cfdea71"},
+     "b7ed5bf35cb33536", "3df8d521aa292693"},
     {"day 05 year 12", [](DrawFilterSettings& f) { f.day = "05"; f.year = "12"; },
      "4dc42e685fd979fd", "05c315413f578949"},
     {"number 7", [](DrawFilterSettings& f) { f.numbers[0] = "7"; },
-     "bb823fc29d69a630", "ced514ba245c6dc2"},
+     "bb823fc29d69a630", "3540d37f2b33e8a6"},
     {"7 and 12 on one line", [](DrawFilterSettings& f) { f.numbers[0] = "7"; f.numbers[2] = "12"; f.oneLine = true; },
      "66ffa162e76ab339", "c068a9d1cef6116a"},
     {"3 or 44 in June", [](DrawFilterSettings& f) { f.numbers[1] = "3"; f.numbers[4] = "44"; f.month = "06"; },
-     "908d61cafeccc9e7", "67c0ecb6df04e4ee"},
+     "908d61cafeccc9e7", "e5315d36e8169baa"},
 };
 
 TEST_F(FilterResultsTest, ResultsEqualThoseOfTheLineReaderOnTheDefaultFileAndTheRealHistory)

@@ -84,10 +84,10 @@ TEST_F(SortedWindowTest, LoadFillsSelectorsListsAndReport)
     w.LSTGroups_Click(3);
     EXPECT_EQ(w.List5()->currentIndex().row(), 3);
 
-    // View Report: a report window with an empty caption holding the same text.
+    // View Report: a report window named after its report, holding the same text.
     QPointer<FrmWheel> report = w.Cmd_Show_Report_Click();
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->windowTitle(), "");
+    EXPECT_EQ(report->windowTitle(), "Draw Sums Report");
     EXPECT_EQ(report->box()->toPlainText(), w.TxtResultsBox()->toPlainText());
     report->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

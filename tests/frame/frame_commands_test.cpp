@@ -4,9 +4,13 @@
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
 #include "frame/report_commands.h"
+#include "core/core_state.h"
+#include "core/file_access.h"
+#include "platform/shell.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -126,6 +130,47 @@ TEST(FrameCommands, ReportEntryRunsItsCommand)
     EXPECT_EQ(BoxPlainText(w->box()), "True Hot Warm Cold Report For All Numbers\r\n");
     w->close();
     ResetReportProcedures();
+}
+
+TEST(FrameCommands, HelpAndWebsiteSayWhatIsMissing)
+{
+    test::FreshDataHome();
+    ResetCoreState();
+    const QString root = DataFolderInfo::Root();
+    DataPaths.MainWindow_HLP = root + "Help/MainWindow.pdf";   // not installed
+    DataPaths.Wheels_HLP = root + "Help/Wheels.pdf";
+    ASSERT_TRUE(QDir().mkpath(root + "Help"));
+    ASSERT_TRUE(test::WriteBytes(DataPaths.Wheels_HLP, "%PDF-1.4\n"));
+    bool opens = false;
+    QList<QUrl> asked;
+    auto old = platform::SetUrlOpener([&](const QUrl& u) {
+        asked << u;
+        return opens;
+    });
+    const struct {
+        const char* entry;
+        QString website;
+        bool opens;
+        QString message;   // "" when the target opens without a word
+    } cases[] = {
+        {"MnHelpuMainWindow", "", true, "No help file is installed. It is looked for at:\r\n" + DataPaths.MainWindow_HLP},
+        {"MnuHelpWheels", "", false, "No program could open the help file " + DataPaths.Wheels_HLP},
+        {"MnuHelpWheels", "", true, ""},
+        {"mnusitr", "", true, "No web address is set. Set one in Settings > Options > Servers."},
+        {"mnusitr", "https://example.org/", false, "No web browser could open https://example.org/"},
+        {"mnusitr", "https://example.org/", true, ""},
+    };
+    FrmMain frame;
+    for (const auto& c : cases) {
+        test::ScriptedMessages messages;
+        EndpointTable[EndpointTableRecord::WebsiteAddress] = c.website;
+        opens = c.opens;
+        frame.action(c.entry)->trigger();
+        EXPECT_EQ(messages.texts.join("|"), c.message) << c.entry;
+    }
+    EXPECT_EQ(asked.size(), 4);   // the missing help file and the missing address open nothing
+    platform::SetUrlOpener(old);
+    ResetCoreState();
 }
 
 // While the draws load, menu commands and a close of the frame wait for the

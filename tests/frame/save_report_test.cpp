@@ -153,6 +153,19 @@ TEST_F(SaveDialogTest, SaveFileRightAfterASaveOpensALiveDialog)
     dialog = again;
 }
 
+TEST_F(SaveDialogTest, NameFollowsTheWindowBeingSaved)
+{
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPointer<FrmWheel> later = OpenReportWindow("Ball Report");
+    FinishReportWindow(later);
+    window->SaveFile();   // the older window, after another report opened
+    dialog = SaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->nameText().startsWith("Euro Millions - Numbers Due To Appear - ")) << dialog->nameText().toStdString();
+    later->close();
+}
+
 TEST_F(SaveDialogTest, EmptyNameAndClosedWindowAreRefused)
 {
     test::ScriptedMessages msgs;

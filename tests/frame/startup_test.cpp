@@ -232,6 +232,36 @@ TEST_F(StartupTest, FirstStartInAnEmptyHomeIsSilentAndFitsTheMainWindow)
     EXPECT_EQ(frmMain()->geometry(), first);
 }
 
+TEST_F(StartupTest, ChildWindowsOpenWholeTheFrameGrowingWithinTheScreen)
+{
+    // A frame stored smaller than the windows it will hold.
+    platform::SaveSetting(RegAppName, "Settings", "MainLeft", "1500");
+    platform::SaveSetting(RegAppName, "Settings", "MainTop", "750");
+    platform::SaveSetting(RegAppName, "Settings", "MainWidth", "7500");
+    platform::SaveSetting(RegAppName, "Settings", "MainHeight", "6000");
+    ASSERT_TRUE(StartProgram());
+    settle();
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    const QRect avail = f->screen()->availableGeometry();
+    for (FrameWindow kind : {FrameWindow::StatisticWindow, FrameWindow::Frm_Wheels}) {
+        const QSize before = f->size();
+        QWidget* w = f->ShowWindow(kind);
+        ASSERT_NE(w, nullptr);
+        settle();
+        const QWidget* sub = w->parentWidget();
+        const QSize room = avail.size() - (f->frameGeometry().size() - f->size());
+        const QSize viewport = f->mdiArea()->viewport()->size();
+        // On each side the child shows whole, or the frame is as large as the screen allows.
+        EXPECT_TRUE(f->width() == room.width() || sub->geometry().right() < viewport.width())
+            << int(kind) << ": " << f->width() << " " << viewport.width() << " " << sub->geometry().right();
+        EXPECT_TRUE(f->height() == room.height() || sub->geometry().bottom() < viewport.height())
+            << int(kind) << ": " << f->height() << " " << viewport.height() << " " << sub->geometry().bottom();
+        EXPECT_TRUE(f->width() >= before.width() && f->height() >= before.height());   // it never shrinks
+        EXPECT_TRUE(avail.contains(f->frameGeometry()));
+    }
+}
+
 TEST_F(StartupTest, SplashShownWhenChosenAndDebugGesture)
 {
     platform::SaveSetting(RegAppName, "Settings", "SplashScreen", "False");

@@ -71,17 +71,17 @@ TEST_F(DrawInfo, LastDefaultDrawWithEveryPrizeLevel)
         "Winning Numbers: \t17 21 35 41 45\r\n",
         "Bonus Balls: \t1 5\r\n",
         "Draw Line: \t1,857,177 of 2,118,760\r\n",
-        "5 of 5 + 2 Lucky St\t1 in 116,531,800.0\r\n",
-        "5 of 5 + 1 Lucky St\t1 in 6,473,988.89\r\n",
+        "5 of 5 + 2 Lucky\t1 in 116,531,800.0\r\n",
+        "5 of 5 + 1 Lucky\t1 in 6,473,988.89\r\n",
         "5 of 5\t \t1 in 3,236,994.44\r\n",
-        "4 of 5 + 2 Lucky St\t1 in 517,919.11\r\n",
-        "4 of 5 + 1 Lucky St\t1 in 28,773.28\r\n",
+        "4 of 5 + 2 Lucky\t1 in 517,919.11\r\n",
+        "4 of 5 + 1 Lucky\t1 in 28,773.28\r\n",
         "4 of 5\t \t1 in 14,386.64\r\n",
-        "3 of 5 + 2 Lucky St\t1 in 11,770.89\r\n",
-        "3 of 5 + 1 Lucky St\t1 in 653.94\r\n",
+        "3 of 5 + 2 Lucky\t1 in 11,770.89\r\n",
+        "3 of 5 + 1 Lucky\t1 in 653.94\r\n",
         "3 of 5\t \t1 in 326.97\r\n",
-        "2 of 5 + 2 Lucky St\t1 in 821.22\r\n",
-        "2 of 5 + 1 Lucky St\t1 in 45.62\r\n",
+        "2 of 5 + 2 Lucky\t1 in 821.22\r\n",
+        "2 of 5 + 1 Lucky\t1 in 45.62\r\n",
         "2 of 5\t \t1 in 22.81\r\n",
         "Overall odds   \t1 in 13.935820\r\n",
     };
@@ -97,7 +97,7 @@ TEST_F(DrawInfo, UncomputableOddsPrintNaAndAddNothing)
     DrawInfoGame g = EuroMillions();
     g.bb1PoolText = "";  // separate pool of unknown size
     const QString text = RunsText(DrawInfoRuns(g, LastDefaultDraw()));
-    EXPECT_TRUE(text.contains("5 of 5 + 2 Lucky St\t1 in n/a\r\n"));
+    EXPECT_TRUE(text.contains("5 of 5 + 2 Lucky\t1 in n/a\r\n"));
     EXPECT_TRUE(text.contains("Overall odds   \t1 in 0\r\n"));
 
     // One bonus ball from a separate pool of 12: both odds from the one-bonus routine.
@@ -107,7 +107,7 @@ TEST_F(DrawInfo, UncomputableOddsPrintNaAndAddNothing)
     for (int k = 0; k <= 12; ++k)
         one.prizeBB2[k] = ".";
     const QString t1 = RunsText(DrawInfoRuns(one, LastDefaultDraw()));
-    EXPECT_TRUE(t1.contains("5 of 5 + Lucky St     \t1 in 25425120\r\n")) << t1.toStdString();
+    EXPECT_TRUE(t1.contains("5 of 5 + Lucky     \t1 in 25425120\r\n")) << t1.toStdString();
     EXPECT_TRUE(t1.contains("5 of 5\t \t1 in 2311374.55\r\n")) << t1.toStdString();
 }
 
@@ -161,6 +161,6 @@ TEST_F(DrawInfo, DecimalTailRuleKeepsGroupingOfOtherLocales)
     const QLocale german(QLocale::German, QLocale::Germany);
     QLocale::setDefault(german);
     const QString text = RunsText(DrawInfoRuns(EuroMillions(), LastDefaultDraw(), german));
-    EXPECT_TRUE(text.contains("5 of 5 + 2 Lucky St\t1 in 116.531.800,0\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("5 of 5 + 2 Lucky\t1 in 116.531.800,0\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("Draw Line: \t1.857.177 of 2.118.760\r\n"));
 }

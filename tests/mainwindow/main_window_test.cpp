@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -525,6 +526,12 @@ TEST_F(MainWindowTest, WebsiteOpensOnlyWebAddresses)
         if (c.opens && !opened.isEmpty())
             EXPECT_TRUE(opened[0].scheme().startsWith("http"));
     }
+    // A web address that nothing opens is named in a notice.
+    platform::SetUrlOpener([](const QUrl&) { return false; });
+    WriteIni("Game Information", "OfficialWebsite", "https://example.org/results", DataPaths.DataBasePath);
+    messages.texts.clear();
+    w->Picture4_Click();
+    EXPECT_EQ(messages.texts, QStringList{"No web browser could open https://example.org/results"});
     platform::SetUrlOpener(old);
 }
 
@@ -612,6 +619,28 @@ TEST_F(MainWindowTest, PanelWritesTheGlobalAndMovingReports)
     EXPECT_TRUE(text.contains("Ball Placement Probability of 2,118,760 possible combinations")) << text.toStdString();
     EXPECT_TRUE(text.contains("Higher Or Lower Report For The Past 88 Draws")) << text.toStdString();
     EXPECT_EQ(ReportBusy, 0);
+}
+
+TEST_F(MainWindowTest, ANewReportShowsFromItsTitle)
+{
+    MainWindow* w = Open();
+    QTextEdit* box = w->ReportsBox();
+    box->show();
+    QScrollBar* bar = box->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0) << "after the load";
+    EXPECT_EQ(box->textCursor().position(), 0);
+    // A report added below another starts the view at its own first line.
+    ClearBox(box->document());
+    w->SetReportName("Numerical Placement Odds");
+    w->MakeReports();
+    ASSERT_GT(bar->maximum(), 0);   // longer than the box
+    EXPECT_EQ(bar->value(), 0);
+    const int second = box->document()->characterCount() - 1;
+    w->SetReportName("Higher or Lower");
+    w->MakeReports();
+    EXPECT_EQ(box->textCursor().position(), second);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_LE(box->cursorRect().top(), box->fontMetrics().height());
 }
 
 TEST_F(MainWindowTest, PanelReportsRunIntoTheReportsBox)

@@ -168,7 +168,7 @@ TEST_F(WheelsWindow, CheckForWinsWritesItsReportAndRemembersTheEntry)
     FrmWheel* report = w.ShowWheelReport(true);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->LstSorted.size(), 7);
-    EXPECT_EQ(report->windowTitle(), "");
+    EXPECT_EQ(report->windowTitle(), "Ball Report");
 }
 
 TEST_F(WheelsWindow, AGameWithoutWheelsLeavesNoWheelFile)

@@ -1,0 +1,203 @@
+// Windows used together: after a game switch every open window shows the new game.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "chartkit/chartviewer.h"
+#include "charts/graph_options.h"
+#include "common/test_support.h"
+#include "core/core_state.h"
+#include "core/file_access.h"
+#include "core/game_catalogue.h"
+#include "core/ini_details.h"
+#include "core/rich_text.h"
+#include "core/run_flags.h"
+#include "database/draw_stats.h"
+#include "frame/change_notice.h"
+#include "frame/frame_state.h"
+#include "frame/frm_main.h"
+#include "frame/startup.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/main_window_state.h"
+#include "manager/database_window.h"
+#include "platform/settings_store.h"
+#include "statistics/large_graph_window.h"
+#include "statistics/statistic_window.h"
+#include "wheels/frm_wheels.h"
+#include "wheels/pool_boxes.h"
+#include "wheels/wheel_state.h"
+
+namespace ixo {
+namespace {
+
+const QString kGame59 = QStringLiteral("lotto_6of59.ixodb");
+const QString kGame49 = QStringLiteral("lotto_6of49.ixodb");
+
+class WindowsAgree : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        test::FreshDataHome();
+        platform::DeleteSetting(RegAppName, QString());
+        ResetCoreState();
+        ResetCurrentGameRecord();
+        ResetRunFlags();
+        ResetFrameState();
+        ResetDatabaseState();
+        ResetGraphOptions();
+        ResetMainWindowState();
+        ResetWheelState();
+        GetINIDetails();
+        const QString db = DataPaths.Draws_WorkingPath + "Databases/";
+        QDir().mkpath(db);
+        for (const QString& f : {kGame59, kGame49})
+            ASSERT_TRUE(QFile::copy(test::TestDataFile("frame/" + f), db + f));
+        // A full wheel of 6 from 7 numbers.
+        ASSERT_TRUE(WriteTextLines(DataPaths.Draws_WorkingPath + "Settings/Wheels6.ini",
+                                   {"[Wheels]", "wheelcount=1", "[1]", "S=7,7,6,3,7", "T=a", "1=1|2|3|4|5|6|7"}));
+        platform::SaveSetting(RegAppName, kDataBaseSection, "DrawFileName", kGame59);
+        GetINIDetails();
+        DoSe();
+        DrawsReloadPending = -1;
+    }
+    void TearDown() override
+    {
+        delete LargeGraphWindow();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Runs the event loop until the frame's main window has loaded `rows` draws.
+    MainWindow* waitForLoad(FrmMain& frame, int rows)
+    {
+        for (int i = 0; i < 200; ++i) {
+            QCoreApplication::processEvents();
+            auto* main = qobject_cast<MainWindow*>(frame.loadedWindow(FrameWindow::MainWindow));
+            if (main && !main->Loading() && main->DrawRowCount() == rows && DrawsReloadPending == 0)
+                return main;
+        }
+        return nullptr;
+    }
+
+    test::ScriptedMessages messages;
+};
+
+// A picture for looking at when IXO_SHOT_DIR names a folder.
+void Shot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("IXO_SHOT_DIR");
+    if (!dir.isEmpty() && w)
+        w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+}
+
+// Bars of the statistics window's all-numbers chart.
+int AllNumberBars(const StatisticWindow& w)
+{
+    int bars = 0;
+    for (const chartkit::ChartViewer* v : w.ChartViewer1)
+        for (const chartkit::HotSpot& s : v->imageMap().spots)
+            bars += s.title().startsWith("[BarAll]");
+    return bars;
+}
+
+QStringList BoxNumbers(const Frm_Wheels& w, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << w.numberBox(i)->text();
+    return out;
+}
+
+TEST_F(WindowsAgree, EveryOpenWindowShowsTheNewGameAfterASwitch)
+{
+    FrmMain frame;
+    frame.resize(1200, 900);
+    frame.show();
+    frame.ShowWindow(FrameWindow::MainWindow);
+    ASSERT_NE(waitForLoad(frame, 40), nullptr) << messages.texts.join("|").toStdString();
+    EXPECT_EQ(ChangeNotice::Instance().LastChange(), DrawsChange::Load);
+
+    auto* stats = qobject_cast<StatisticWindow*>(frame.ShowWindow(FrameWindow::StatisticWindow));
+    auto* wheels = qobject_cast<Frm_Wheels*>(frame.ShowWindow(FrameWindow::Frm_Wheels));
+    auto* files = qobject_cast<manager::DataBaseWindow*>(frame.ShowWindow(FrameWindow::DataBaseWindow));
+    ASSERT_TRUE(stats && wheels && files);
+    QCoreApplication::processEvents();
+    ShowLargeGraph(LargeGraphHost{});
+    ASSERT_NE(LargeGraphWindow(), nullptr);
+    EXPECT_EQ(LargeGraphWindow()->windowTitle(), "United Kingdom Lotto Fifty Nine");
+
+    // Numbers of the 6/59 game above 49 in the wheel's boxes and its tickets.
+    wheels->Load();
+    wheels->List2_Click(0);
+    const QStringList typed = {"50", "51", "52", "53", "54", "55", "07"};
+    for (int i = 0; i < typed.size(); ++i)
+        wheels->numberBox(i)->setText(typed[i]);
+    wheels->GenerateiT_Click();
+    ASSERT_GT(wheels->lstWheel()->topLevelItemCount(), 0);
+    EXPECT_EQ(AllNumberBars(*stats), 59);
+    Shot(&frame, "windows_before_switch");
+    Shot(LargeGraphWindow(), "large_graph");
+
+    const int sent = ChangeNotice::Instance().SentCount();
+    frame.LoadDrawFile(kGame49);
+    ASSERT_NE(waitForLoad(frame, 40), nullptr);
+    EXPECT_EQ(CurrentGame.Pool, 49);
+    // One notice for the whole switch.
+    EXPECT_EQ(ChangeNotice::Instance().SentCount(), sent + 1);
+    EXPECT_EQ(ChangeNotice::Instance().LastChange(), DrawsChange::GameSwitch);
+
+    EXPECT_EQ(AllNumberBars(*stats), 49);
+    // The copy of the old game's chart went with the old main window.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LargeGraphWindow(), nullptr);
+    EXPECT_EQ(files->SelectedFileName(), kGame49);
+    EXPECT_TRUE(files->windowTitle().endsWith(kGame49)) << files->windowTitle().toStdString();
+
+    EXPECT_EQ(wheels->windowTitle(), "Wheels - 6-49");
+    for (const QString& t : BoxNumbers(*wheels, 7))
+        EXPECT_TRUE(t.isEmpty() || (t.toInt() >= 1 && t.toInt() <= 49)) << t.toStdString();
+    EXPECT_EQ(wheels->lstWheel()->topLevelItemCount(), 0);
+    EXPECT_TRUE(BoxPlainText(wheels->rtb1()).contains("press Generate")) << BoxPlainText(wheels->rtb1()).toStdString();
+    Shot(&frame, "windows_after_switch");
+
+    // A file added meanwhile is listed when the Database window comes to the front.
+    const int listed = files->list()->count();
+    ASSERT_TRUE(QFile::copy(test::TestDataFile("frame/" + kGame49),
+                            DataPaths.Draws_WorkingPath + "Databases/another.ixodb"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(files->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(stats->parentWidget()));
+    ASSERT_TRUE(files->SelectFile(kGame59));   // the user's choice survives the new listing
+    frame.mdiArea()->setActiveSubWindow(sub);
+    EXPECT_EQ(files->list()->count(), listed + 1);
+    EXPECT_EQ(files->SelectedFileName(), kGame59);
+}
+
+TEST(PoolBoxes, NumbersOutsideThePoolAreDropped)
+{
+    struct Case {
+        QString text;
+        bool kept;
+    };
+    const Case cases[] = {{"07", true}, {"49", true}, {"1", true}, {"50", false}, {"0", false},
+                          {"-3", false}, {"x", false}, {"", true}};
+    NumberBoxes boxes{};
+    for (size_t i = 0; i < std::size(cases); ++i)
+        boxes[i].text = cases[i].text;
+    const NumberBoxes before = boxes;
+    EXPECT_EQ(DropNumbersOutsidePool(boxes, 49), 4);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(boxes[i].text, cases[i].kept ? cases[i].text : QString()) << cases[i].text.toStdString();
+    EXPECT_TRUE(BoxNumbersDiffer(before, boxes, 8));
+    EXPECT_FALSE(BoxNumbersDiffer(before, boxes, 3));
+}
+
+} // namespace
+} // namespace ixo
