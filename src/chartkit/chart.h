@@ -548,6 +548,7 @@ public:
 
     // Value labels as the last makeChart() placed them, in drawing order. A label that
     // would overlap one drawn before it or a title, or come within 3 pixels of either,
+    // that would cover a data symbol of any layer,
     // or that would not lie wholly inside the plot area, is left out; a
     // label colour with too little contrast against what lies beneath is drawn darker
     // (lighter on a dark ground).
@@ -559,6 +560,12 @@ public:
         bool drawn = false;
     };
     const std::vector<DataLabel>& dataLabels() const { return dataLabels_; }
+    // Pixels covered by the data symbols the last makeChart() drew.
+    const std::vector<QRectF>& dataPoints() const { return dataPoints_; }
+    // Pixels covered by the captions of the y-axis marks, in the order of the marks (empty
+    // for a mark off the scale or without text). Captions that would overlap are moved
+    // apart, staying inside the plot area.
+    const std::vector<QRectF>& markCaptions() const { return markCaptions_; }
 
     // Pixel position of a data point (valid after makeChart()).
     QPointF toPixel(double x, double y, bool rightAxis = false) const;
@@ -600,6 +607,8 @@ private:
     };
     std::vector<PendingLabel> pendingLabels_;
     std::vector<DataLabel> dataLabels_;
+    std::vector<QRectF> dataPoints_;
+    std::vector<QRectF> markCaptions_;
     bool plotSet_ = false;
     std::vector<const DataSet*> autoOrder_;
 };

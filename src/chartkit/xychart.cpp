@@ -723,6 +723,26 @@ QColor ColorBeneath(const QImage& image, const QRect& rect)
 
 } // namespace
 
+// Offset that moves a mark caption to the nearest place inside the plot area where it keeps
+// 2 pixels clear of the captions already placed: up or down first, then a column further
+// left. NaN when there is no such place.
+static QPointF FreeCaptionShift(const QRectF& want, const QRectF& plot, const std::vector<QRectF>& placed)
+{
+    constexpr double kGap = 2.0;
+    const auto fits = [&](const QRectF& r) {
+        if (r.top() < plot.top() || r.bottom() > plot.bottom() || r.left() < plot.left()) return false;
+        const QRectF clear = r.adjusted(-kGap, -kGap, kGap, kGap);
+        return std::none_of(placed.begin(), placed.end(), [&](const QRectF& o) { return o.intersects(clear); });
+    };
+    const int span = int(std::ceil(plot.height()));
+    for (double dx = 0; want.left() + dx >= plot.left(); dx -= want.width() + 3 * kGap)
+        for (int k = 0; k <= 2 * span; ++k) {
+            const double dy = k % 2 ? (k + 1) / 2 : -(k / 2);
+            if (fits(want.translated(dx, dy))) return QPointF(dx, dy);
+        }
+    return QPointF(qQNaN(), qQNaN());
+}
+
 void XYChart::placeDataLabels(QPainter& p)
 {
     const QPaintDevice* device = p.device();
@@ -733,6 +753,9 @@ void XYChart::placeDataLabels(QPainter& p)
     std::vector<QRectF> taken;
     for (const TitlePlace& t : titlePlaces())
         if (const QRectF r = textBoxBounds(*t.box, t.anchor, t.alignment); !r.isEmpty())
+            taken.push_back(r);
+    for (const QRectF& r : markCaptions_)
+        if (!r.isEmpty())
             taken.push_back(r);
     // Labels stay within the plot area (a pixel or two of slack), never above it
     // where the titles sit.
@@ -745,7 +768,9 @@ void XYChart::placeDataLabels(QPainter& p)
         constexpr double kGap = 3.0;
         const QRectF clearance = out.rect.adjusted(-kGap + 0.5, -kGap + 0.5, kGap - 0.5, kGap - 0.5);
         out.drawn = chartRect.contains(out.rect)
-                    && std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(clearance); });
+                    && std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(clearance); })
+                    && std::none_of(dataPoints_.begin(), dataPoints_.end(),
+                                    [&](const QRectF& r) { return r.intersects(out.rect); });
         const QColor own = resolveColor(l.box.background_, Transparent);
         out.background = own.alpha() == 255 ? own
                           : image        ? ColorBeneath(*image, out.rect.toAlignedRect())
@@ -887,6 +912,10 @@ void XYChart::drawLines(QPainter& p, int index, Layer& layer, std::vector<RawSpo
                 const Color fill = ds.symbolFill_ == AutoColor ? own : zoneResolve(ds.symbolFill_, k, v);
                 const Color edge = ds.symbolEdge_ == AutoColor ? own : zoneResolve(ds.symbolEdge_, k, v);
                 drawSymbol(p, at, ds.symbol_, ds.symbolSize_, fill, edge, ds.symbolLineWidth_);
+                if (ds.symbolSize_ > 0) {
+                    const double r = ds.symbolSize_ / 2.0 + ds.symbolLineWidth_ / 2.0;
+                    dataPoints_.push_back(p.transform().mapRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)));
+                }
             }
             if (at.y() < plot_.y_ - 1 || at.y() > plot_.y_ + plot_.h_ + 1) continue;
             RawSpot s;
@@ -1094,6 +1123,8 @@ void XYChart::drawBody(QPainter& p, std::vector<RawSpot>& spots)
     autoOrder_.clear();
     pendingLabels_.clear();
     dataLabels_.clear();
+    dataPoints_.clear();
+    markCaptions_.clear();
     layoutScales();
     const QRectF pr(plot_.x_, plot_.y_, plot_.w_, plot_.h_);
     // background and alternate bands
@@ -1150,19 +1181,38 @@ void XYChart::drawBody(QPainter& p, std::vector<RawSpot>& spots)
     // layers, then their value labels on top
     labelPass_ = false;
     for (std::size_t k = 0; k < layers_.size(); ++k) drawLayer(p, static_cast<int>(k), *layers_[k], spots);
-    // marks
+    // marks: their lines first, then the captions over them
+    std::vector<QRectF> captions;
     auto drawMarks = [&](Axis& axis, bool vertical) {
-        for (const auto& m : axis.marks_) {
-            const Paint mp = paintFor(m->lineColor_, LineColor);
-            if (!vertical) {
+        if (!vertical)
+            for (const auto& m : axis.marks_) {
+                const Paint mp = paintFor(m->lineColor_, LineColor);
                 const double y = yToPixel(m->value_, yAxis_);
                 if (!std::isfinite(y) || y < pr.top() - 0.5 || y > pr.bottom() + 0.5) continue;
                 if (!mp.transparent && m->lineWidth_ > 0) {
                     p.setPen(MakePen(mp, m->lineWidth_));
                     p.drawLine(QPointF(pr.left(), y), QPointF(pr.right(), y));
                 }
-                TextBox box = *m;
-                drawTextBox(p, box, QPointF(pr.right() - 3, y - 1 - m->lineWidth_ / 2.0) + QPointF(box.offset_), BottomRight);
+            }
+        for (const auto& m : axis.marks_) {
+            const Paint mp = paintFor(m->lineColor_, LineColor);
+            if (!vertical) {
+                const double y = yToPixel(m->value_, yAxis_);
+                if (!std::isfinite(y) || y < pr.top() - 0.5 || y > pr.bottom() + 0.5) {
+                    markCaptions_.emplace_back();
+                    continue;
+                }
+                const TextBox& box = *m;
+                const QPointF anchor = QPointF(pr.right() - 3, y - 1 - m->lineWidth_ / 2.0) + QPointF(box.offset_);
+                const QRectF want = box.text_.isEmpty() ? QRectF() : textBoxBounds(box, anchor, BottomRight);
+                const QPointF shift = want.isEmpty() ? QPointF() : FreeCaptionShift(want, pr, captions);
+                if (!want.isEmpty() && std::isfinite(shift.x())) {
+                    drawTextBox(p, box, anchor + shift, BottomRight);
+                    captions.push_back(want.translated(shift));
+                    markCaptions_.push_back(p.transform().mapRect(captions.back()));
+                } else {
+                    markCaptions_.emplace_back();
+                }
             } else {
                 const double x = xToPixel(m->value_);
                 if (!std::isfinite(x) || x < pr.left() - 0.5 || x > pr.right() + 0.5) continue;

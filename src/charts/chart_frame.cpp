@@ -116,6 +116,13 @@ ChartRecord Describe(XYChart& c)
         if (const auto* t = dynamic_cast<const TrendLayer*>(layer.get()))
             r.trends.push_back({t->name(), t->color(), t->regressionType(), int(t->bands().size()),
                                 t->hasOwnImageMap() ? t->imageMapAttributes() : QString(), t->lineWidth()});
+    for (const auto& l : c.dataLabels())
+        if (l.drawn)
+            r.labels.push_back(l.rect);
+    r.points = c.dataPoints();
+    for (const QRectF& m : c.markCaptions())
+        if (!m.isEmpty())
+            r.captions.push_back(m);
     return r;
 }
 

@@ -58,6 +58,9 @@ struct ChartRecord {
     };
     std::vector<Trend> trends;       // every trend layer, in order
     int marks = 0;
+    std::vector<QRectF> labels;      // value labels drawn
+    std::vector<QRectF> points;      // data symbols drawn
+    std::vector<QRectF> captions;    // mark captions drawn
 };
 
 struct ChartPicture {

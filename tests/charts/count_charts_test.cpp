@@ -257,6 +257,40 @@ TEST_F(Lotto649, LayeredDistribution)
     EXPECT_TRUE(found);
 }
 
+// Six layers on 49 numbers: their curves cross, so value labels compete with the points of
+// other layers and the eighteen mark captions crowd the right edge.
+TEST_F(Lotto649, LayeredLabelsNeverCoverADataPoint)
+{
+    SetFlags({{}, true});
+    GraphOptions.ShowMaxMedMin = -1;
+    const ChartRecord rec = MakeChart_Bar_Graph_Normal_Distribution_Layered(900, 280, 720, 150).main.record;
+    ASSERT_EQ(rec.points.size(), 6u * 49u);
+    EXPECT_GT(rec.labels.size(), 20u);
+    for (const QRectF& l : rec.labels)
+        for (const QRectF& pt : rec.points)
+            EXPECT_FALSE(l.intersects(pt)) << "label at " << l.x() << "," << l.y() << " point at " << pt.x() << "," << pt.y();
+}
+
+TEST_F(Lotto649, LayeredMarkCaptionsNeverOverlap)
+{
+    SetFlags({{}, true});
+    GraphOptions.ShowMaxMedMin = -1;
+    const ChartRecord rec = MakeChart_Bar_Graph_Normal_Distribution_Layered(900, 280, 720, 150).main.record;
+    ASSERT_EQ(rec.marks, 18);
+    EXPECT_EQ(rec.captions.size(), 18u);   // every caption finds a place
+    const QRectF plot(rec.plot);
+    for (std::size_t i = 0; i < rec.captions.size(); ++i) {
+        const QRectF& a = rec.captions[i];
+        EXPECT_GE(a.height(), 8);   // drawn at its own size
+        EXPECT_TRUE(plot.contains(a)) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(a.adjusted(-1, -1, 1, 1).intersects(rec.captions[j])) << i << " / " << j;
+        // labels keep clear of the captions too
+        for (const QRectF& l : rec.labels)
+            EXPECT_FALSE(l.intersects(a)) << i;
+    }
+}
+
 TEST(LayeredDistribution, TwelveLayerColours)
 {
     test::LoadGameForCharts();
