@@ -120,6 +120,14 @@ void Frm_Wheels::DrawsChanged()
     if (!loaded_)
         return;  // the queued load reads the new tables
     const int pool = std::clamp<int>(CurrentGame.Pool, 0, 99);
+    if (CurrentGame.Pick != gamePick_) {
+        // Another count of numbers drawn: the wheels of the new pick, none chosen.
+        gamePick_ = CurrentGame.Pick;
+        cmbWheelPick_->setEditText(QString::number(gamePick_));
+        DataPaths.WheelsPath = WheelFilePath(gamePick_);
+        LoadWheels(gamePick_);
+        clearTickets(TicketsCleared::NoWheel);
+    }
     TrapStep([&] {
         lists_ = DoHotWarmColdLists(pool, DrawStats.DrawCount, DrawStats.AppearanceCounts[0].data(),
                                     DrawStats.DrawsSinceLastSeen[0].data());
@@ -416,6 +424,7 @@ void Frm_Wheels::Load()
     // The set gate belongs to one window: a new window applies its first set.
     LastStrategyCode = 0;
     LastStrategyTitle.clear();
+    gamePick_ = CurrentGame.Pick;
     TrapStep([&] {
         cmbWheelPick_->setEditText(QString::number(CurrentGame.Pick));
         labelMatchInAny_->setText(GetLanguage(2701, QString(), 0));
@@ -447,10 +456,16 @@ void Frm_Wheels::Load()
 void Frm_Wheels::LoadWheels(int tpick)
 {
     list1_->setEnabled(false);
-    if (DataPaths.WheelsPath.isEmpty())
-        return;
     QSignalBlocker block(list2_);
     list2_->clear();
+    if (DataPaths.WheelsPath.isEmpty()) {
+        // No wheel file serves this pick: no wheels of another pick stay listed.
+        sections_ = {};
+        listNotice_->setText(NoWheelsMessage(CurrentGame.Pool, tpick));
+        listNotice_->setVisible(true);
+        listNotice_->raise();
+        return;
+    }
     sections_ = ReadWheelSections(DataPaths.WheelsPath);
     list2_->addItems(ListWheels(sections_, cmbType_->currentText(), cboMatch_->currentText(), tpick, CurrentGame.Pool));
     list2_->setCurrentRow(-1);

@@ -93,6 +93,7 @@ private:
     void hint(QWidget* w, const QString& text);
 
     bool loaded_ = false;
+    int gamePick_ = 0;  // the game's pick the wheel list was made for
     bool framed_ = false;
     QList<WheelSection> sections_;
     PoolLists lists_;

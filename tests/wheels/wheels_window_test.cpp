@@ -20,6 +20,7 @@
 
 #include "core/rich_text.h"
 #include "database/draw_stats.h"
+#include "frame/change_notice.h"
 #include "frame/frm_main.h"
 #include "frame/frm_wheel.h"
 #include "platform/settings_store.h"
@@ -524,6 +525,38 @@ TEST_F(WheelsFollowTheBoxes, GuaranteeAndPickChoicesKeepTheWheelFileOfThePick)
     EXPECT_TRUE(w.listNotice()->text().contains("Settings/Wheels7.ini"));
     EXPECT_TRUE(w.listNotice()->text().contains("live update"));
     EXPECT_FALSE(QFileInfo::exists(root + "Settings/Wheels7.ini"));
+    EXPECT_TRUE(messages.texts.isEmpty()) << qPrintable(messages.texts.join('\n'));
+}
+
+TEST_F(WheelsFollowTheBoxes, AGameOfAnotherPickListsItsOwnWheels)
+{
+    test::ScriptedMessages messages;
+    CurrentGame.Pick = 5;
+    CurrentGame.Pool = 50;
+    Frm_Wheels w;
+    w.Load();
+    w.List2_Click(0);
+    ExpectTicketsOfTheBoxes(w, 5, true, "pick 5 wheel");
+
+    // A switch to a 6-number game: its wheels, no ticket of the pick 5 wheel.
+    CurrentGame.Pick = 6;
+    CurrentGame.Pool = 49;
+    ChangeNotice::Instance().Send(DrawsChange::GameSwitch);
+    EXPECT_EQ(w.cmbWheelPick()->currentText(), "6");
+    EXPECT_EQ(DataPaths.WheelsPath, root + "Settings/Wheels6.ini");
+    EXPECT_EQ(w.list2()->count(), 1);
+    EXPECT_EQ(w.list2()->currentRow(), -1);
+    EXPECT_TRUE(ShownTickets(w).isEmpty());
+    w.List2_Click(0);
+    ExpectTicketsOfTheBoxes(w, 6, true, "pick 6 wheel after the switch");
+
+    // A game no wheel file serves: an empty list with its word.
+    CurrentGame.Pick = 10;
+    CurrentGame.Pool = 80;
+    ChangeNotice::Instance().Send(DrawsChange::GameSwitch);
+    EXPECT_EQ(w.list2()->count(), 0);
+    EXPECT_TRUE(ShownTickets(w).isEmpty());
+    EXPECT_FALSE(w.listNotice()->isHidden());
     EXPECT_TRUE(messages.texts.isEmpty()) << qPrintable(messages.texts.join('\n'));
 }
 
