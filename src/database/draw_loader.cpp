@@ -88,7 +88,10 @@ bool OpenDrawFileInEditor(const QString& path)
 {
     if (EditorHook())
         return EditorHook()(path);
-    return platform::OpenInEditor(path);
+    if (platform::OpenInEditor(path))
+        return true;
+    platform::MsgBox(platform::NoTextProgramMessage(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return false;
 }
 
 void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)

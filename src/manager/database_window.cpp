@@ -551,9 +551,7 @@ void DataBaseWindow::ViewFile()
         return;
     const QString path = folder() + QLatin1Char('/') + fileName;
     if (!platform::OpenInEditor(path))
-        MsgBox(QStringLiteral("The file could not be opened: the desktop has no program for text files.\r\n") +
-                   QDir::toNativeSeparators(path),
-               MsgButtons::Ok, MsgIcon::Exclamation);
+        MsgBox(platform::NoTextProgramMessage(path), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void DataBaseWindow::ViewFolder()

@@ -79,6 +79,12 @@ bool OpenTarget(const QString& target, const QString& allowedRoot)
     return QDesktopServices::openUrl(url);
 }
 
+QString NoTextProgramMessage(const QString& path)
+{
+    return QStringLiteral("The file could not be opened: the desktop has no program for text files.\r\n") +
+           QDir::toNativeSeparators(path);
+}
+
 bool OpenInEditor(const QString& path)
 {
     const QFileInfo fi(path);

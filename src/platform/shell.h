@@ -20,6 +20,9 @@ bool IsOpenableTarget(const QString& target, const QString& allowedRoot, QUrl* u
 // desktop took nothing (no handler, no desktop); the caller tells the user.
 bool OpenInEditor(const QString& path);
 
+// What the user is told when OpenInEditor took nothing.
+QString NoTextProgramMessage(const QString& path);
+
 // Test hook: replaces the desktop opener (empty restores the real one).
 using UrlOpener = std::function<bool(const QUrl&)>;
 UrlOpener SetUrlOpener(UrlOpener opener);

@@ -7,6 +7,7 @@
 
 #include "core/event_yield.h"
 #include "core/ini.h"
+#include "platform/shell.h"
 #include "common/odd_draw_files.h"
 #include "database_fixture.h"
 
@@ -110,6 +111,20 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         EXPECT_EQ(messages.texts(), c.skipped.isEmpty() ? QStringList() : QStringList{c.skipped}) << name;
         messages.requests.clear();
     }
+}
+
+TEST_F(DrawLoaderTest, ADrawFileNothingOpensIsSaidSo)
+{
+    const QString path = DataPaths.Draws_WorkingPath + "edit_me.ixodb";
+    ASSERT_TRUE(WriteBytes(path, "[Game Information]\r\n"));
+    ScriptedMessages shown;
+    auto old = platform::SetUrlOpener([](const QUrl&) { return false; });
+    EXPECT_FALSE(OpenDrawFileInEditor(path));
+    platform::SetUrlOpener([](const QUrl&) { return true; });
+    EXPECT_TRUE(OpenDrawFileInEditor(path));
+    platform::SetUrlOpener(old);
+    ASSERT_EQ(shown.texts.size(), 1);
+    EXPECT_TRUE(shown.texts[0].startsWith("The file could not be opened")) << shown.texts[0].toStdString();
 }
 
 TEST_F(DrawLoaderTest, InfoListHoldsTheCleanedLines)
