@@ -111,11 +111,13 @@ std::vector<UpdateItem> BuildUpdateList(const QString& drawName, const ProgramVe
     return items;
 }
 
-QString LastDrawLine(const QString& text)
-{
+namespace {
+// Keeps the last field between the draw markers that is longer than two characters.
+struct LastDrawField {
     QString last;
     bool inside = false;
-    ForEachDrawField(QStringView(text), [&](QStringView item) {
+    bool operator()(QStringView item)
+    {
         if (item == QLatin1String(kDrawEndMarker))
             inside = false;
         if (inside && item.trimmed().size() > 2)
@@ -123,27 +125,25 @@ QString LastDrawLine(const QString& text)
         if (item.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0)
             inside = true;
         return true;
-    });
-    return last;
+    }
+};
+} // namespace
+
+QString LastDrawLine(const QString& text)
+{
+    LastDrawField scan;
+    ForEachDrawField(QStringView(text), [&](QStringView item) { return scan(item); });
+    return scan.last;
 }
 
 QString LastDrawLineOfFile(const QString& path)
 {
-    QString last;
-    bool inside = false;
+    LastDrawField scan;
     ScanIniLines(path, [&](const IniLine& l) {
-        ForEachDrawField(l.text, [&](QStringView item) {
-            if (item == QLatin1String(kDrawEndMarker))
-                inside = false;
-            if (inside && item.trimmed().size() > 2)
-                last = item.toString();
-            if (item.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0)
-                inside = true;
-            return true;
-        });
+        ForEachDrawField(l.text, [&](QStringView item) { return scan(item); });
         return true;
     });
-    return last;
+    return scan.last;
 }
 
 bool ServerDrawIsNewer(const QString& serverText, const QString& currentText)

@@ -138,14 +138,7 @@ void Frm_Wheels::DrawsChanged()
     const NumberBoxes before = boxes_;
     // The chosen set again, from the new lists and for the new pool.
     const int row = list1_->currentRow();
-    setWindowTitle(WheelsCaption(CurrentGame.Pick, CurrentGame.Pool));
-    QStringList entries;
-    if (CategoryEntries(cmbFilters_->currentText(), CurrentGame.Pick, CurrentGame.Pool, CurrentWheel.Wheel_Pick,
-                        &entries)) {
-        QSignalBlocker block(list1_);
-        list1_->clear();
-        list1_->addItems(entries);
-    }
+    fillSetList();
     if (row >= 0 && row < list1_->count() && list2_->currentRow() >= 0)
         List1_Click(row);
     DropNumbersOutsidePool(boxes_, pool);
@@ -615,8 +608,9 @@ void Frm_Wheels::recolour()
     pushBoxes();
 }
 
-void Frm_Wheels::CmbFilters_Click()
+void Frm_Wheels::fillSetList()
 {
+    // The caption and the sets of the chosen category, for the game in use.
     setWindowTitle(WheelsCaption(CurrentGame.Pick, CurrentGame.Pool));
     QStringList entries;
     if (CategoryEntries(cmbFilters_->currentText(), CurrentGame.Pick, CurrentGame.Pool, CurrentWheel.Wheel_Pick,
@@ -625,6 +619,11 @@ void Frm_Wheels::CmbFilters_Click()
         list1_->clear();
         list1_->addItems(entries);
     }
+}
+
+void Frm_Wheels::CmbFilters_Click()
+{
+    fillSetList();
     if (list1_->count() == 0)
         return;
     List1_Click(0);

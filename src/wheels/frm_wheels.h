@@ -89,6 +89,7 @@ private:
     void boxEntered(int index);
     void clearTickets(TicketsCleared why, const QString& detail = QString());
     void writeCoverage();
+    void fillSetList();
     void applyTicketSort();
     void hint(QWidget* w, const QString& text);
 
