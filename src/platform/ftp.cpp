@@ -274,30 +274,46 @@ void FtpSession::Close()
     }
 }
 
+namespace {
+// Marks a session busy for one call; a call made meanwhile is refused, not queued.
+class BusyClaim {
+public:
+    explicit BusyClaim(std::atomic<bool>& busy) : busy_(busy)
+    {
+        bool expected = false;
+        held_ = busy_.compare_exchange_strong(expected, true);
+    }
+    ~BusyClaim()
+    {
+        if (held_)
+            busy_ = false;
+    }
+    bool held() const { return held_; }
+
+private:
+    std::atomic<bool>& busy_;
+    bool held_ = false;
+};
+} // namespace
+
 FtpResult FtpSession::Lookup(const QString& remotePath)
 {
-    bool expected = false;
-    if (!d->busy.compare_exchange_strong(expected, true))
+    const BusyClaim claim(d->busy);
+    if (!claim.held())
         return FtpResult{FtpStatus::Busy, -1, 0, {}};
     std::lock_guard<std::mutex> lock(d->running);
     Transfer t;
-    FtpResult r = d->lookup(remotePath, t);
-    d->busy = false;
-    return r;
+    return d->lookup(remotePath, t);
 }
 
 FtpResult FtpSession::Connect() { return LookupFolder(QString()); }
 
 FtpResult FtpSession::LookupFolder(const QString& remoteFolder)
 {
-    bool expected = false;
-    if (!d->busy.compare_exchange_strong(expected, true))
+    const BusyClaim claim(d->busy);
+    if (!claim.held())
         return FtpResult{FtpStatus::Busy, -1, 0, {}};
     std::lock_guard<std::mutex> lock(d->running);
-    struct Release {
-        std::atomic<bool>& b;
-        ~Release() { b = false; }
-    } release{d->busy};
     if (d->server.host.trimmed().isEmpty())
         return FtpResult{FtpStatus::NoHost, -1, 0, {}};
     QString path = NormaliseRemotePath(remoteFolder);
@@ -319,14 +335,10 @@ FtpResult FtpSession::LookupFolder(const QString& remoteFolder)
 FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, const FtpProgress& progress,
                                const std::atomic<bool>* cancel)
 {
-    bool expected = false;
-    if (!d->busy.compare_exchange_strong(expected, true))
+    const BusyClaim claim(d->busy);
+    if (!claim.held())
         return FtpResult{FtpStatus::Busy, -1, 0, {}};
     std::lock_guard<std::mutex> lock(d->running);
-    struct Release {
-        std::atomic<bool>& b;
-        ~Release() { b = false; }
-    } release{d->busy};
 
     Transfer t;
     t.sink = &sink;
