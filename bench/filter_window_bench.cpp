@@ -30,7 +30,7 @@
 #include "core/ini.h"
 #include "core/ini_details.h"
 #include "filters/sorted_window.h"
-#include "frame/frame_state.h"
+#include "kit/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/startup.h"
 #include "mainwindow/main_window.h"

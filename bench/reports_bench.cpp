@@ -15,7 +15,7 @@
 #include "core/ini_details.h"
 #include "core/rich_text.h"
 #include "database/database.h"
-#include "frame/report_commands.h"
+#include "kit/report_commands.h"
 #include "charts/graph_options.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"

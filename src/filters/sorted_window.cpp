@@ -27,10 +27,10 @@
 #include "core/date_choice.h"
 #include "filters/custom_draw_writer.h"
 #include "filters/filtered_draws_model.h"
-#include "frame/change_notice.h"
-#include "frame/frame_state.h"
-#include "frame/frm_main.h"
-#include "frame/frm_wheel.h"
+#include "kit/change_notice.h"
+#include "kit/frame_state.h"
+#include "kit/shell.h"
+#include "kit/frm_wheel.h"
 #include "platform/messages.h"
 
 namespace ixo {
@@ -386,7 +386,7 @@ QString SortedWindow::Picture_Save_Database_Click()
                                  .arg(saved.fileName);
     if (platform::MsgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                          QStringLiteral("Create New Database from results")) == platform::MsgResult::Yes) {
-        if (FrmMain* frame = frmMain())
+        if (Shell* frame = shell())
             frame->LoadDrawFile(saved.fileName);
     }
     return saved.fileName;

@@ -8,14 +8,14 @@
 #include "core/ini_details.h"
 #include "core/language.h"
 #include "core/run_flags.h"
-#include "frame/window_utils.h"
+#include "kit/window_utils.h"
 #include "database/draws_back.h"
-#include "frame/frame_state.h"
-#include "frame/frm_wheel.h"
-#include "frame/report_commands.h"
+#include "kit/frame_state.h"
+#include "kit/frm_wheel.h"
+#include "kit/report_commands.h"
 #include "frame/startup.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 
@@ -102,6 +102,7 @@ FrmMain* frmMain() { return g_frame; }
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
 {
     g_frame = this;
+    SetShell(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ixoran"));
     mdi_ = new QMdiArea(this);
@@ -115,7 +116,9 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain() { ClearShell(this); }
+
+void FrmMain::ShowServerSettings(QWidget* owner) { ixo::ShowServerSettings(owner); }
 
 QAction* FrmMain::addEntry(QMenu* menu, const QString& control, const QString& caption,
                            const QKeySequence& shortcut, std::function<void()> run)

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "kit/shell.h"
+
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -16,21 +18,13 @@ class QScreen;
 
 namespace ixo {
 
-// Windows the frame's commands open. MDI children: MainWindow, StatisticWindow,
-// SortedWindow, Frm_Wheels, DataBaseWindow, frmLiveUpdate. Own windows: the tools.
-enum class FrameWindow {
-    MainWindow, StatisticWindow, SortedWindow, Frm_Wheels, DataBaseWindow, frmLiveUpdate,
-    Form_Combination_Finder, FrmCalculator, FrmLexicographical, FrmSyndicate,
-};
-inline constexpr int kFrameWindowCount = 10;
-
 // Creates one window of the kind; the frame owns and shows it. A child window
 // kind (first six) is put into the MDI area. Subsystems register their windows;
 // kinds without a factory show a placeholder telling that the window is missing.
 using WindowFactory = std::function<QWidget*()>;
 void SetWindowFactory(FrameWindow kind, WindowFactory factory);
 
-class FrmMain : public QMainWindow {
+class FrmMain : public QMainWindow, public Shell {
     Q_OBJECT
 public:
     explicit FrmMain(QWidget* parent = nullptr);
@@ -46,31 +40,35 @@ public:
     // Every menu entry by control name (tests walk the menus through it).
     QStringList actionNames() const;
 
-    void MakeRecntsMenus();
+    void MakeRecntsMenus() override;
     void DoLang();
     // The choice of recent entry element (0..5); asks before switching.
     void ChooseRecent(int element);
     // Makes the draw file of that base name in the Databases folder the active
     // one: recents, registry, game state, caption, and the main window reloads it.
-    void LoadDrawFile(const QString& fileName);
+    void LoadDrawFile(const QString& fileName) override;
 
     // Shows the window of kind (created when not loaded), placed at 0,0 and brought
     // to the front for the placed kinds. Returns the window (null when not built).
-    QWidget* ShowWindow(FrameWindow kind);
+    QWidget* ShowWindow(FrameWindow kind) override;
     // True when the window is built in (not the "not available" placeholder).
     bool HasWindow(FrameWindow kind) const;
     // Closes the main window and opens `kind`; a window not built in only gets a
     // notice and the main window stays (or comes back).
     void OpenInPlaceOfMainWindow(FrameWindow kind);
     // Closes the window of kind when loaded (its own close handling runs).
-    void UnloadWindow(FrameWindow kind);
-    QWidget* loadedWindow(FrameWindow kind) const;
+    void UnloadWindow(FrameWindow kind) override;
+    QWidget* loadedWindow(FrameWindow kind) const override;
     // Puts any widget into the MDI area as a child at 0,0.
-    QMdiSubWindow* AddChildWindow(QWidget* widget);
+    QMdiSubWindow* AddChildWindow(QWidget* widget) override;
 
     // The main window's activation shows the Open Ixo Database Folder entry only
     // outside error trapping.
-    void SetIxoFolderEntryVisible(bool visible);
+    void SetIxoFolderEntryVisible(bool visible) override;
+
+    QWidget* FrameWidget() override { return this; }
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void ShowServerSettings(QWidget* owner) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "frame/frm_main.h"
 #include "manager/database_window.h"
 #include "manager/live_update_window.h"
+#include "statistics/large_graph_window.h"
 #include "statistics/statistic_window.h"
 #include "tools/calculator_window.h"
 #include "tools/finder_window.h"
@@ -24,7 +25,9 @@ void InstallBuiltInWindows()
     SetWindowFactory(FrameWindow::FrmCalculator, [] { return new FrmCalculator; });
     SetWindowFactory(FrameWindow::FrmLexicographical, [] { return new FrmLexicographical; });
     SetWindowFactory(FrameWindow::FrmSyndicate, [] { return new FrmSyndicate; });
+    SetWindowFactory(FrameWindow::Frm_Wheels, [] { return new Frm_Wheels; });
     InstallWheelsWindow();
+    InstallGraphWindows();
 }
 
 } // namespace ixo

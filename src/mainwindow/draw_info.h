@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "mainwindow/text_run.h"
 
 namespace ixo {

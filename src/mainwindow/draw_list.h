@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 
 namespace ixo {
 

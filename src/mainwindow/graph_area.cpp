@@ -1,5 +1,5 @@
 #include "core/twips.h"
-#include "frame/window_utils.h"
+#include "kit/window_utils.h"
 #include "mainwindow/graph_area.h"
 
 #include <QCheckBox>
@@ -22,9 +22,9 @@
 #include "core/run_flags.h"
 #include "database/draw_stats.h"
 #include "mainwindow/graph_dispatch.h"
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 #include "mainwindow/graph_settings.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/show_chart.h"
 #include "platform/messages.h"

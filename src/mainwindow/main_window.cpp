@@ -1,7 +1,7 @@
 #include "core/twips.h"
-#include "frame/window_utils.h"
+#include "kit/window_utils.h"
 #include "mainwindow/main_window.h"
-#include "frame/change_notice.h"
+#include "kit/change_notice.h"
 #include "mainwindow/prediction_wiring.h"
 #include "mainwindow/load_input_gate.h"
 
@@ -57,10 +57,11 @@
 #include "database/graph_counts.h"
 #include "database/position_due.h"
 #include "database/sorted_columns.h"
-#include "frame/frame_state.h"
-#include "frame/frm_main.h"
-#include "frame/frm_wheel.h"
-#include "frame/report_commands.h"
+#include "kit/frame_state.h"
+#include "kit/shell.h"
+#include "kit/frm_wheel.h"
+#include "kit/graph_windows.h"
+#include "kit/report_commands.h"
 #include "core/date_choice.h"
 #include "mainwindow/draw_dates.h"
 #include "mainwindow/draw_info.h"
@@ -74,8 +75,6 @@
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
-#include "statistics/large_graph_window.h"
-#include "statistics/single_number_window.h"
 
 namespace ixo {
 
@@ -510,10 +509,10 @@ void MainWindow::buildUi()
                     area->RemoteClick();
             };
             large.ballSelectorText = [area] { return area ? area->CmboBallSelector->currentText() : QString(); };
-            ShowLargeGraph(std::move(large));
+            ShowLargeGraphWindow(std::move(large));
         };
-        h.largeViewer = [] { return LargeGraphViewer(); };
-        h.openSingleNumber = [](int whatBall, int whatPos) { OpenSingleNumberWindow(whatBall, whatPos); };
+        h.largeViewer = [] { return LargeGraphWindowViewer(); };
+        h.openSingleNumber = [](int whatBall, int whatPos) { OpenSingleNumber(whatBall, whatPos); };
         graph_->setHost(std::move(h));
     }
 
@@ -596,14 +595,14 @@ void MainWindow::Form_Activate()
     } done{inActivate_};
     Trace(QStringLiteral("Form_Activate()"));
 
-    if (FrmMain* frame = frmMain())
+    if (Shell* frame = shell())
         frame->SetIxoFolderEntryVisible(ErrorTrapping != -1);
     QWidget* outer = parentWidget() ? parentWidget() : this;
     outer->move(0, 0);
     GraphOptions.MaxDrawsBack = 150;
     ProcessEventsSafely();
     // The copy into the enlarged window goes on while that window is open.
-    GraphOptions.LargeGraphOpen = LargeGraphWindow() ? -1 : 0;
+    GraphOptions.LargeGraphOpen = LargeGraphWindowViewer() ? -1 : 0;
     if (graph_) {
         if (graph_->LstConfidenceBand)
             graph_->LstConfidenceBand->hide();
@@ -1235,7 +1234,7 @@ void MainWindow::Picture_Wheels_Click()
 {
     Trace(QStringLiteral("Picture_Wheels_Click()"));
     pictureWheels_->setEnabled(false);
-    if (FrmMain* frame = frmMain())
+    if (Shell* frame = shell())
         frame->ShowWindow(FrameWindow::Frm_Wheels);
     pictureWheels_->setEnabled(true);
 }

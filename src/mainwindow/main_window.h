@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "database/draw_columns.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/reports_panel.h"
 #include <functional>
@@ -45,7 +45,7 @@ class MainWindow;
 // The prediction reports of the panel ("Trends Report", "Lowess Predictions",
 // "Lowess ND Predictions") need the graph area's chart viewer; their subsystem
 // installs them here. An empty entry writes nothing. The count reports come
-// from the frame's report table (frame/report_commands.h).
+// from the frame's report table (kit/report_commands.h).
 using PanelReportProcedure = std::function<void(MainWindow& window)>;
 void SetPanelReportProcedure(PanelReport report, PanelReportProcedure procedure);
 

@@ -7,7 +7,7 @@
 #include "charts/trend_chart.h"
 #include "mainwindow/graph_area.h"
 #include "mainwindow/graph_dispatch.h"
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 #include "mainwindow/main_window.h"
 #include "reports/prediction_reports.h"
 

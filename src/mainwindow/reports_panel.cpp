@@ -1,7 +1,7 @@
 #include "mainwindow/reports_panel.h"
 
-#include "frame/frame_state.h"
-#include "mainwindow/main_window_state.h"
+#include "kit/frame_state.h"
+#include "core/main_window_state.h"
 
 namespace ixo {
 

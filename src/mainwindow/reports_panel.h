@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/report_commands.h"
+#include "kit/report_commands.h"
 
 namespace ixo {
 

@@ -24,11 +24,11 @@
 #include "core/file_access.h"
 #include "core/number_text.h"
 #include "core/run_flags.h"
-#include "frame/frame_state.h"
-#include "frame/change_notice.h"
-#include "frame/frm_main.h"
-#include "frame/window_utils.h"
-#include "mainwindow/main_window_state.h"
+#include "kit/frame_state.h"
+#include "kit/change_notice.h"
+#include "kit/shell.h"
+#include "kit/window_utils.h"
+#include "core/main_window_state.h"
 #include "manager/download_window.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
@@ -487,7 +487,7 @@ void DataBaseWindow::EditOrSave()
 bool DataBaseWindow::LoadDraw(bool confirm)
 {
     IXO_TRACE("DataBaseWindow", "Command15_Click()");
-    FrmMain* frame = frmMain();
+    Shell* frame = shell();
     if (frame)
         frame->UnloadWindow(FrameWindow::MainWindow);  // saves its settings under the old game
     const QString fileName = SelectedFileName();
@@ -519,7 +519,7 @@ bool DataBaseWindow::LoadDraw(bool confirm)
             outer->hide();
         else
             hide();
-        frame->setWindowTitle(QStringLiteral("Ixoran ") + CurrentGame.Region + QLatin1Char(' ') + CurrentGame.DrawName);
+        frame->SetCaption(QStringLiteral("Ixoran ") + CurrentGame.Region + QLatin1Char(' ') + CurrentGame.DrawName);
         frame->MakeRecntsMenus();
         frame->ShowWindow(FrameWindow::MainWindow);
     }
@@ -598,11 +598,8 @@ void DataBaseWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     // Brings the main window back, unless the frame itself is closing.
-    if (FrmMain* frame = frmMain())
-        QTimer::singleShot(0, frame, [frame] {
-            if (frame->isVisible() && !frame->loadedWindow(FrameWindow::MainWindow))
-                frame->ShowWindow(FrameWindow::MainWindow);
-        });
+    if (QWidget* frame = ShellWidget())
+        QTimer::singleShot(0, frame, [] { ShowMainWindowAgain(); });
 }
 
 } // namespace ixo::manager

@@ -16,7 +16,7 @@
 #include "core/core_state.h"
 #include "core/ini_details.h"
 #include "core/run_flags.h"
-#include "frame/frm_main.h"
+#include "kit/shell.h"
 #include "manager/database_window.h"
 #include "manager/draw_files.h"
 #include "manager/transfer_job.h"
@@ -32,7 +32,7 @@ FrmGetDatabases* ShowDownloadWindow()
     if (!g_download) {
         g_download = new FrmGetDatabases;
         g_download->setAttribute(Qt::WA_DeleteOnClose);
-        if (FrmMain* frame = frmMain())
+        if (Shell* frame = shell())
             frame->AddChildWindow(g_download);
     }
     QWidget* outer = g_download->parentWidget() ? g_download->parentWidget() : g_download.data();

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "frame/frame_state.h"
+#include "kit/frame_state.h"
 
 namespace ixo::manager {
 

@@ -16,7 +16,7 @@
 #include "core/core_state.h"
 #include "core/ini_details.h"
 #include "core/run_flags.h"
-#include "frame/frm_main.h"
+#include "kit/shell.h"
 #include "manager/database_window.h"
 #include "manager/server_settings.h"
 #include "manager/transfer_job.h"
@@ -85,7 +85,7 @@ FrmLiveUpdate::FrmLiveUpdate(QWidget* parent) : QWidget(parent)
     servers_ = new QPushButton(QStringLiteral("Servers..."), message_);
     servers_->setObjectName(QStringLiteral("cmdServers"));
     servers_->setToolTip(QStringLiteral("Set the update server in Settings > Options > Servers"));
-    connect(servers_, &QPushButton::clicked, this, [this] { ShowServerSettings(window()); });
+    connect(servers_, &QPushButton::clicked, this, [this] { if (Shell* frame = shell()) frame->ShowServerSettings(window()); });
     back_ = new QPushButton(QStringLiteral("Back"), message_);
     back_->setObjectName(QStringLiteral("cmdBack"));
     connect(back_, &QPushButton::clicked, this, &FrmLiveUpdate::Back);
@@ -281,8 +281,8 @@ void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files
         if (olderCount_ > 0 && olderLastOk_) {
             wizardText(QStringLiteral("LiveUpdate successfully !"),
                        QStringLiteral("Update finish %1 file(s) updated !").arg(olderCount_));
-            if (FrmMain* frame = frmMain())
-                frame->setWindowTitle(QStringLiteral("Ixoran ") + CurrentGame.DrawName);
+            if (Shell* frame = shell())
+                frame->SetCaption(QStringLiteral("Ixoran ") + CurrentGame.DrawName);
         } else {
             wizardText(QStringLiteral("Sorry there are no updates available"),
                        QStringLiteral("Please check again in a few days or alternativly email us and request an update."));
@@ -504,11 +504,8 @@ void FrmLiveUpdate::closeEvent(QCloseEvent* event)
         return;
     QWidget::closeEvent(event);
     // The main window reads the (maybe replaced) draw file again, unless the frame is closing.
-    if (FrmMain* frame = frmMain())
-        QTimer::singleShot(0, frame, [frame] {
-            if (frame->isVisible() && !frame->loadedWindow(FrameWindow::MainWindow))
-                frame->ShowWindow(FrameWindow::MainWindow);
-        });
+    if (QWidget* frame = ShellWidget())
+        QTimer::singleShot(0, frame, [] { ShowMainWindowAgain(); });
 }
 
 } // namespace ixo::manager

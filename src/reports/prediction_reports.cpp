@@ -20,7 +20,7 @@
 #include "core/text_routines.h"
 #include "database/draws_back.h"
 #include "database/graph_counts.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "odds/placement_odds.h"
 #include "reports/band_percent.h"
 

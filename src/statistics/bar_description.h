@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 
 class QTextDocument;
 

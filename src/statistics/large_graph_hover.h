@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 
 namespace ixo {
 

@@ -1,4 +1,5 @@
 #include "statistics/large_graph_window.h"
+#include "statistics/single_number_window.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -12,9 +13,9 @@
 #include "chartkit/chartviewer.h"
 #include "core/core_state.h"
 #include "core/twips.h"
-#include "frame/change_notice.h"
-#include "frame/frm_main.h"
-#include "frame/window_utils.h"
+#include "kit/change_notice.h"
+#include "kit/shell.h"
+#include "kit/window_utils.h"
 #include "charts/graph_options.h"
 #include "statistics/large_graph_hover.h"
 
@@ -172,7 +173,7 @@ FrmLargeGraph* ShowLargeGraph(LargeGraphHost host)
 {
     GraphOptions.LargeGraphOpen = -1;
     if (!g_window)
-        g_window = new FrmLargeGraph(std::move(host), frmMain());
+        g_window = new FrmLargeGraph(std::move(host), ShellWidget());
     else
         g_window->setHost(std::move(host));
     g_window->show();
@@ -184,5 +185,13 @@ FrmLargeGraph* ShowLargeGraph(LargeGraphHost host)
 FrmLargeGraph* LargeGraphWindow() { return g_window && g_window->isVisible() ? g_window.data() : nullptr; }
 
 chartkit::ChartViewer* LargeGraphViewer() { return LargeGraphWindow() ? LargeGraphWindow()->ChrtVr1 : nullptr; }
+
+void InstallGraphWindows()
+{
+    GraphWindowHooks& hooks = GraphWindows();
+    hooks.showLargeGraph = [](LargeGraphHost host) { ShowLargeGraph(std::move(host)); };
+    hooks.largeViewer = [] { return LargeGraphViewer(); };
+    hooks.openSingleNumber = [](int whatBall, int whatPos) { OpenSingleNumberWindow(whatBall, whatPos); };
+}
 
 } // namespace ixo

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "kit/graph_windows.h"
+
 class QFrame;
 class QLabel;
 class QTimer;
@@ -16,11 +18,6 @@ namespace ixo {
 enum class DrawsChange;
 namespace chartkit { class ChartViewer; }
 
-// What the window needs of the main window.
-struct LargeGraphHost {
-    std::function<void()> remoteClick;          // RemoteClick: redraw the current chart
-    std::function<QString()> ballSelectorText;  // text of the ball selector
-};
 
 class FrmLargeGraph : public QWidget {
     Q_OBJECT
@@ -68,5 +65,8 @@ FrmLargeGraph* ShowLargeGraph(LargeGraphHost host);
 FrmLargeGraph* LargeGraphWindow();
 // Its viewer while it is open, else null (the chart procedures' second target).
 chartkit::ChartViewer* LargeGraphViewer();
+
+// Hands the enlarged and single-number windows to the main window's chart hooks.
+void InstallGraphWindows();
 
 } // namespace ixo

@@ -6,8 +6,8 @@
 
 #include "chartkit/chartviewer.h"
 #include "core/twips.h"
-#include "frame/window_utils.h"
-#include "frame/frm_main.h"
+#include "kit/window_utils.h"
+#include "kit/shell.h"
 #include "statistics/single_number.h"
 
 namespace ixo {
@@ -61,7 +61,7 @@ void FrmSP::Combo1_Click()
 
 FrmSP* OpenSingleNumberWindow(int whatBall, int whatPos)
 {
-    auto* w = new FrmSP(frmMain());
+    auto* w = new FrmSP(ShellWidget());
     w->LoadByBall(whatBall, whatPos);
     w->show();
     return w;

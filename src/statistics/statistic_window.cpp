@@ -11,7 +11,7 @@
 #include "charts/count_charts.h"
 #include "core/core_state.h"
 #include "core/twips.h"
-#include "frame/change_notice.h"
+#include "kit/change_notice.h"
 #include "charts/graph_options.h"
 
 namespace ixo {

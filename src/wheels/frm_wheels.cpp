@@ -24,11 +24,10 @@
 #include "core/run_flags.h"
 #include "core/twips.h"
 #include "database/draw_stats.h"
-#include "frame/change_notice.h"
-#include "frame/frame_state.h"
-#include "frame/frm_main.h"
-#include "frame/frm_wheel.h"
-#include "frame/wheel_report.h"
+#include "kit/change_notice.h"
+#include "kit/frame_state.h"
+#include "kit/frm_wheel.h"
+#include "kit/wheel_report.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "wheels/coverage.h"
@@ -794,7 +793,6 @@ void Frm_Wheels::Guide_Click()
 
 void InstallWheelsWindow()
 {
-    SetWindowFactory(FrameWindow::Frm_Wheels, [] { return new Frm_Wheels; });
     SetCurrentWheelProvider([] {
         UserSettingsWheel u;
         u.Wheel_ID = int16_t(CurrentWheel.Wheel_ID);

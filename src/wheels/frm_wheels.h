@@ -134,7 +134,7 @@ private:
     QToolButton* guide_ = nullptr;
 };
 
-// Registers the window with the frame's Wheels command and the main window's button.
+// Lets the settings files read the wheel in use (the frame registers the window itself).
 void InstallWheelsWindow();
 
 } // namespace ixo

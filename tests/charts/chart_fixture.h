@@ -14,7 +14,7 @@
 #include "database/draw_loader.h"
 #include "database/draw_stats.h"
 #include "charts/graph_options.h"
-#include "mainwindow/main_window_state.h"
+#include "core/main_window_state.h"
 #include "platform/settings_store.h"
 
 namespace ixo::test {

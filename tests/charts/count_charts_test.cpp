@@ -9,7 +9,7 @@
 
 #include "charts/chart_fixture.h"
 #include "charts/count_charts.h"
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 
 using namespace ixo;
 

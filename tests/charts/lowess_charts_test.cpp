@@ -15,7 +15,7 @@
 #include "charts/prediction_table.h"
 #include "core/number_text.h"
 #include "database/draws_back.h"
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 
 using namespace ixo;
 

@@ -10,7 +10,7 @@
 #include "charts/prediction_table.h"
 #include "charts/trend_chart.h"
 #include "database/draws_back.h"
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 
 using namespace ixo;
 using namespace ixo::test;

@@ -12,9 +12,9 @@
 #include "core/date_choice.h"
 #include "filter_fixture.h"
 #include "filters/sorted_window.h"
-#include "frame/frame_state.h"
+#include "kit/frame_state.h"
 #include "frame/frm_main.h"
-#include "frame/frm_wheel.h"
+#include "kit/frm_wheel.h"
 
 namespace ixo::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "frame/frame_state.h"
-#include "mainwindow/main_window_state.h"
+#include "kit/frame_state.h"
+#include "core/main_window_state.h"
 #include "mainwindow/reports_panel.h"
 
 using namespace ixo;

@@ -13,7 +13,7 @@
 #include "core/game_catalogue.h"
 #include "core/ini.h"
 #include "core/ini_details.h"
-#include "frame/frame_state.h"
+#include "kit/frame_state.h"
 #include "platform/settings_store.h"
 
 // Readable QString values in failure messages.

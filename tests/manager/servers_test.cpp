@@ -17,6 +17,7 @@
 
 #include "common/smtp_server.h"
 #include "frame/frm_dialogs.h"
+#include "frame/frm_main.h"
 #include "frame/servers_page.h"
 #include "manager/download_window.h"
 #include "manager/live_update.h"
@@ -392,6 +393,7 @@ TEST_F(Servers, MailTestConnectsWithoutSendingAndKeepsThePasswordOff)
 
 TEST_F(Servers, LiveUpdateWithoutAServerSaysWhereToSetItAndGoesBack)
 {
+    FrmMain frame;  // the Servers button asks the frame for its options dialog
     FrmLiveUpdate w;
     w.show();
     EXPECT_FALSE(w.Check());

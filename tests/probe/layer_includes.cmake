@@ -1,7 +1,7 @@
 # Fails when a source of a layer below the windows includes a window folder's
 # header or a Qt widget/print module header. Run with -DSRC=<src folder>.
 set(_bad "")
-foreach(dir core odds database charts chartkit)
+foreach(dir core odds database charts chartkit reports)
   file(GLOB_RECURSE _files "${SRC}/${dir}/*.cpp" "${SRC}/${dir}/*.h")
   foreach(f IN LISTS _files)
     get_filename_component(_name "${f}" NAME_WE)
@@ -10,7 +10,7 @@ foreach(dir core odds database charts chartkit)
     endif()
     file(STRINGS "${f}" _lines REGEX "^[ \t]*#[ \t]*include")
     foreach(l IN LISTS _lines)
-      if(l MATCHES "\"(frame|mainwindow|statistics|reports|manager|filters|wheels|tools|app)/"
+      if(l MATCHES "\"(frame|kit|mainwindow|statistics|manager|filters|wheels|tools|app)/"
          OR l MATCHES "<Qt(Widgets|PrintSupport)/"
          OR l MATCHES "chartkit/chartviewer\\.h")
         string(APPEND _bad "${f}: ${l}\n")

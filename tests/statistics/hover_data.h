@@ -4,7 +4,7 @@
 #include <QHash>
 
 #include "core/language.h"
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 
 namespace ixo::test {
 

@@ -24,7 +24,7 @@
 #include "core/run_flags.h"
 #include "core/twips.h"
 #include "database/database.h"
-#include "frame/frame_state.h"
+#include "kit/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/startup.h"
 #include "mainwindow/graph_area.h"

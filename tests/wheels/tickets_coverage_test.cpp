@@ -8,7 +8,7 @@
 
 #include "core/combinatorics.h"
 #include "core/rich_text.h"
-#include "frame/wheel_report.h"
+#include "kit/wheel_report.h"
 #include "wheel_fixture.h"
 #include "wheels/coverage.h"
 #include "wheels/tickets.h"

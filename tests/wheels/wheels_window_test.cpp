@@ -20,9 +20,9 @@
 
 #include "core/rich_text.h"
 #include "database/draw_stats.h"
-#include "frame/change_notice.h"
+#include "kit/change_notice.h"
 #include "frame/frm_main.h"
-#include "frame/frm_wheel.h"
+#include "kit/frm_wheel.h"
 #include "platform/settings_store.h"
 #include "wheel_fixture.h"
 #include "wheels/frm_step_by_step.h"

@@ -1,8 +1,8 @@
 #include "core/rich_text.h"
-#include "frame/frame_state.h"
-#include "frame/frm_wheel.h"
-#include "frame/report_images.h"
-#include "frame/wheel_report.h"
+#include "kit/frame_state.h"
+#include "kit/frm_wheel.h"
+#include "kit/report_images.h"
+#include "kit/wheel_report.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "frame/change_notice.h"
+#include "kit/change_notice.h"
 
 namespace ixo {
 

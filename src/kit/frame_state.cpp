@@ -1,6 +1,6 @@
-#include "frame/frame_state.h"
+#include "kit/frame_state.h"
 
-#include "frame/change_notice.h"
+#include "kit/change_notice.h"
 #include "core/about_info.h"
 #include "core/core_state.h"
 #include "core/ini_details.h"

@@ -1,5 +1,5 @@
 // The report procedures of the global and moving reports behind the Reports menu.
-#include "frame/report_commands.h"
+#include "kit/report_commands.h"
 
 #include "reports/global_reports.h"
 #include "reports/moving_reports.h"

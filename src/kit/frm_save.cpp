@@ -1,9 +1,9 @@
-#include "frame/frm_save.h"
+#include "kit/frm_save.h"
 
 #include "core/core_state.h"
-#include "frame/frame_state.h"
-#include "frame/frm_wheel.h"
-#include "frame/save_report.h"
+#include "kit/frame_state.h"
+#include "kit/frm_wheel.h"
+#include "kit/save_report.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 

@@ -1,8 +1,8 @@
 #include "core/core_state.h"
 #include "common/test_support.h"
 #include "core/ini.h"
-#include "frame/frame_state.h"
-#include "frame/window_utils.h"
+#include "kit/frame_state.h"
+#include "kit/window_utils.h"
 #include "platform/settings_store.h"
 
 #include <QDir>

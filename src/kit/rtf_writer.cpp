@@ -1,5 +1,5 @@
 #include "core/twips.h"
-#include "frame/rtf_writer.h"
+#include "kit/rtf_writer.h"
 
 #include "core/rich_text.h"
 

@@ -1,4 +1,4 @@
-#include "frame/window_utils.h"
+#include "kit/window_utils.h"
 
 #include "core/run_flags.h"
 #include "core/twips.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "frame/window_utils.h"
+#include "kit/window_utils.h"
 #include "mainwindow/graph_area.h"
 
 namespace ixo {

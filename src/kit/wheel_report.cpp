@@ -1,4 +1,4 @@
-#include "frame/wheel_report.h"
+#include "kit/wheel_report.h"
 
 #include "core/language.h"
 #include "core/number_text.h"

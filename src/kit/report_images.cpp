@@ -1,4 +1,4 @@
-#include "frame/report_images.h"
+#include "kit/report_images.h"
 
 #include "core/rich_text.h"
 

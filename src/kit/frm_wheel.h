@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frame/print_report.h"
-#include "frame/report_commands.h"
+#include "kit/print_report.h"
+#include "kit/report_commands.h"
 
 class QLabel;
 class QPrinter;

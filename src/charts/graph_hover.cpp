@@ -1,4 +1,4 @@
-#include "mainwindow/graph_hover.h"
+#include "charts/graph_hover.h"
 
 #include <QRegularExpression>
 #include <cmath>

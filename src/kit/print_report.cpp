@@ -1,4 +1,4 @@
-#include "frame/print_report.h"
+#include "kit/print_report.h"
 
 #include "core/core_state.h"
 #include "core/language.h"

@@ -1,6 +1,6 @@
 #include "core/rich_text.h"
 #include "core/tab_columns.h"
-#include "frame/rtf_writer.h"
+#include "kit/rtf_writer.h"
 #include "rtf_reader.h"
 #include "common/test_support.h"
 

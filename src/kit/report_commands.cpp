@@ -1,4 +1,4 @@
-#include "frame/report_commands.h"
+#include "kit/report_commands.h"
 
 #include "core/rich_text.h"
 

@@ -1,7 +1,7 @@
-#include "frame/save_report.h"
+#include "kit/save_report.h"
 
 #include "core/file_access.h"
-#include "frame/rtf_writer.h"
+#include "kit/rtf_writer.h"
 
 #include <QFileInfo>
 #include <QLocale>
