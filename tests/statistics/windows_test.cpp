@@ -254,6 +254,7 @@ TEST_F(StatisticsWindows, MainWindowWiresTheWindows)
     ResetFrameState();
     test::ScriptedMessages messages;
     DoSe();
+    InstallGraphWindows();  // as the frame does when it registers its windows
     DrawsReloadPending = -1;
     auto* main = new MainWindow();
     main->show();
