@@ -303,26 +303,26 @@ void GraphArea::selectBallText(const QString& text)
 
 void GraphArea::CmbGraphSelection_Click()
 {
-    if (SettingsBusy != -1)
+    if (!SettingsBusy)
         SelectMode();
 }
 
 void GraphArea::CmbGraph_Click()
 {
-    if (SettingsBusy != -1)
+    if (!SettingsBusy)
         SelectType();
 }
 
 void GraphArea::CmboBallSelector_Click()
 {
-    if (SettingsBusy != -1)
+    if (!SettingsBusy)
         SelectBalls();
 }
 
 void GraphArea::SelectMode()
 {
     TRACE("SelectMode()");
-    if (SettingsBusy == -1)
+    if (SettingsBusy)
         return;
     MainWindowSettings.GraphSelection = CmbGraphSelection->currentText();
     MainWindowSettings.GraphType = CmbGraph->currentText();
@@ -360,7 +360,7 @@ void GraphArea::MakeReportsList(const QString& WhatsTheReportType)
         if (host_.setReportVisible) host_.setReportVisible(false);
         FrameDrawsBack->hide();
         LoadDefaultGraphSettings(true);
-        FormLoading = -1;
+        FormLoading = true;
         {
             const QSignalBlocker block(CmbGraph);
             CmbGraph->clear();
@@ -369,7 +369,7 @@ void GraphArea::MakeReportsList(const QString& WhatsTheReportType)
                                 QStringLiteral("Next Due")});
             CmbGraph->setCurrentIndex(0);
         }
-        FormLoading = 0;
+        FormLoading = false;
         if (!MainWindowSettings.BallSelector.isEmpty() && CmboBallSelector->findText(MainWindowSettings.BallSelector) >= 0)
             selectBallText(MainWindowSettings.BallSelector);
         ProcessEventsSafely();
@@ -403,9 +403,9 @@ void GraphArea::MakeReportsList(const QString& WhatsTheReportType)
 void GraphArea::SelectType()
 {
     TRACE("SelectType()");
-    if (SettingsBusy == -1 || LimitListsBusy == -1 || FormLoading == -1)
+    if (SettingsBusy || LimitListsBusy || FormLoading)
         return;
-    SettingsBusy = -1;
+    SettingsBusy = true;
     MainWindowSettings.GraphSelection = CmbGraphSelection->currentText();
     MainWindowSettings.GraphType = CmbGraph->currentText();
     PopulateTheGraphLists();   // clears SettingsBusy on its way out
@@ -444,7 +444,7 @@ void GraphArea::SelectType()
     SelectionType(kind);
     DoTheGraph();
     EnDisableCombos(true);
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 void GraphArea::SelectionType(const QString& WhatsTheSelection)
@@ -480,18 +480,18 @@ void GraphArea::SelectionType(const QString& WhatsTheSelection)
 void GraphArea::SelectBalls()
 {
     TRACE("SelectBall()");
-    if (FormLoading == -1 || SettingsBusy == -1)
+    if (FormLoading || SettingsBusy)
         return;
     MainWindowSettings.GraphSelection = CmbGraphSelection->currentText();
     MainWindowSettings.GraphType = CmbGraph->currentText();
-    SettingsBusy = -1;
+    SettingsBusy = true;
     DoBallSelector();
     EnDisableCombos(false);
     if (NoBallChosen(BallFilters))
         BallFilters.AllNumbers = -1;
     DoTheGraph();
     EnDisableCombos(true);
-    SettingsBusy = 0;
+    SettingsBusy = false;
     SaveFormSetting();
 }
 
@@ -600,7 +600,7 @@ void GraphArea::LoadDefaultGraphSettings(bool AddAllNumbers)
     // First fill after another game was loaded: that game's saved choices come back first.
     if (settingsLoaded_ && loadedSection_ != CurrentGame.DrawID)
         LoadFormSetting();
-    SettingsBusy = -1;
+    SettingsBusy = true;
     {
         const QSignalBlocker block(CmboBallSelector);
         CmboBallSelector->clear();
@@ -610,7 +610,7 @@ void GraphArea::LoadDefaultGraphSettings(bool AddAllNumbers)
         selectBallText(MainWindowSettings.BallSelector);
     else
         selectBallText(AddAllNumbers ? QStringLiteral("All Numbers") : QStringLiteral("Ball 1"));
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 void GraphArea::DoBallSelector()
@@ -625,7 +625,7 @@ void GraphArea::DoBallSelector()
 void GraphArea::PopulateTheGraphLists()
 {
     TRACE("PopulateTheGraphLists()");
-    SettingsBusy = -1;
+    SettingsBusy = true;
     const QSignalBlocker block(LstMainWinSettings);
     LstMainWinSettings->clear();
     ProcessEventsSafely();
@@ -654,13 +654,13 @@ void GraphArea::PopulateTheGraphLists()
     LstMainWinSettings->show();
     ResetGraphSettings();
     ApplyOptionStates(list, checked, GraphOptions);
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 void GraphArea::LstMainWinSettings_ItemCheck(int index)
 {
     TRACE(QStringLiteral("LstMainWinSettings_ItemCheck(") + QString::number(index) + u')');
-    if (LimitListsBusy == -1 || SettingsBusy == -1)
+    if (LimitListsBusy || SettingsBusy)
         return;
     QListWidgetItem* it = LstMainWinSettings->item(index);
     if (!it)
@@ -686,26 +686,26 @@ void GraphArea::LstMainWinSettings_ItemCheck(int index)
 void GraphArea::SaveSettingList()
 {
     TRACE("SaveSettingList()");
-    if (FormLoading == -1 || SettingsBusy == -1)
+    if (FormLoading || SettingsBusy)
         return;
     const GraphOptionList* list = FindGraphOptionList(MainWindowSettings.GraphSelection + u' ' + MainWindowSettings.GraphType);
     if (!list || list->items.size() != LstMainWinSettings->count())
         return;
-    SettingsBusy = -1;
+    SettingsBusy = true;
     std::vector<bool> checked;
     for (int i = 0; i < LstMainWinSettings->count(); ++i)
         checked.push_back(LstMainWinSettings->item(i)->checkState() == Qt::Checked);
     WriteOptionStates(*list, checked, MainWindowSettings.GraphSelection, MainWindowSettings.GraphType,
                       CurrentGame.DrawID, DataPaths.IxoSettingsPath);
     LstMainWinSettings->clearSelection();
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 // ---------------------------------------------------------------- saved settings
 
 void GraphArea::LoadFormSetting()
 {
-    SettingsBusy = -1;
+    SettingsBusy = true;
     MainWindowSettingsRecord& s = MainWindowSettings;
     ReadMainWindowSettings(CurrentGame.DrawID, DataPaths.IxoSettingsPath, s);
     loadedSection_ = CurrentGame.DrawID;
@@ -750,18 +750,18 @@ void GraphArea::LoadFormSetting()
         SetComboText(CmbGraphSelection, s.GraphSelection);
     if (!s.GraphType.isEmpty())
         SetComboText(CmbGraph, s.GraphType);
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 void GraphArea::SaveFormSetting()
 {
     TRACE("SaveFormSetting()");
-    if (FormLoading == -1 || SettingsBusy == -1)
+    if (FormLoading || SettingsBusy)
         return;
     // Another game is loaded: its own choices come back before anything is written.
     if (settingsLoaded_ && loadedSection_ != CurrentGame.DrawID)
         LoadFormSetting();
-    SettingsBusy = -1;
+    SettingsBusy = true;
     MainWindowSettingsRecord& s = MainWindowSettings;
     s.StepBack = SelectedText(LstStepBack);
     s.DrawsBack = LabDrawsBack->text();
@@ -781,7 +781,7 @@ void GraphArea::SaveFormSetting()
     WriteMainWindowSettings(CurrentGame.DrawID, DataPaths.IxoSettingsPath, s);
     loadedSection_ = CurrentGame.DrawID;
     settingsLoaded_ = true;
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 // ---------------------------------------------------------------- parameter lists
@@ -852,7 +852,7 @@ void GraphArea::LabRegressionType_Click()
 void GraphArea::LstStepBack_Click()
 {
     TRACE("LstStepBack_Click()");
-    if (SettingsBusy == -1)
+    if (SettingsBusy)
         return;
     const QString item = SelectedText(LstStepBack);
     LabDrawsBack->setText(QStringLiteral("Draws: ") + ShortNumberText(ItemValue(item)));
@@ -863,7 +863,7 @@ void GraphArea::LstStepBack_Click()
 void GraphArea::LstSmoothNess_Click()
 {
     TRACE("LstSmoothNess_Click()");
-    if (SettingsBusy == -1)
+    if (SettingsBusy)
         return;
     const QString item = SelectedText(LstSmoothNess);
     LabSmootness->setText(QStringLiteral("Smoothness: ") + item);
@@ -875,7 +875,7 @@ void GraphArea::LstSmoothNess_Click()
 void GraphArea::LstIrritations_Click()
 {
     TRACE("LstIrritations_Click()");
-    if (SettingsBusy == -1)
+    if (SettingsBusy)
         return;
     const QString item = SelectedText(LstIrritations);
     LabIrritations->setText(QStringLiteral("Iterations: ") + item);
@@ -887,7 +887,7 @@ void GraphArea::LstIrritations_Click()
 void GraphArea::LstRegressionType_Click()
 {
     TRACE("LstRegressionType_Click()");
-    if (SettingsBusy == -1)
+    if (SettingsBusy)
         return;
     const QString caption = ApplyLowessBasis(SelectedText(LstRegressionType), GraphOptions);
     if (!caption.isEmpty())
@@ -924,7 +924,7 @@ void GraphArea::LabPredictionBand_Click()
 void GraphArea::LstConfidenceBand_Click()
 {
     TRACE("LstConfidenceBand_Click()");
-    if (SettingsBusy == -1)
+    if (SettingsBusy)
         return;
     GraphOptions.ConfidenceBand = BandPercentValue(SelectedText(LstConfidenceBand));
     LstConfidenceBand->hide();
@@ -935,7 +935,7 @@ void GraphArea::LstConfidenceBand_Click()
 void GraphArea::LstPredictionBand_Click()
 {
     TRACE("LstPredictionBand_Click()");
-    if (SettingsBusy == -1)
+    if (SettingsBusy)
         return;
     GraphOptions.PredictionBand = BandPercentValue(SelectedText(LstPredictionBand));
     LstPredictionBand->hide();
@@ -946,19 +946,19 @@ void GraphArea::LstPredictionBand_Click()
 void GraphArea::CmbRegressionType_Click()
 {
     TRACE("CmbRegressionType_Click()");
-    SettingsBusy = -1;
+    SettingsBusy = true;
     EnDisableCombos(false);
     if (const int rt = RegressionTypeFromText(CmbRegressionType->currentText()); rt >= 0)
         GraphOptions.RegressionType = int16_t(rt);
     DoTheGraph();
     if (host_.makeReports) host_.makeReports();
     EnDisableCombos(true);
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 void GraphArea::refillHotList()
 {
-    LimitListsBusy = -1;
+    LimitListsBusy = true;
     {
         const QSignalBlocker block(ListHotLimit);
         ListHotLimit->clear();
@@ -966,12 +966,12 @@ void GraphArea::refillHotList()
     }
     FitPickList(ListHotLimit);
     SelectItemText(ListHotLimit, ShortNumberText(GraphOptions.HotLimit));
-    LimitListsBusy = 0;
+    LimitListsBusy = false;
 }
 
 void GraphArea::refillColdList()
 {
-    LimitListsBusy = -1;
+    LimitListsBusy = true;
     {
         const QSignalBlocker block(ListLimitCold);
         ListLimitCold->clear();
@@ -979,7 +979,7 @@ void GraphArea::refillColdList()
     }
     FitPickList(ListLimitCold);
     SelectItemText(ListLimitCold, ShortNumberText(GraphOptions.LimitCold));
-    LimitListsBusy = 0;
+    LimitListsBusy = false;
 }
 
 void GraphArea::LabelHotLimit_Click()
@@ -999,7 +999,7 @@ void GraphArea::LabelColdLimit_Click()
 void GraphArea::ListHotLimit_Click()
 {
     TRACE("ListHotLimit_Click()");
-    if (SettingsBusy == -1 || LimitListsBusy == -1)
+    if (SettingsBusy || LimitListsBusy)
         return;
     GraphOptions.HotLimit = ItemValue(SelectedText(ListHotLimit));
     LabelHotLimit->setText(QStringLiteral("Hot > ") + ShortNumberText(GraphOptions.HotLimit));
@@ -1015,7 +1015,7 @@ void GraphArea::ListHotLimit_Click()
 void GraphArea::ListLimitCold_Click()
 {
     TRACE("ListLimitCold_Click()");
-    if (LimitListsBusy == -1 || SettingsBusy == -1)
+    if (LimitListsBusy || SettingsBusy)
         return;
     GraphOptions.LimitCold = ItemValue(SelectedText(ListLimitCold));
     LabelColdLimit->setText(QStringLiteral("Cold < ") + ShortNumberText(GraphOptions.LimitCold));
@@ -1090,7 +1090,7 @@ void GraphArea::PicShowGraph_Click()
     TRACE("PicShowGraph_Click()");
     if (!host_.showLargeGraph)
         return;   // no enlarged window to show: the flag stays as it is
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     host_.showLargeGraph();
     ProcessEventsSafely();
     SelectBalls();

@@ -554,7 +554,7 @@ void MainWindow::Form_Load()
         SetStartDrawText(MainWindowSettings.StartDraw);
     if (!MainWindowSettings.EndDraw.isEmpty())
         SetEndDrawText(MainWindowSettings.EndDraw);
-    MainWindowOpen = -1;
+    MainWindowOpen = true;
     drawModel_->Clear();
     listView1_->show();
 }
@@ -596,13 +596,13 @@ void MainWindow::Form_Activate()
     Trace(QStringLiteral("Form_Activate()"));
 
     if (Shell* frame = shell())
-        frame->SetIxoFolderEntryVisible(ErrorTrapping != -1);
+        frame->SetIxoFolderEntryVisible(!ErrorTrapping);
     QWidget* outer = parentWidget() ? parentWidget() : this;
     outer->move(0, 0);
     GraphOptions.MaxDrawsBack = 150;
     ProcessEventsSafely();
     // The copy into the enlarged window goes on while that window is open.
-    GraphOptions.LargeGraphOpen = LargeGraphWindowViewer() ? -1 : 0;
+    GraphOptions.LargeGraphOpen = LargeGraphWindowViewer() != nullptr;
     if (graph_) {
         if (graph_->LstConfidenceBand)
             graph_->LstConfidenceBand->hide();
@@ -628,13 +628,13 @@ void MainWindow::Form_Activate()
     }
     Label2_Click(0);
 
-    if (DrawsReloadPending == 0) {
-        FormLoading = 0;
+    if (!DrawsReloadPending) {
+        FormLoading = false;
         return;
     }
 
     DoDatFormats();
-    DrawsReloadPending = 0;
+    DrawsReloadPending = false;
     // Input is handled while the draws load; this window takes no commands
     // meanwhile, and the frame's commands wait for the load's end.
     GuardedWork guarded;
@@ -655,7 +655,7 @@ void MainWindow::Form_Activate()
     bool loaded = true;
     TrapStep([&] { loaded = LoadDatabase(DataPaths.DataBasePath); });
     if (!loaded) {  // the draw file cannot be read: the list keeps the last good load
-        FormLoading = 0;
+        FormLoading = false;
         lbl_->clear();
         return;
     }
@@ -677,7 +677,7 @@ void MainWindow::Form_Activate()
                           + QStringLiteral(" draw file in Notepad."));
     loadStep(60);
     // The graph selection at the end draws the chart; here only when it is held back.
-    if (graph_ && SettingsBusy == -1)
+    if (graph_ && SettingsBusy)
         TrapStep([this] { graph_->ShowCountChart(MakeChart_Bar_Graph_Total_Appearances(800, 240, 660, 150)); });
     MakeColumnHeaders();
     loadStep(70);
@@ -687,7 +687,7 @@ void MainWindow::Form_Activate()
     GotLastDraw();
     loadStep(75);
     TrapStep([] { LoadSortedDrawColumns(); });
-    FormLoading = 0;
+    FormLoading = false;
     lbl_->clear();
     loadStep(85);
     if (!rangeLoaded_)
@@ -717,7 +717,7 @@ void MainWindow::finishLoad()
     }
     // Asked for again while this load ran (the active draw file changed, say):
     // load once more from the event loop, never from inside this load.
-    if (DrawsReloadPending == -1 && MainWindowOpen == -1 && isVisible())
+    if (DrawsReloadPending && MainWindowOpen && isVisible())
         QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
 }
 
@@ -831,8 +831,8 @@ void MainWindow::Form_Unload()
     }
     platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("MainWindowHeight"),
                           QString::number(PixelsToTwips(height())));
-    DrawsReloadPending = -1;
-    MainWindowOpen = 0;
+    DrawsReloadPending = true;
+    MainWindowOpen = false;
 }
 
 // ---------------------------------------------------------------- draw list

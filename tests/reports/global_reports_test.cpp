@@ -69,9 +69,9 @@ TEST_F(GlobalReports, PlacementReportsWriteNothingWithoutDraws)
 TEST_F(GlobalReports, InvertedDistributionOfSixOutOfFortyNine)
 {
     UseGame(6, 49);
-    DebugMode = -1;
+    DebugMode = true;
     Results_VS_ND(&box);
-    DebugMode = 0;
+    DebugMode = false;
     const QString text = box.toPlainText();
     EXPECT_TRUE(text.contains("best numbers to choose from all 13,983,816 possible combinations in the Test Lotto\n"));
     EXPECT_EQ(CellsOf(box, "Draw 1 : ").mid(0, 2), QStringList({"Draw 1 :", "0"}));
