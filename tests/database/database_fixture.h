@@ -137,7 +137,7 @@ inline QList<double> SortedColumn(int k)
 {
     QList<double> c;
     for (int i = 0; i < SortedDrawColumns.count(); ++i)
-        c << SortedDrawColumns.Ball(k, i);
+        c << SortedDrawColumns.SortedBall(k, i);
     return c;
 }
 inline QStringList SortedDates()
