@@ -5,6 +5,7 @@
 // the same tab stops, each column as wide as its widest cell plus a gap,
 // measured in the fonts the runs were written in. The stops live in the block
 // formats, so the box, printing and the saved RTF (\tx) all show them.
+// Report builders open and end their tables through ReportWriter.
 class QTextDocument;
 
 namespace ixo {
