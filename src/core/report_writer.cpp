@@ -68,9 +68,9 @@ void ReportWriter::lineEnd()
     leadTab_ = false;
 }
 
-void ReportWriter::beginTable()
+void ReportWriter::beginTable(TabRuns runs)
 {
-    table_ = std::make_unique<TabColumns>(box_);
+    table_ = std::make_unique<TabColumns>(box_, kTabColumnGapTwips, runs == TabRuns::OneColumn);
 }
 
 void ReportWriter::endTable()

@@ -43,8 +43,11 @@ public:
     // A line end in 8 pt black bold: ends a row, or makes a blank line.
     void lineEnd();
 
-    // The rows written between these line their columns up.
-    void beginTable();
+    // The rows written between these line their columns up. With OneColumn a
+    // run of tabs moves one column: a header that steps over two tabs per
+    // column lines up with rows that use one.
+    enum class TabRuns { EachTabAColumn, OneColumn };
+    void beginTable(TabRuns runs = TabRuns::EachTabAColumn);
     void endTable();
 
 private:

@@ -313,6 +313,8 @@ void Statistics(bool byNumber, QTextDocument* box)
     out.line(kGrey, true, kCrLf + texts.get(13825, "Ixo Statistics: Normal distribution of all numbers in the draw"), 10);
     out.add(kBlack, false, texts.get(13843, "Draw:") + gameLine);
     out.line(kBlack, false, texts.get(13826, "Report displays ball occurrence counts sorted by highest to lowest."));
+    // The header steps over two tabs per column, the rows over one.
+    out.beginTable(ReportWriter::TabRuns::OneColumn);
     if (CurrentGame.Pick >= 1 && CurrentGame.Pick <= 12) {
         QString header = kCrLf + QStringLiteral("Pos") + kTab + QStringLiteral("B1");
         for (int p = 2; p <= pick; ++p)
@@ -328,6 +330,7 @@ void Statistics(bool byNumber, QTextDocument* box)
                     QStringLiteral("    ") + kTab + PadNumber2(int16_t(e.number)) + QLatin1Char('=') + DL(top, e.count));
         }
     }
+    out.endTable();
     out.add(kBlack, false, kCrLf + kCrLf);
     out.line(kBlack, false,
              texts.get(13827, "This report represents the most common numbers in the entire draw of") + QLatin1Char(' ') + combosText +

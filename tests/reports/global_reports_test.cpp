@@ -183,6 +183,26 @@ TEST_F(GlobalReports, PerBallAppearanceRankings)
     EXPECT_TRUE(c.contains("B2: Number 4 appears 9 times as ball 2 in the 35 possible combinations"));
 }
 
+// The by-count header steps over two tabs per column, its rows over one: each
+// "B" label stands over its column however narrow the counts (small games, or
+// no placement table and counts of 0) or wide (seven digits).
+TEST_F(GlobalReports, PerBallCountColumnsStandUnderTheirHeaders)
+{
+    const struct {
+        int pick, pool;
+    } games[] = {{1, 10}, {2, 20}, {3, 7}, {6, 49}, {12, 80}};
+    const auto isRow = [](const QString& t) {
+        return t.startsWith("Pos\t") || (t.size() > 2 && t[0].isDigit() && t[1].isDigit() && t[2] == ' ');
+    };
+    for (const auto& g : games) {
+        UseGame(g.pick, g.pool);
+        QTextDocument counts;
+        Statistics(false, &counts);
+        SaveBoxPicture(counts, QStringLiteral("per_ball_count_%1_%2").arg(g.pick).arg(g.pool));
+        EXPECT_EQ(ColumnsMisalign(counts, isRow, true), "") << g.pick << " of " << g.pool;
+    }
+}
+
 TEST_F(GlobalReports, TrueHotWarmColdOnTheDefaultGame)
 {
     DoTrueHotWarmCold(&box);
