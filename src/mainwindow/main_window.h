@@ -7,6 +7,9 @@
 // later activation of its MDI sub-window run Form_Activate. With
 // DrawsReloadPending set that activation loads the active draw file. Closing the
 // window runs Form_Unload.
+//
+// The member functions live in main_window*.cpp, one file per concern: the
+// life cycle, the layout, the draw list, navigation, the toolbar, the reports panel.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
