@@ -68,7 +68,7 @@ void Activate(int draws)
     ixo::platform::SaveSetting(ixo::RegAppName, "DataBase", "DrawFileName", QFileInfo(path).fileName());
     QuietMessages();
     ixo::GetINIDetails();
-    ixo::DrawFileChecked = -1;
+    ixo::DrawFileChecked = true;
 }
 
 double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
@@ -281,7 +281,7 @@ int ChainChild()
 {
     QuietMessages();
     ixo::GetINIDetails();
-    ixo::DrawFileChecked = -1;
+    ixo::DrawFileChecked = true;
     const qint64 before = StatusKb("VmRSS:");
     QFile reset(QStringLiteral("/proc/self/clear_refs"));
     const bool resetOk = reset.open(QIODevice::WriteOnly) && reset.write("5") == 1;

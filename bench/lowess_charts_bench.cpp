@@ -46,7 +46,7 @@ void Install(int which)
     ixo::platform::SetMessageHandler([](const ixo::platform::MessageRequest&) { return ixo::platform::MessageReply{}; });
     ixo::GetINIDetails();
     ixo::SetColorPallette();
-    ixo::DrawFileChecked = -1;
+    ixo::DrawFileChecked = true;
     ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
     ixo::LoadDatabaseFiltered(0, 0, "All Days");
     auto& o = ixo::GraphOptions;

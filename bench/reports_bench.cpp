@@ -39,7 +39,7 @@ void LoadHistory()
     ixo::platform::SaveSetting(ixo::RegAppName, "DataBase", "DrawFileName", "bench.ixodb");
     ixo::platform::SetMessageHandler([](const ixo::platform::MessageRequest&) { return ixo::platform::MessageReply{}; });
     ixo::GetINIDetails();
-    ixo::DrawFileChecked = -1;
+    ixo::DrawFileChecked = true;
     ixo::LoadDatabase(ixo::DataPaths.DataBasePath);
     ixo::BuildBallPositionStats();
     ixo::LoadSortedDrawColumns();

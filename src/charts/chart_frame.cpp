@@ -146,7 +146,7 @@ ChartResult RunPasses(int width, int height, bool copy, const std::function<void
     }
     const int lw = GraphOptions.LargeGraphWidth;
     const int lh = GraphOptions.LargeGraphHeight - 30;
-    if (copy && GraphOptions.LargeGraphOpen == -1 && lw > 0 && lh > 0) {
+    if (copy && GraphOptions.LargeGraphOpen && lw > 0 && lh > 0) {
         XYChart c(lw, lh, BackgroundColor, Transparent, 0);
         build(c, true);
         r.large = Render(c);

@@ -27,7 +27,7 @@ struct GraphOptionsValues {
     double LineWidth = 0;
 
     // Enlarged graph window: open flag and the chart size it publishes.
-    int16_t LargeGraphOpen = 0;
+    bool LargeGraphOpen = false;
     int16_t LargeGraphWidth = 0;
     int16_t LargeGraphHeight = 0;
 

@@ -119,7 +119,7 @@ ChartResult Passes(int width, int height, const char* hotSpotTemplate,
     }
     const int lw = GraphOptions.LargeGraphWidth;
     const int lh = GraphOptions.LargeGraphHeight - 30;
-    if (GraphOptions.LargeGraphOpen == -1 && lw > 0 && lh > 0) {
+    if (GraphOptions.LargeGraphOpen && lw > 0 && lh > 0) {
         XYChart c(lw, lh, BackgroundColor, Transparent, 0);
         build(c, true);
         r.large = RenderWith(c, hotSpotTemplate);

@@ -18,10 +18,13 @@ namespace {
 
 const PredictionCell kEmptyCell{};
 
-bool InTable(int slot, int series, int row)
+// The series of one slot never reach into the columns of another.
+static_assert(PredictionColumn(kPredictionSlots, 0) < PredictionColumn(1, 1));
+static_assert(PredictionColumn(kPredictionSlots, kPredictionSeries - 1) < kPredictionColumns);
+
+bool RowInTable(int row)
 {
-    return slot >= 1 && slot <= kPredictionSlots && series >= 0 && series < kPredictionSeries && row >= 0
-        && row < kPredictionRows;
+    return row >= 0 && row < kPredictionRows;
 }
 
 // What identifies the loaded draws: the file, the game and how many draws.
@@ -54,9 +57,10 @@ bool PredictionTableRecord::holdsLoadedGame() const
 
 const PredictionCell& PredictionTableRecord::cell(int slot, int series, int row) const
 {
-    if (!InTable(slot, series, row) || !holdsLoadedGame())
+    const int column = PredictionColumn(slot, series);
+    if (column < 0 || !RowInTable(row) || !holdsLoadedGame())
         return kEmptyCell;
-    return cells_[size_t(slot)][size_t(series)][size_t(row)];
+    return cells_[size_t(column)][size_t(row)];
 }
 
 const PredictionCell& PredictionTableRecord::projected(int slot, int series) const
@@ -75,10 +79,11 @@ int PredictionTableRecord::windowLength(int slot) const
 
 bool PredictionTableRecord::set(int slot, int series, int row, double value, bool whole)
 {
-    if (!InTable(slot, series, row))
+    const int column = PredictionColumn(slot, series);
+    if (column < 0 || !RowInTable(row))
         return false;
     bindToLoadedGame();
-    PredictionCell& c = cells_[size_t(slot)][size_t(series)][size_t(row)];
+    PredictionCell& c = cells_[size_t(column)][size_t(row)];
     c.kind = whole ? PredictionCell::Whole : PredictionCell::Real;
     c.value = whole ? std::nearbyint(value) : value;
     return true;
@@ -89,16 +94,15 @@ void PredictionTableRecord::beginSlot(int slot, int windowLength)
     if (slot < 1 || slot > kPredictionSlots)
         return;
     bindToLoadedGame();
-    for (auto& series : cells_[size_t(slot)])
-        series.fill(PredictionCell{});
+    for (int series = 0; series < kPredictionSeries; ++series)
+        cells_[size_t(PredictionColumn(slot, series))].fill(PredictionCell{});
     length_[size_t(slot)] = std::clamp(windowLength, 0, kPredictionRows - 1);
 }
 
 void PredictionTableRecord::clear()
 {
-    for (auto& slot : cells_)
-        for (auto& series : slot)
-            series.fill(PredictionCell{});
+    for (auto& column : cells_)
+        column.fill(PredictionCell{});
     length_.fill(0);
     game_.clear();
 }

@@ -9,7 +9,7 @@
 // larger than DrawsBackCount gives what there is. Empty entries are NoValue
 // (NaN); the array math leaves them out of every measure and curve.
 //
-// PredictionTable: [slot][series][row].
+// PredictionTable: cells by column PredictionColumn(slot, series) and row.
 //   slot   1..12 ball positions, 13 bonus ball 1, 14 bonus ball 2 (kBonusBall1Slot,
 //          kBonusBall2Slot); every ball has slots of its own, nothing is shared.
 //   series 0 LOWESS of the window; 1..5 LOWESS of the window followed by one
@@ -34,6 +34,16 @@ inline constexpr int kPredictionSeries = 6;     // series 0..5
 inline constexpr int kPredictionRows = 301;     // rows 0..300
 inline constexpr int kBonusBall1Slot = 13;
 inline constexpr int kBonusBall2Slot = 14;
+inline constexpr int kPredictionColumns = (kPredictionSlots + 1) * kPredictionSeries;
+
+// The column of a slot's series: slot + 15 x series, one column per slot and
+// series; -1 outside slots 1..14 and series 0..5.
+constexpr int PredictionColumn(int slot, int series)
+{
+    if (slot < 1 || slot > kPredictionSlots || series < 0 || series >= kPredictionSeries)
+        return -1;
+    return slot + (kPredictionSlots + 1) * series;
+}
 
 enum PredictionSeries : int {
     LowessSeries = 0,
@@ -75,8 +85,7 @@ public:
 private:
     void bindToLoadedGame();
     bool holdsLoadedGame() const;
-    std::array<std::array<std::array<PredictionCell, kPredictionRows>, kPredictionSeries>, kPredictionSlots + 1>
-        cells_{};
+    std::array<std::array<PredictionCell, kPredictionRows>, kPredictionColumns> cells_{};
     std::array<int, kPredictionSlots + 1> length_{};
     QString game_;
 };

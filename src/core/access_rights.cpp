@@ -4,25 +4,25 @@
 
 namespace ixo {
 
-int16_t FoldersGranted = 0;
-int16_t FilesGranted = 0;
-int16_t ComponentsRegistered = 0;
+bool FoldersGranted = false;
+bool FilesGranted = false;
+bool ComponentsRegistered = false;
 
 void GrantEveryoneFolders()
 {
     IXO_TRACE("Modtect", "GRANTEveryone()");
-    if (FoldersGranted == -1)
+    if (FoldersGranted)
         return;
     // Nothing is opened to other users; the folders keep the owner's permissions.
-    FoldersGranted = -1;
+    FoldersGranted = true;
 }
 
 void GrantEveryoneFiles()
 {
     IXO_TRACE("Modtect", "GRANTEveryone()");
-    if (FilesGranted == -1)
+    if (FilesGranted)
         return;
-    FilesGranted = -1;
+    FilesGranted = true;
 }
 
 void GrantEveryoneOnDrawFile(const QString& /*fileName*/)
@@ -33,18 +33,18 @@ void GrantEveryoneOnDrawFile(const QString& /*fileName*/)
 void ChangeFolderPermissions()
 {
     IXO_TRACE("Modtect", "ChangeFolderPermissions()");
-    if (ComponentsRegistered == -1)
+    if (ComponentsRegistered)
         return;
     // No components to register here.
-    ComponentsRegistered = -1;
+    ComponentsRegistered = true;
     GrantEveryoneFiles();
 }
 
 void ResetAccessRights()
 {
-    FoldersGranted = 0;
-    FilesGranted = 0;
-    ComponentsRegistered = 0;
+    FoldersGranted = false;
+    FilesGranted = false;
+    ComponentsRegistered = false;
 }
 
 } // namespace ixo

@@ -7,16 +7,16 @@
 
 namespace ixo {
 
-extern int16_t FoldersGranted;
-extern int16_t FilesGranted;
-extern int16_t ComponentsRegistered;
+extern bool FoldersGranted;
+extern bool FilesGranted;
+extern bool ComponentsRegistered;
 
 void GrantEveryoneFolders();
 void GrantEveryoneFiles();
 void GrantEveryoneOnDrawFile(const QString& fileName);
 void ChangeFolderPermissions();
 
-// The three flags back to 0.
+// The three flags back to clear.
 void ResetAccessRights();
 
 } // namespace ixo

@@ -7,7 +7,7 @@ namespace ixo {
 QString RegAppName = QString::fromLatin1(kRegAppName);
 DataFolderInfo DataFolder;
 DataPathsRecord DataPaths;
-int16_t DataFolderCreated = 0;
+bool DataFolderCreated = false;
 CurrentGameRecordType CurrentGame;
 EndpointTableRecord EndpointTable;
 
@@ -51,7 +51,7 @@ void ResetCoreState()
 {
     RegAppName = QString::fromLatin1(kRegAppName);
     DataPaths = DataPathsRecord{};
-    DataFolderCreated = 0;
+    DataFolderCreated = false;
     CurrentGame = CurrentGameRecordType{};
     EndpointTable = EndpointTableRecord{};
 }

@@ -46,9 +46,9 @@ struct DataPathsRecord {
 };
 extern DataPathsRecord DataPaths;
 
-// -1 when this run's GetINIDetails made the data folder (a first start): the
+// Set when this run's GetINIDetails made the data folder (a first start): the
 // default files are then written without the notices that they were rebuilt.
-extern int16_t DataFolderCreated;
+extern bool DataFolderCreated;
 
 struct CurrentGameRecordType {
     QString DrawID;

@@ -12,7 +12,7 @@ bool MakeLanguageFile()
         return false;
     if (!WriteTextLines(DataPaths.EnglishLanguagePath, DefaultEnglishLines()))
         return false;
-    if (DataFolderCreated == -1)  // a first start: nothing was lost
+    if (DataFolderCreated)  // a first start: nothing was lost
         return true;
     platform::MsgBox(QStringLiteral("The language file has corrupted, please run the live update "
                                     "and get the latest language file"),

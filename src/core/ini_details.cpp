@@ -264,7 +264,7 @@ void PrepareDataFolder(const QString& base)
     makeFolder(maker);
     const QString root = DataRootOf(base);
     if (!QFileInfo(root).isDir())
-        DataFolderCreated = -1;
+        DataFolderCreated = true;
     makeFolder(root);
     for (const QString& sub : DataFolderInfo::Tree())
         makeFolder(root + sub);

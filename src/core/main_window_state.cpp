@@ -2,12 +2,12 @@
 
 namespace ixo {
 
-int16_t SettingsBusy = 0;
-int16_t FormLoading = 0;
-int16_t LimitListsBusy = 0;
-int16_t DrawsReloadPending = -1;
-int16_t MainWindowOpen = 0;
-int16_t ReportBusy = 0;
+bool SettingsBusy = false;
+bool FormLoading = false;
+bool LimitListsBusy = false;
+bool DrawsReloadPending = true;
+bool MainWindowOpen = false;
+bool ReportBusy = false;
 
 std::array<int16_t, 21> WinCheckNumbers{};
 int16_t WinCheckBonus1 = 0;
@@ -17,12 +17,12 @@ SelectedDrawRecord SelectedDraw;
 
 void ResetMainWindowState()
 {
-    SettingsBusy = 0;
-    FormLoading = 0;
-    LimitListsBusy = 0;
-    DrawsReloadPending = -1;
-    MainWindowOpen = 0;
-    ReportBusy = 0;
+    SettingsBusy = false;
+    FormLoading = false;
+    LimitListsBusy = false;
+    DrawsReloadPending = true;
+    MainWindowOpen = false;
+    ReportBusy = false;
     WinCheckNumbers.fill(0);
     WinCheckBonus1 = 0;
     WinCheckBonus2 = 0;

@@ -8,14 +8,14 @@
 
 namespace ixo {
 
-// Guard flags, -1 set and 0 clear. Each is one flag, not a count: whoever
+// Guard flags, true while set. Each is one flag, not a count: whoever
 // clears it clears it for everybody.
-extern int16_t SettingsBusy;        // settings being loaded, saved or refilled; selection steps
-extern int16_t FormLoading;         // the frame is opening the window; kind list refill
-extern int16_t LimitListsBusy;      // hot-limit pick list being refilled
-extern int16_t DrawsReloadPending;  // the next activation loads the active draw file
-extern int16_t MainWindowOpen;      // -1 from the window's load to its unload
-extern int16_t ReportBusy;          // MakeReports is writing a report
+extern bool SettingsBusy;        // settings being loaded, saved or refilled; selection steps
+extern bool FormLoading;         // the frame is opening the window; kind list refill
+extern bool LimitListsBusy;      // hot-limit pick list being refilled
+extern bool DrawsReloadPending;  // the next activation loads the active draw file
+extern bool MainWindowOpen;      // from the window's load to its unload
+extern bool ReportBusy;          // MakeReports is writing a report
 
 // Check for wins tallies: WinCheckNumbers[n] (n = 1..20) draws with exactly n
 // main hits; index 0 unused. The bonus tallies count draws whose bonus ball
@@ -35,7 +35,7 @@ struct SelectedDrawRecord {
 };
 extern SelectedDrawRecord SelectedDraw;
 
-// Every record above back to its start state (DrawsReloadPending -1, the rest 0).
+// Every record above back to its start state (DrawsReloadPending set, the rest clear).
 void ResetMainWindowState();
 
 } // namespace ixo

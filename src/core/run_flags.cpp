@@ -9,13 +9,13 @@
 
 namespace ixo {
 
-int16_t ErrorTrapping = 0;
-int16_t DebugMode = 0;
+bool ErrorTrapping = false;
+bool DebugMode = false;
 
 void ResetRunFlags()
 {
-    ErrorTrapping = 0;
-    DebugMode = 0;
+    ErrorTrapping = false;
+    DebugMode = false;
 }
 
 bool TraceLog(const QString& module, const QString& procedure)

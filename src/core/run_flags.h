@@ -6,11 +6,10 @@
 
 namespace ixo {
 
-// Only the exact value -1 counts as on.
-extern int16_t ErrorTrapping;  // -1: a failing step is skipped and the procedure goes on
-extern int16_t DebugMode;      // -1: traced procedures first write their line to the log
+extern bool ErrorTrapping;  // on: a failing step is skipped and the procedure goes on
+extern bool DebugMode;      // on: traced procedures first write their line to the log
 
-// Both flags back to 0 (their state before start-up).
+// Both flags back to off (their state before start-up).
 void ResetRunFlags();
 
 // Appends "<module>:\t\t\t\t<procedure>\r\n" to LogFile.txt in the data root
@@ -18,19 +17,19 @@ void ResetRunFlags();
 // could not be written (no data folder, no write right).
 bool TraceLog(const QString& module, const QString& procedure);
 
-// Trace step of the procedure prologue: TraceLog only while DebugMode is -1.
+// Trace step of the procedure prologue: TraceLog only while DebugMode is on.
 inline void TraceStep(const QString& module, const QString& procedure)
 {
-    if (DebugMode == -1)
+    if (DebugMode)
         TraceLog(module, procedure);
 }
 
-// Runs one step; while ErrorTrapping is -1 an exception from it is swallowed
+// Runs one step; while ErrorTrapping is on an exception from it is swallowed
 // and false returned, otherwise it propagates. Returns true when the step ran.
 template <class F>
 bool TrapStep(F&& step)
 {
-    if (ErrorTrapping != -1) {
+    if (!ErrorTrapping) {
         step();
         return true;
     }
@@ -60,9 +59,9 @@ int16_t InitControls();
 } // namespace ixo
 
 // Trace prologue: IXO_TRACE("ModDatabases", "LoadDatabase()"). The texts are
-// only built while DebugMode is -1.
+// only built while DebugMode is on.
 #define IXO_TRACE(module, procedure)                                   \
     do {                                                               \
-        if (::ixo::DebugMode == -1)                                    \
+        if (::ixo::DebugMode)                                          \
             ::ixo::TraceLog(QString(module), QString(procedure));      \
     } while (0)

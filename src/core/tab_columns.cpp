@@ -14,7 +14,8 @@
 namespace ixo {
 namespace {
 
-// Widths (pixels) of the cells of one paragraph that a tab follows.
+// Widths (pixels) of the cells of one paragraph, the last one (no tab after
+// it) included.
 std::vector<double> cellWidths(const QTextDocument* box, const QTextBlock& b)
 {
     std::vector<double> cells;
@@ -40,12 +41,26 @@ std::vector<double> cellWidths(const QTextDocument* box, const QTextBlock& b)
             from = tab + 1;
         }
     }
+    cells.push_back(width);
     return cells;
+}
+
+// Column of each cell: the next one along, or with joined tab runs the same one
+// as the empty cell before it.
+std::vector<int> cellColumns(const QString& text, bool joinTabRuns)
+{
+    const QStringList cells = text.split(QLatin1Char('\t'));
+    std::vector<int> columns(size_t(cells.size()), 0);
+    for (qsizetype i = 1; i < cells.size(); ++i) {
+        const bool joined = joinTabRuns && i > 1 && cells[i - 1].isEmpty();
+        columns[size_t(i)] = columns[size_t(i - 1)] + (joined ? 0 : 1);
+    }
+    return columns;
 }
 
 } // namespace
 
-void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapTwips)
+void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapTwips, bool joinTabRuns)
 {
     if (!box || firstBlock > lastBlock)
         return;
@@ -53,7 +68,8 @@ void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapT
     struct Row {
         QTextBlock block;
         double margin;
-        std::vector<double> cells;
+        std::vector<double> cells;   // width of each cell that a tab follows
+        std::vector<int> columns;    // column of each cell
     };
     std::vector<Row> rows;
     for (int n = std::max(0, firstBlock); n <= lastBlock; ++n) {
@@ -62,25 +78,42 @@ void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapT
             break;
         if (!b.text().contains(QLatin1Char('\t')))
             continue;
-        rows.push_back({b, b.blockFormat().leftMargin(), cellWidths(box, b)});
+        std::vector<double> cells = cellWidths(box, b);
+        cells.pop_back();
+        rows.push_back({b, b.blockFormat().leftMargin(), std::move(cells), cellColumns(b.text(), joinTabRuns)});
     }
     // Stops from the box's left edge: each column starts where the one before
-    // ended, wide enough for its widest cell.
+    // ended, wide enough for its widest cell. An empty cell of a joined tab run
+    // takes no room.
+    int columnCount = 0;
+    for (const Row& r : rows)
+        if (!r.cells.empty())
+            columnCount = std::max(columnCount, r.columns[r.cells.size() - 1] + 1);
     std::vector<double> stops;
-    for (size_t c = 0;; ++c) {
-        double end = -1;
+    for (int c = 0; c < columnCount; ++c) {
+        double end = c == 0 ? 0 : stops[size_t(c - 1)];
         for (const Row& r : rows)
-            if (c < r.cells.size())
-                end = std::max(end, (c == 0 ? r.margin : stops[c - 1]) + r.cells[c]);
-        if (end < 0)
-            break;
+            for (size_t i = 0; i < r.cells.size(); ++i)
+                if (r.columns[i] == c && !(i > 0 && r.columns[i] == r.columns[i + 1]))   // not a joined empty cell
+                    end = std::max(end, (c == 0 ? r.margin : stops[size_t(c - 1)]) + r.cells[i]);
         stops.push_back(end + gap);
     }
     QTextCursor cursor(box);
     cursor.beginEditBlock();
     for (const Row& r : rows) {
+        // A tab run steps through stops just short of its column's stop.
+        std::vector<double> at = stops;
+        for (size_t m = 1; m < r.cells.size(); ++m) {
+            size_t run = 0;   // empty cells from m to the column's cell
+            while (m + run < r.cells.size() && r.columns[m + run] == r.columns[m + run + 1])
+                ++run;
+            if (run > 0)
+                at.push_back(stops[size_t(r.columns[m] - 1)] - double(run));
+        }
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
         QList<QTextOption::Tab> tabs;
-        for (double s : stops)
+        for (double s : at)
             if (s - r.margin > 0)
                 tabs << QTextOption::Tab(s - r.margin, QTextOption::LeftTab);
         QTextBlockFormat bf = r.block.blockFormat();
@@ -91,8 +124,8 @@ void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapT
     cursor.endEditBlock();
 }
 
-TabColumns::TabColumns(QTextDocument* box, int gapTwips)
-    : box_(box), first_(box ? box->blockCount() - 1 : 0), gap_(gapTwips)
+TabColumns::TabColumns(QTextDocument* box, int gapTwips, bool joinTabRuns)
+    : box_(box), first_(box ? box->blockCount() - 1 : 0), gap_(gapTwips), joinTabRuns_(joinTabRuns)
 {
 }
 
@@ -103,7 +136,7 @@ void TabColumns::finish()
     if (done_ || !box_)
         return;
     done_ = true;
-    AlignTabColumns(box_, first_, box_->blockCount() - 1, gap_);
+    AlignTabColumns(box_, first_, box_->blockCount() - 1, gap_, joinTabRuns_);
 }
 
 } // namespace ixo

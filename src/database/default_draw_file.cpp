@@ -13,7 +13,7 @@
 
 namespace ixo {
 
-int16_t DrawFileChecked = 0;
+bool DrawFileChecked = false;
 
 namespace {
 
@@ -187,9 +187,9 @@ bool IsUserDrawFile(const QString& path)
 void CheckDatabaseFileExsists(const QString& path)
 {
     IXO_TRACE("ModDatabases", QStringLiteral("CheckDatabaseFileExsists(") + path + u')');
-    if (DrawFileChecked == -1)
+    if (DrawFileChecked)
         return;
-    DrawFileChecked = -1;
+    DrawFileChecked = true;
     if (IsUserDrawFile(path) || IsUserDrawFile(DataPaths.DataBasePath))
         return;
     RefreshGameState();
@@ -203,7 +203,7 @@ bool MakeDatabaseFile()
     if (target.isEmpty() || QFileInfo(target).isDir() || IsUserDrawFile(target))
         return false;
     const bool written = WriteTextLines(target, DefaultDrawFileLines());
-    if (written && DataFolderCreated != -1)  // on a first start nothing was lost
+    if (written && !DataFolderCreated)  // on a first start nothing was lost
         platform::MsgBox(DefaultDrawFileRebuiltText(), platform::MsgButtons::Ok, platform::MsgIcon::None,
                          QString::fromLatin1(kApplicationTitle));
     CurrentGame.DateFormat = QStringLiteral("DD/MM/YY");

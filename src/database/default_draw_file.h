@@ -7,8 +7,8 @@
 
 namespace ixo {
 
-// -1 once CheckDatabaseFileExsists has run in this run, else 0.
-extern int16_t DrawFileChecked;
+// Set once CheckDatabaseFileExsists has run in this run.
+extern bool DrawFileChecked;
 
 // The 100 lines of the default draw file (no line ends).
 QStringList DefaultDrawFileLines();

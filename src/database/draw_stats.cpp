@@ -105,7 +105,7 @@ void ResetDatabaseState()
     BallFilters = BallFilterFlags{};
     NormDistThird = 0;
     NormDistFourth = 0;
-    DrawFileChecked = 0;
+    DrawFileChecked = false;
     SetDrawFileEditor({});
 }
 

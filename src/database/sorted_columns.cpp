@@ -20,7 +20,7 @@ int SortedDrawColumnsRecord::rowOf(int i) const
     return i == d ? d - 1 : d - 1 - i;
 }
 
-double SortedDrawColumnsRecord::Ball(int k, int i) const
+double SortedDrawColumnsRecord::SortedBall(int k, int i) const
 {
     const int row = rowOf(i);
     if (row < 0 || k < 1 || k > 14)

@@ -6,7 +6,7 @@
 
 namespace ixo {
 
-// Ball(k, i), k = 1..12 the k-th smallest main number, 13/14 the bonus balls as
+// SortedBall(k, i), k = 1..12 the k-th smallest main number, 13/14 the bonus balls as
 // written; Date(i) the date text as written (empty when none). With D draws
 // there are D + 1 entries: entry 0 the newest draw, entry D - 1 the oldest,
 // entry D the newest again. Positions above Pick and unused bonus balls hold 0.
@@ -16,7 +16,7 @@ public:
     SortedDrawColumnsRecord() = default;
     SortedDrawColumnsRecord(DrawColumns draws, int pick, bool bonus1, bool bonus2);
     int count() const { return draws_.RowCount() + 1; }
-    double Ball(int k, int i) const;
+    double SortedBall(int k, int i) const;
     QString Date(int i) const;
 
 private:

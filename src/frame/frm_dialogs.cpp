@@ -167,11 +167,11 @@ void FrmOptions::Save()
     DataPaths.CurrentLanguage = ReadIni(QStringLiteral("Lcurrent"), QStringLiteral("1"), QStringLiteral("lang_English.ini"),
                                         DataPaths.EnglishLanguagePath);
     DataPaths.LanguageFilePath = DataPaths.LanguageFolder + QLatin1Char('/') + DataPaths.CurrentLanguage;
-    if (MainWindowOpen == -1)
+    if (MainWindowOpen)
         if (MainWindow* mw = MainWindow::Instance())
             mw->ChangeControlsLanguage();
     TrapStep([] { GetINIDetails(); });
-    if (MainWindowOpen == -1)
+    if (MainWindowOpen)
         if (MainWindow* mw = MainWindow::Instance()) {
             mw->ShowDrawDates();
             mw->RefreshDrawInfo();

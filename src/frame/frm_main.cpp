@@ -178,9 +178,9 @@ void FrmMain::buildMenus()
     QMenu* windows = menu(nullptr, "mnuWindow", "Windows");
     addEntry(windows, "MnuMainWindow", "Main Window", QKeySequence("Ctrl+M"), [this, trace] {
         trace("MnuMainWindow_Click()");
-        FormLoading = -1;
+        FormLoading = true;
         ShowWindow(FrameWindow::MainWindow);
-        FormLoading = 0;
+        FormLoading = false;
     });
     addEntry(windows, "MnuStatsWin", "Statistic Window", QKeySequence("Ctrl+S"), [this, trace] {
         trace("MnuStatsWin_Click()");
@@ -296,7 +296,7 @@ void FrmMain::Load()
 {
     IXO_TRACE("frmMain", "MDIForm_Load()");
     if (QAction* calc = action(QStringLiteral("MnuCalculator")))
-        calc->setVisible(ErrorTrapping != -1);
+        calc->setVisible(!ErrorTrapping);
     DrawsBackCount = 150;
     DoLang();
     TrapStep([] { GetINIDetails(); });
@@ -448,7 +448,7 @@ void FrmMain::LoadDrawFile(const QString& fileName)
         return;
     RecentFilePath = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
     UnloadWindow(FrameWindow::MainWindow);
-    DrawsReloadPending = -1;
+    DrawsReloadPending = true;
     {
         platform::SettingsScope oneSync;  // the store is written once for the switch
         Recents = ReorderRecents(Recents, tag);

@@ -96,7 +96,7 @@ QString FrmSplash::versionText() const { return version_->text(); }
 bool FrmSplash::Load()
 {
     SetColorPallette();
-    DrawsReloadPending = -1;
+    DrawsReloadPending = true;
     version_->setText(VersionText() + QStringLiteral(" - Build id 01"));
     DoSe();
     PopulateRecents();
@@ -141,8 +141,8 @@ void FrmSplash::Picture2_DblClick()
         return;
     platform::MsgBox(QStringLiteral("Ixo is now in debug mode, Ixo will run slow while in debug mode\r\n"
                                     "Simple restart Ixo to get out of debug mode"));
-    ErrorTrapping = 0;
-    DebugMode = -1;
+    ErrorTrapping = false;
+    DebugMode = true;
     TraceLog(QStringLiteral("Draws_WorkingPath"), DataPaths.Draws_WorkingPath);
     TraceLog(QStringLiteral("DrawSettingsPath"), DataPaths.DrawSettingsPath);
     TraceLog(QStringLiteral("WheelsPath"), DataPaths.WheelsPath);

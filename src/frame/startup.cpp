@@ -59,10 +59,10 @@ int16_t CanIxoWriteToINIs()
 bool StartProgram()
 {
     // Creation of the splash.
-    DebugMode = 0;
-    ErrorTrapping = -1;
+    DebugMode = false;
+    ErrorTrapping = true;
     InitControls();
-    FormLoading = -1;
+    FormLoading = true;
     RegAppName = QString::fromLatin1(kRegAppName);
     platform::SetApplicationTitle(QString::fromLatin1(kApplicationTitle));
     TrackWindowOrder();

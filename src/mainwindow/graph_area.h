@@ -3,6 +3,9 @@
 // parameter pick lists, the option list, the chart viewer with its hover line,
 // and the selection chain that ends in DoTheGraph. The main window embeds one
 // GraphArea and connects it to its own controls through GraphAreaHost.
+// Its members live by concern in graph_area.cpp (controls and wiring),
+// graph_area_selectors.cpp, graph_area_pick_lists.cpp, graph_area_settings.cpp
+// and graph_area_viewer.cpp.
 #include <QWidget>
 #include <functional>
 

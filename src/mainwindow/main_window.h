@@ -5,8 +5,11 @@
 //
 // Life cycle: the constructor runs the window's load; the first show and every
 // later activation of its MDI sub-window run Form_Activate. With
-// DrawsReloadPending -1 that activation loads the active draw file. Closing the
+// DrawsReloadPending set that activation loads the active draw file. Closing the
 // window runs Form_Unload.
+//
+// The member functions live in main_window*.cpp, one file per concern: the
+// life cycle, the layout, the draw list, navigation, the toolbar, the reports panel.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -59,7 +62,7 @@ public:
     static MainWindow* Instance();
 
     // ---- life cycle ----
-    void Form_Activate();          // part A on every call; part B while DrawsReloadPending is -1
+    void Form_Activate();          // part A on every call; part B while DrawsReloadPending is set
     // True while an activation runs. A second activation meanwhile is ignored;
     // a reload asked for meanwhile runs once from the event loop after it.
     bool Loading() const;

@@ -45,17 +45,17 @@ std::optional<ReportCommand> PanelReportCommand(PanelReport report)
 
 bool RunMakeReports(const QString& name, const MakeReportsSteps& steps)
 {
-    if (ReportBusy == -1)
+    if (ReportBusy)
         return false;
-    SettingsBusy = 0;
+    SettingsBusy = false;
     if (steps.processEvents)
         steps.processEvents();
     if (name.trimmed().isEmpty())
         return false;
-    ReportBusy = -1;
+    ReportBusy = true;
     ReportTitle = name;
     struct Clear {
-        ~Clear() { ReportBusy = 0; }
+        ~Clear() { ReportBusy = false; }
     } clear;
     if (steps.enableSelectors)
         steps.enableSelectors(false);

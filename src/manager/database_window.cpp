@@ -513,7 +513,7 @@ bool DataBaseWindow::LoadDraw(bool confirm)
     }
     switched_ = true;
     fillActiveLabels();
-    DrawsReloadPending = -1;
+    DrawsReloadPending = true;
     if (frame) {
         if (QWidget* outer = parentWidget(); qobject_cast<QMdiSubWindow*>(outer))
             outer->hide();

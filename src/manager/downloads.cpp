@@ -178,9 +178,9 @@ bool ReplaceFile(const QString& target, const QByteArray& bytes)
                                              QFileDevice::ReadOther);
 }
 
-DownloadOutcome VerifiedDownload(platform::FtpSession& session, const QString& remotePath, const QString& target,
-                                 const Check& check, const platform::FtpProgress& progress,
-                                 const std::atomic<bool>* cancel)
+DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePath, const QString& target,
+                         const Check& check, const platform::FtpProgress& progress,
+                         const std::atomic<bool>* cancel)
 {
     DownloadOutcome out;
     const QFileInfo info(target);
@@ -271,8 +271,8 @@ QString failureText(const DownloadOutcome& out)
 ManagerResult GetLatestList(platform::FtpSession& session, const QString& cataloguePath,
                             const platform::FtpProgress& progress, const std::atomic<bool>* cancel)
 {
-    const DownloadOutcome out = VerifiedDownload(session, RemoteCataloguePath(), cataloguePath, CatalogueFileRefusal,
-                                                 progress, cancel);
+    const DownloadOutcome out = GetFiles(session, RemoteCataloguePath(), cataloguePath, CatalogueFileRefusal,
+                                         progress, cancel);
     if (out.ok())
         return {true, QStringLiteral("Update Added... Latest Draw Data is avalible from the list below")};
     return {false, failureText(out)};
@@ -287,7 +287,7 @@ ManagerResult DownloadGame(platform::FtpSession& session, const CatalogueGame& g
     if (remote.isEmpty() || game.fields.isEmpty())
         return {false, QStringLiteral("Please choose a game from the list first.")};
     const int pick = int(Val(game.field(6))), pool = int(Val(game.field(7)));
-    const DownloadOutcome out = VerifiedDownload(
+    const DownloadOutcome out = GetFiles(
         session, remote, databasesFolder + QLatin1Char('/') + id + QStringLiteral(".ixodb"),
         [&](const QString& path) { return DrawFileRefusal(path, id, pick, pool); }, progress, cancel);
     if (out.ok())

@@ -53,9 +53,9 @@ struct DownloadOutcome {
 // Streams remotePath into a temporary file beside target, checks the file,
 // syncs it and renames it over target. Any failure leaves target as it was and
 // removes the temporary file. A check that says no gives Rejected with its reason.
-DownloadOutcome VerifiedDownload(platform::FtpSession& session, const QString& remotePath, const QString& target,
-                                 const Check& check, const platform::FtpProgress& progress = {},
-                                 const std::atomic<bool>* cancel = nullptr);
+DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePath, const QString& target,
+                         const Check& check, const platform::FtpProgress& progress = {},
+                         const std::atomic<bool>* cancel = nullptr);
 
 // Replaces target by bytes through a temporary file and a rename (keeps target's
 // permissions when it exists). False, and target untouched, on failure.

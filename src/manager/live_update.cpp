@@ -174,7 +174,7 @@ CheckOutcome FetchUpdatesList(platform::FtpSession& session, const UpdateContext
     CheckOutcome out;
     const QString remotePath = context.endpoints[EndpointTableRecord::UpdatesListPath];
     const DownloadOutcome d =
-        VerifiedDownload(session, remotePath, UpdatesListPath(context.paths), UpdatesListRefusal, progress, cancel);
+        GetFiles(session, remotePath, UpdatesListPath(context.paths), UpdatesListRefusal, progress, cancel);
     out.ok = d.ok();
     if (d.ftp == platform::FtpStatus::NotFound) {
         out.info = QStringLiteral("Failed to get the list of latest updates from the server");
@@ -275,7 +275,7 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateContext& co
     case UpdateKind::Program:
         return out;
     }
-    const DownloadOutcome d = VerifiedDownload(session, remote, local, check, progress, cancel);
+    const DownloadOutcome d = GetFiles(session, remote, local, check, progress, cancel);
     out.cancelled = d.status == DownloadStatus::Cancelled;
     if (notNewer) {
         out.status = QStringLiteral("The ") + name + QStringLiteral(" draw has not been updated, you have the latest file.");

@@ -109,16 +109,20 @@ FrmLiveUpdate::FrmLiveUpdate(QWidget* parent) : QWidget(parent)
     transfer_->setObjectName(QStringLiteral("frmTransfert"));
     auto* t = new QVBoxLayout(transfer_);
     bar_ = new QProgressBar(transfer_);
+    bar_->setObjectName(QStringLiteral("Percent"));
     bar_->setRange(0, 100);
     t->addWidget(bar_);
     auto* labels = new QHBoxLayout;
     size_ = new QLabel(transfer_);
+    size_->setObjectName(QStringLiteral("Lbl_FileSize"));
     rate_ = new QLabel(transfer_);
+    rate_->setObjectName(QStringLiteral("Lbl_Averages"));
     rate_->setAlignment(Qt::AlignRight);
     labels->addWidget(size_);
     labels->addWidget(rate_, 1);
     t->addLayout(labels);
     time_ = new QLabel(transfer_);
+    time_->setObjectName(QStringLiteral("lbl_Time"));
     t->addWidget(time_);
     transfer_->hide();
     l->addWidget(transfer_);
@@ -147,14 +151,7 @@ FrmLiveUpdate::FrmLiveUpdate(QWidget* parent) : QWidget(parent)
         }
         bytesAtTick_ = bytesDone_;
     });
-    connect(job_, &TransferJob::progress, this, [this](qint64 done, qint64 total) {
-        if (done <= 0)
-            return;
-        bytesDone_ = done;
-        bytesTotal_ = total;
-        bar_->setValue(TransferPercent(done, total));
-        size_->setText(TransferSizeText(done, total));
-    });
+    connect(job_, &TransferJob::progress, this, [this](qint64 done, qint64 total) { ProgressBar(total, done); });
     connect(job_, &TransferJob::finished, this, [this] {
         timer_->stop();
         transfer_->hide();
@@ -191,8 +188,7 @@ void FrmLiveUpdate::WizardBack()
 {
     if (Busy() || wizardFinished_ || wizardStep_ != 2)
         return;
-    wizardStep_ = 1;
-    wizardText(QStringLiteral("Welcome to the LiveUpdate of Ixo"), QStringLiteral("Click Next to continue LiveUpdate"));
+    ShowWizardStep(wizardStep_ - 1);
 }
 
 void FrmLiveUpdate::WizardNext()
@@ -203,7 +199,17 @@ void FrmLiveUpdate::WizardNext()
         close();
         return;
     }
-    if (wizardStep_ == 1) {
+    ShowWizardStep(wizardStep_ + 1);
+}
+
+void FrmLiveUpdate::ShowWizardStep(int step)
+{
+    if (step <= 1) {
+        wizardStep_ = 1;
+        wizardText(QStringLiteral("Welcome to the LiveUpdate of Ixo"), QStringLiteral("Click Next to continue LiveUpdate"));
+        return;
+    }
+    if (step == 2) {
         GetINIDetails();
         server_ = UpdateServerFromEndpoints();
         if (server_.host.isEmpty()) {
@@ -302,7 +308,7 @@ void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files
                 if (cancel && cancel->load())
                     break;
                 ++olderCount_;
-                const DownloadOutcome d = VerifiedDownload(
+                const DownloadOutcome d = GetFiles(
                     s, f.remote, f.local, [f, game](const QString& path) { return CheckOlderRouteFile(f, game, path); }, p, cancel);
                 olderLastOk_ = d.ok();
                 if (d.status == DownloadStatus::Cancelled)
@@ -328,6 +334,16 @@ void FrmLiveUpdate::Back()
     wizardFinished_ = false;
     error_->hide();
     pages_->setCurrentWidget(welcome_);
+}
+
+void FrmLiveUpdate::ProgressBar(qint64 fileSize, qint64 bytesDone)
+{
+    if (bytesDone <= 0)
+        return;
+    bytesDone_ = bytesDone;
+    bytesTotal_ = fileSize;
+    bar_->setValue(TransferPercent(bytesDone, fileSize));
+    size_->setText(TransferSizeText(bytesDone, fileSize));
 }
 
 void FrmLiveUpdate::resetProgress()
@@ -449,28 +465,33 @@ void FrmLiveUpdate::nextItem()
             continue;
         }
         status_->setText(DownloadingText(item, context_.game.DrawName));
-        transfer_->setTitle(QStringLiteral("Transfert ") + item.text.section(':', 0, 0));
-        transfer_->show();
-        cancel_->show();
-        const bool writable = writeTestPassed_;
-        const UpdateContext context = context_;
-        startJob(
-            [this, context, item, writable](platform::FtpSession& s, const platform::FtpProgress& p,
-                                            const std::atomic<bool>* c) {
-                item_outcome_ = RunUpdateItem(s, context, item, writable, p, c);
-            },
-            [this, it] {
-                status_->setText(item_outcome_.status);
-                delete it;
-                if (item_outcome_.cancelled) {
-                    endRun();
-                    return;
-                }
-                nextItem();
-            });
+        UpdateDownload(item, [this, it] {
+            status_->setText(item_outcome_.status);
+            delete it;
+            if (item_outcome_.cancelled) {
+                endRun();
+                return;
+            }
+            nextItem();
+        });
         return;
     }
     endRun();
+}
+
+void FrmLiveUpdate::UpdateDownload(const UpdateItem& item, const std::function<void()>& then)
+{
+    transfer_->setTitle(QStringLiteral("Transfert ") + item.text.section(':', 0, 0));
+    transfer_->show();
+    cancel_->show();
+    const bool writable = writeTestPassed_;
+    const UpdateContext context = context_;
+    startJob(
+        [this, context, item, writable](platform::FtpSession& s, const platform::FtpProgress& p,
+                                        const std::atomic<bool>* c) {
+            item_outcome_ = RunUpdateItem(s, context, item, writable, p, c);
+        },
+        then);
 }
 
 void FrmLiveUpdate::endRun()

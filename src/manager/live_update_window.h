@@ -44,6 +44,9 @@ public:
     // The message page's way back to the first page (shown when nothing runs).
     QPushButton* backButton() const { return back_; }
     void Back();
+    // The progress display after each chunk: bar, received and total size.
+    // Nothing changes while no byte has arrived.
+    void ProgressBar(qint64 fileSize, qint64 bytesDone);
 
 signals:
     void workEnded();
@@ -53,12 +56,16 @@ protected:
 
 private:
     void nextItem();
+    // Downloads one item with the progress frame shown; then() runs when it has ended.
+    void UpdateDownload(const UpdateItem& item, const std::function<void()>& then);
     void endRun();
     void startJob(const std::function<void(platform::FtpSession&, const platform::FtpProgress&,
                                            const std::atomic<bool>*)>& work,
                   const std::function<void()>& then);
     void resetProgress();
     void wizardText(const QString& caption, const QString& info);
+    // The texts and the work of a wizard step: 1 the welcome, 2 connect, 3 the older route.
+    void ShowWizardStep(int step);
     void olderRouteDownloads(const std::vector<OlderRouteFile>& files);
 
     QStackedWidget* pages_ = nullptr;

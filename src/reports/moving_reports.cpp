@@ -86,7 +86,7 @@ void BallFrequancysMainWindow(QTextDocument* box)
         return;
     ReportWriter out(box);
     TextCache texts;
-    const QString range = number(StartDraw) + QStringLiteral(" to draw ") + number(EndDraw) + kCrLf + kCrLf;
+    const QString range = number(StartDraw) + QStringLiteral(" to draw ") + number(EndDraw);
     int row = -1;
     QString title;
     QString label;
@@ -105,7 +105,7 @@ void BallFrequancysMainWindow(QTextDocument* box)
         }
         title = QStringLiteral("Ixo ") + title;
     }
-    out.add(kBlack, true, kCrLf + title + QLatin1Char(' ') + range, 8);
+    out.title(kBlack, title + QLatin1Char(' ') + range, 8);
     if (EndDraw == 0)
         EndDraw = 1;
     out.setRightMargin(40000);
@@ -118,18 +118,13 @@ void BallFrequancysMainWindow(QTextDocument* box)
     for (int n = 1; n <= pool; ++n) {
         const int64_t count = row < 0 ? 0 : appearances(row, n);
         const QString colour = count == 0 ? ColourNumber(200, 200, 200) : count == max ? kBlue : kBlack;
-        out.add(colour, true, QStringLiteral("Ball "), 8);
-        out.add(colour, true, QLatin1Char(' ') + PadText2(number(n)) + QLatin1Char(' '), 8);
-        out.add(colour, true, label + QLatin1Char(' '), 8);
-        out.add(colour, true, QLatin1Char(' ') + PadText3(number(count)) + QLatin1Char(' '), 8);
-        out.add(colour, true, QStringLiteral("times in"), 8);
-        out.add(colour, true, QLatin1Char(' ') + number(DrawStats.DrawCount) + QLatin1Char(' '), 8);
-        out.add(colour, true, QStringLiteral("draws.") + kCrLf, 8);
+        out.line(colour, true,
+                 QStringLiteral("Ball  ") + PadText2(number(n)) + QLatin1Char(' ') + label + QStringLiteral("  ") +
+                     PadText3(number(count)) + QStringLiteral(" times in ") + number(DrawStats.DrawCount) +
+                     QStringLiteral(" draws."),
+                 8);
     }
-    out.add(kBlack, true,
-            kCrLf + kCrLf + QString(15, QLatin1Char(' ')) + texts.get(13523, "Created") + QLatin1Char(' ') +
-                ReportDateTimeNow() + kCrLf,
-            8);
+    out.footer(QString(15, QLatin1Char(' ')) + texts.get(13523, "Created") + QLatin1Char(' ') + ReportDateTimeNow(), true);
 }
 
 // ------------------------------------------------------- moving hot warm cold
@@ -163,16 +158,18 @@ void PrintHWC(QTextDocument* box)
     const int64_t hotLow = std::max<int64_t>(0, int64_t(std::floor(hot)) + 1);
     const QString none = QStringLiteral("none");
 
-    out.add(kBlack, true, kCrLf + title + kCrLf + kCrLf, 10);
-    out.add(kBlack, true, texts.get(13724, "Draws past report: Range= draw") + QLatin1Char(' ') + number(StartDraw) + QLatin1Char(' '), 8);
-    out.add(kBlack, true, texts.get(13725, "to draw") + QLatin1Char(' ') + number(EndDraw) + kCrLf, 8);
-    out.add(kBlue, true,
-            texts.get(13747, "Cold Limit") + kTab + (coldTop < 0 ? QLatin1Char(' ') + none : QStringLiteral(" 0 - ") + number(coldTop)) + kCrLf, 8);
-    out.add(kGreen, true,
-            texts.get(13750, "Warm Range") + kTab + (warmLow > warmTop ? none : number(warmLow) + QStringLiteral(" - ") + number(warmTop)) + kCrLf,
-            8);
-    out.add(kRed, true, texts.get(13749, "Hot Limit") + kTab + number(hotLow) + QLatin1Char('+') + kCrLf, 8);
-    out.add(ColourNumber(225, 225, 225), true, QString(98, QLatin1Char('-')) + kCrLf, 8);
+    out.title(kBlack, title, 10);
+    out.line(kBlack, true,
+             texts.get(13724, "Draws past report: Range= draw") + QLatin1Char(' ') + number(StartDraw) + QLatin1Char(' ') +
+                 texts.get(13725, "to draw") + QLatin1Char(' ') + number(EndDraw),
+             8);
+    out.line(kBlue, true,
+             texts.get(13747, "Cold Limit") + kTab + (coldTop < 0 ? QLatin1Char(' ') + none : QStringLiteral(" 0 - ") + number(coldTop)), 8);
+    out.line(kGreen, true,
+             texts.get(13750, "Warm Range") + kTab + (warmLow > warmTop ? none : number(warmLow) + QStringLiteral(" - ") + number(warmTop)),
+             8);
+    out.line(kRed, true, texts.get(13749, "Hot Limit") + kTab + number(hotLow) + QLatin1Char('+'), 8);
+    out.line(ColourNumber(225, 225, 225), true, QString(98, QLatin1Char('-')), 8);
     if (!ReportPoolFits(out))
         return;
     const int pool = reportPool();
@@ -203,7 +200,7 @@ void PrintHWC(QTextDocument* box)
             out.add(kBlue, false, kTab + w.cold, 8);
             out.add(kBlue, true, kTab + MakeBar(v) + QLatin1Char(' '), 8);
         }
-        out.add(lineEnd, false, kTab + kCrLf, 8);
+        out.line(lineEnd, false, kTab, 8);
     };
 
     if (BallFilters.AllNumbers == -1) {
@@ -230,7 +227,7 @@ void PrintHWC(QTextDocument* box)
                         impossible ? texts.get(13760, "can never appear as the #th# ball", k)
                                    : texts.get(13761, "is yet to appear as the #th# ball", k),
                         8);
-                out.add(lineEnd, false, kTab + kCrLf, 8);
+                out.line(lineEnd, false, kTab, 8);
             } else {
                 counterLine(w, PadNumber2(int16_t(n)), PadText3(number(v)), v, lineEnd);
             }
@@ -248,29 +245,29 @@ void PrintHWC(QTextDocument* box)
             bonusText += QStringLiteral("Number ") + number(n) + words + number(v) + QLatin1String(cls) + kCrLf;
         }
     }
-    out.add(kBlue, false, kTab + kCrLf, 8);
-    out.add(kBlack, false, title + bonusText + kCrLf + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13726, "These results show the number of draws past without a show") + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13727, "Every number in the draw starts with a zero counter") + kCrLf, 8);
+    out.line(kBlue, false, kTab, 8);
+    out.line(kBlack, false, title + bonusText + kCrLf, 8);
+    out.line(kDarkTeal, true, texts.get(13726, "These results show the number of draws past without a show"), 8);
+    out.line(kDarkTeal, true, texts.get(13727, "Every number in the draw starts with a zero counter"), 8);
     out.add(kDarkTeal, true,
             texts.get(13728, "As Ixo scans the draws it adds 1 to each of the") + QLatin1Char(' ') + number(CurrentGame.Pool) +
                 QLatin1Char(' '),
             8);
-    out.add(kDarkTeal, true, texts.get(13737, "counters in the draw") + kCrLf, 8);
+    out.line(kDarkTeal, true, texts.get(13737, "counters in the draw"), 8);
     out.add(kDarkTeal, true, texts.get(13729, "Ixo then zeros the") + QLatin1Char(' ') + number(CurrentGame.Pick) + QLatin1Char(' '), 8);
-    out.add(kDarkTeal, true, texts.get(13730, "ball counters that represent the numbers drawn") + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13731, "Numbers that have not appeared will have a larger value") + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13732, "Numbers that have appeared will have a lower value") + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13733, "It is said that the higher the counter the hotter the number.") + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13734, "A value of Zero means the number was draw in the last draw") + kCrLf + kCrLf, 8);
-    out.add(kDarkTeal, true, texts.get(13735, "Report End") + kCrLf, 8);
+    out.line(kDarkTeal, true, texts.get(13730, "ball counters that represent the numbers drawn"), 8);
+    out.line(kDarkTeal, true, texts.get(13731, "Numbers that have not appeared will have a larger value"), 8);
+    out.line(kDarkTeal, true, texts.get(13732, "Numbers that have appeared will have a lower value"), 8);
+    out.line(kDarkTeal, true, texts.get(13733, "It is said that the higher the counter the hotter the number."), 8);
+    out.line(kDarkTeal, true, texts.get(13734, "A value of Zero means the number was draw in the last draw") + kCrLf, 8);
+    out.line(kDarkTeal, true, texts.get(13735, "Report End"), 8);
     if (bonusText.isEmpty())
-        out.add(kDarkTeal, true, texts.get(13736, "This report excludes data from any bonus balls") + kCrLf, 8);
+        out.line(kDarkTeal, true, texts.get(13736, "This report excludes data from any bonus balls"), 8);
     else
-        out.add(kDarkTeal, true,
-                QStringLiteral("The bonus ball sections count draws as bonus ball only and use fixed limits: "
-                               "Hot above 10, Warm 5 to 10, Cold below 5") + kCrLf,
-                8);
+        out.line(kDarkTeal, true,
+                 QStringLiteral("The bonus ball sections count draws as bonus ball only and use fixed limits: "
+                                "Hot above 10, Warm 5 to 10, Cold below 5"),
+                 8);
 }
 
 // ---------------------------------------------------------------- numbers due
@@ -297,14 +294,14 @@ void NumbersDueToAppear(QTextDocument* box)
     out.setRightMargin(40000);
     const QString blank = QStringLiteral(" ");
     const int64_t drawCount = DrawStats.DrawCount;
-    out.add(kBlack, true,
-            kCrLf + texts.get(267, "Ixo Numbers Due To Appear Report; calculated from draw") + blank + number(StartDraw) + blank +
-                texts.get(268, "to draw") + blank + number(EndDraw) + kCrLf + kCrLf,
-            10);
-    out.add(kBlack, false,
-            texts.get(269, "This reports shows the most likly numbers to choose based on calculations from a") + blank +
-                number(drawCount) + blank + texts.get(270, "draw period") + blank + kCrLf + kCrLf,
-            8);
+    out.title(kBlack,
+              texts.get(267, "Ixo Numbers Due To Appear Report; calculated from draw") + blank + number(StartDraw) + blank +
+                  texts.get(268, "to draw") + blank + number(EndDraw),
+              10);
+    out.line(kBlack, false,
+             texts.get(269, "This reports shows the most likly numbers to choose based on calculations from a") + blank +
+                 number(drawCount) + blank + texts.get(270, "draw period") + blank + kCrLf,
+             8);
     if (!ReportPoolFits(out))
         return;
     const int pool = reportPool();
@@ -339,7 +336,7 @@ void NumbersDueToAppear(QTextDocument* box)
             out.add(kDarkBlue, true, tBall + blank + number(n) + kTab, 8);
             out.add(kBlack, true, number(n));
             out.add(kBlack, false, QStringLiteral(" N/A"));
-            out.add(kBlack, true, kCrLf + (allForm ? QStringLiteral("No Show") : texts.get(287, "No Show")) + kCrLf + kCrLf);
+            out.line(kBlack, true, kCrLf + (allForm ? QStringLiteral("No Show") : texts.get(287, "No Show")) + kCrLf);
             continue;
         }
         const QString formula = QStringLiteral("(") + number(drawCount) + QLatin1Char('/') + number(count) +
@@ -352,8 +349,7 @@ void NumbersDueToAppear(QTextDocument* box)
                 out.add(kDarkBlue, true, tBall + blank + number(n), 8);
                 out.add(kBlack, true, kCrLf);
             } else {
-                out.add(kRed, true, tBall + blank + number(n) + blank, 8);
-                out.add(kRed, true, tOverdue + kCrLf);
+                out.line(kRed, true, tBall + blank + number(n) + blank + tOverdue, 8);
             }
             out.add(kBlack, false, tAppeared);
             out.add(figure, true, blank + ago + blank, figureSize);
@@ -362,7 +358,7 @@ void NumbersDueToAppear(QTextDocument* box)
             out.add(kBlack, false, texts.get(277, "draw period appeared") + blank);
             out.add(figure, true, number(count) + blank, figureSize);
             out.add(kBlack, false, tTimes + blank + kTab);
-            out.add(kDarkGrey, true, formula + kCrLf, 8);
+            out.line(kDarkGrey, true, formula, 8);
             out.add(kBlack, false, tMaths + blank);
             out.add(figure, true, number(n) + blank, figureSize);
             out.add(kBlack, false, (due ? texts.get(284, "will appear in") : texts.get(282, "should have appeared")) + blank);
@@ -371,13 +367,10 @@ void NumbersDueToAppear(QTextDocument* box)
             out.add(kBlack, false, kCrLf + kCrLf);
             continue;
         }
-        if (due) {
-            out.add(kBlue, true, tBall + blank + number(n) + blank, 8);
-            out.add(kBlue, true, kCrLf);
-        } else {
-            out.add(kRed, true, tBall + blank + number(n) + blank, 8);
-            out.add(kRed, true, tOverdue + kCrLf);
-        }
+        if (due)
+            out.line(kBlue, true, tBall + blank + number(n) + blank, 8);
+        else
+            out.line(kRed, true, tBall + blank + number(n) + blank + tOverdue, 8);
         out.add(kBlack, false, texts.get(288, "Appeared as the"));
         out.add(kDarkGrey, true, blank + word + blank, 9);
         out.add(kBlack, false, tBall + blank);
@@ -388,8 +381,8 @@ void NumbersDueToAppear(QTextDocument* box)
         out.add(kDarkGrey, true, word + blank, 9);
         out.add(kBlack, false, tBall + blank);
         out.add(kDarkGrey, true, number(count) + blank, 9);
-        out.add(kBlack, false, (due ? QStringLiteral(" times.") : tTimes) + kCrLf);
-        out.add(kDarkGrey, true, formula + kCrLf, 8);
+        out.line(kBlack, false, (due ? QStringLiteral(" times.") : tTimes));
+        out.line(kDarkGrey, true, formula, 8);
         out.add(kBlack, false, tMaths + blank);
         out.add(kDarkGrey, true, number(n) + blank, 9);
         if (due) {
@@ -407,11 +400,11 @@ void NumbersDueToAppear(QTextDocument* box)
         out.add(kBlack, false, kCrLf + kCrLf);
     }
     out.add(kBlack, false, kCrLf, 8);
-    out.add(kBlack, false, texts.get(271, "The above results are mathematical fact based on draw history.") + blank + kCrLf, 8);
-    out.add(kBlack, false,
-            texts.get(272, "Lotteries are random so use this data only as guide to help you select your winning numbers") +
-                blank + kCrLf,
-            8);
+    out.line(kBlack, false, texts.get(271, "The above results are mathematical fact based on draw history.") + blank, 8);
+    out.line(kBlack, false,
+             texts.get(272, "Lotteries are random so use this data only as guide to help you select your winning numbers") +
+                 blank,
+             8);
     out.add(kBlack, false, QString(19, QLatin1Char('-')) + texts.get(273, "Report End") + QString(20, QLatin1Char('-')), 8);
 }
 
@@ -478,28 +471,24 @@ void AppearanceAverages(QTextDocument* box)
             }
         }
     }
-    out.add(kBlack, true, kCrLf + texts.get(13600, "Numbers listed from most common to least common") + kCrLf, 10);
-    out.add(kDarkTeal, true,
-            texts.get(13624, "Appearance Averages: calculated from draw") + QLatin1Char(' ') + number(StartDraw) +
-                QLatin1Char(' ') + texts.get(13625, "to draw") + QLatin1Char(' ') + number(EndDraw) + kCrLf + kCrLf,
-            8);
+    out.line(kBlack, true, kCrLf + texts.get(13600, "Numbers listed from most common to least common"), 10);
+    out.line(kDarkTeal, true,
+             texts.get(13624, "Appearance Averages: calculated from draw") + QLatin1Char(' ') + number(StartDraw) +
+                 QLatin1Char(' ') + texts.get(13625, "to draw") + QLatin1Char(' ') + number(EndDraw) + kCrLf,
+             8);
     if (!ReportPoolFits(out))
         return;
-    out.add(kBlack, false, body + kCrLf, 8);
-    out.add(kDarkTeal, false, texts.get(13626, "These results represent the amount of times each number appeared") + kCrLf, 8);
-    out.add(kDarkTeal, false, texts.get(13627, "divided by the total number of draws scanned by Ixo") + kCrLf, 8);
-    out.add(kDarkTeal, false, texts.get(13628, "This gives us the average appearance to date") + kCrLf, 8);
-    out.add(kDarkTeal, false,
-            texts.get(13629, "From this we can see when each number is theoretically next due to appear.") + kCrLf, 8);
-    out.add(kDarkTeal, false, texts.get(13630, "The above results are mathematical fact based on draw history.") + kCrLf, 8);
-    out.add(kDarkTeal, false,
-            texts.get(13631, "Lotteries are random so use this data only as guide to help you select your winning numbers") +
-                kCrLf + kCrLf,
-            8);
-    out.add(kBlack, true,
-            kCrLf + kCrLf + QString(15, QLatin1Char(' ')) + texts.get(13632, "Created") + QLatin1Char(' ') +
-                ReportDateTimeNow() + kCrLf,
-            8);
+    out.line(kBlack, false, body, 8);
+    out.line(kDarkTeal, false, texts.get(13626, "These results represent the amount of times each number appeared"), 8);
+    out.line(kDarkTeal, false, texts.get(13627, "divided by the total number of draws scanned by Ixo"), 8);
+    out.line(kDarkTeal, false, texts.get(13628, "This gives us the average appearance to date"), 8);
+    out.line(kDarkTeal, false, texts.get(13629, "From this we can see when each number is theoretically next due to appear."), 8);
+    out.line(kDarkTeal, false, texts.get(13630, "The above results are mathematical fact based on draw history."), 8);
+    out.line(kDarkTeal, false,
+             texts.get(13631, "Lotteries are random so use this data only as guide to help you select your winning numbers") +
+                 kCrLf,
+             8);
+    out.footer(QString(15, QLatin1Char(' ')) + texts.get(13632, "Created") + QLatin1Char(' ') + ReportDateTimeNow(), true);
 }
 
 } // namespace ixo

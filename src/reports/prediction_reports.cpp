@@ -546,7 +546,7 @@ void LowessNDPredictions(QTextDocument* Box, const QImage& chartPicture)
 
 void LowessPredictions(QTextDocument* Box, const QImage& chartPicture)
 {
-    if (!Box || SettingsBusy == -1)
+    if (!Box || SettingsBusy)
         return;
     ClearBox(Box);
     const Runs add{Box};

@@ -52,7 +52,7 @@ void LowessNDPredictions(QTextDocument* Box, const QImage& chartPicture);
 // "Lowess Predictions": the projected values the LOWESS chart left in the
 // prediction table and the plain measures of each selected position, with
 // their placement probabilities, then the summary with the chart picture.
-// Does nothing while SettingsBusy is -1.
+// Does nothing while SettingsBusy is set.
 void LowessPredictions(QTextDocument* Box, const QImage& chartPicture);
 
 } // namespace ixo

@@ -59,7 +59,7 @@ FrmLargeGraph::FrmLargeGraph(LargeGraphHost host, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &FrmLargeGraph::Timer1_Tick);
 
     // Load: flag, placement, layout, caption, timer.
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     setGeometry(LargeGraphGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768)));
     layoutStep();
@@ -92,7 +92,7 @@ QRect LargeGraphGeometry(const QRect& available)
     return FitOnScreen(r, QMargins(0, titleBar, 0, 0), available);
 }
 
-FrmLargeGraph::~FrmLargeGraph() { GraphOptions.LargeGraphOpen = 0; }
+FrmLargeGraph::~FrmLargeGraph() { GraphOptions.LargeGraphOpen = false; }
 
 void FrmLargeGraph::RereshIt() { layoutStep(); }
 
@@ -149,7 +149,7 @@ bool FrmLargeGraph::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         layoutStep();
-        GraphOptions.LargeGraphOpen = -1;
+        GraphOptions.LargeGraphOpen = true;
     }
     return QWidget::event(event);
 }
@@ -162,7 +162,7 @@ void FrmLargeGraph::resizeEvent(QResizeEvent* event)
 
 void FrmLargeGraph::closeEvent(QCloseEvent* event)
 {
-    GraphOptions.LargeGraphOpen = 0;
+    GraphOptions.LargeGraphOpen = false;
     QWidget::closeEvent(event);
     // Closed, it only waits for its deletion: the next show builds a new window.
     if (event->isAccepted() && g_window == this)
@@ -171,7 +171,7 @@ void FrmLargeGraph::closeEvent(QCloseEvent* event)
 
 FrmLargeGraph* ShowLargeGraph(LargeGraphHost host)
 {
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     if (!g_window)
         g_window = new FrmLargeGraph(std::move(host), ShellWidget());
     else

@@ -212,6 +212,13 @@ bool CountWithIds(const QStringList& lines, std::array<std::vector<Key>, 5>& set
     return true;
 }
 
+// Sorts a covered set and drops its repeated keys.
+void CleanLists(std::vector<Key>& list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
 // Slow path for lines with more distinct tokens than the packed keys take.
 std::array<int64_t, 5> CountWithTexts(const QStringList& lines)
 {
@@ -251,8 +258,8 @@ std::array<int64_t, 5> CoverageCounts(const QStringList& lines, int wheelPick)
             set.reserve(size_t(lines.size()) * 35);
         if (CountWithIds(lines, sets)) {
             for (size_t i = 0; i < 5; ++i) {
-                std::sort(sets[i].begin(), sets[i].end());
-                counts[i] = std::unique(sets[i].begin(), sets[i].end()) - sets[i].begin();
+                CleanLists(sets[i]);
+                counts[i] = int64_t(sets[i].size());
             }
         } else {
             counts = CountWithTexts(lines);

@@ -98,7 +98,7 @@ WheelWinReport MakeWheelWinReport(const QList<QStringList>& tickets, const QStri
             }
         }
         if (total <= 7)
-            ++rep.tally[size_t(total)];
+            ++rep.WinCheckTally[size_t(total)];
         const int line = i + 1;
         out << Piece((line < 10 ? QStringLiteral("Line 0") : QStringLiteral("Line ")) + QString::number(line) +
                          QStringLiteral(" = "),
@@ -126,13 +126,13 @@ WheelWinReport MakeWheelWinReport(const QList<QStringList>& tickets, const QStri
     const int tallyLines = int(out.size());
     if (rep.tickets > 0) {
         for (int k = 1; k <= summaryPick; ++k) {
-            const int c = rep.tally[size_t(k)];
+            const int c = rep.WinCheckTally[size_t(k)];
             out << Piece(QStringLiteral("Lines with "), 0, 100, 100) << Piece(PadNumber2(int16_t(k)), 0, 0, 0)
                 << Piece(k == 1 ? QStringLiteral(" hit = ") : QStringLiteral(" hits = "), 0, 100, 100)
                 << Piece(QStringLiteral("\t") + PadNumber2(int16_t(c)) + NL, c ? 255 : 200, c ? 0 : 200, c ? 0 : 200);
         }
     }
-    const int none = rep.tally[0];
+    const int none = rep.WinCheckTally[0];
     out << Piece(QStringLiteral("Lines with no hits = "), 0, 100, 100)
         << Piece(QStringLiteral("\t") + PadNumber2(int16_t(none)) + NL + NL, none ? 255 : 200, none ? 0 : 200,
                  none ? 0 : 200);

@@ -28,7 +28,7 @@ struct WheelWinReport {
     // Runs [first, end) that form one table of tab columns: the ticket lines,
     // then the tally lines.
     QList<std::pair<int, int>> tables;
-    std::array<int, 8> tally{};      // tickets with 0..7 hits
+    std::array<int, 8> WinCheckTally{};   // tickets with 0..7 hits
     int tickets = 0;
 };
 

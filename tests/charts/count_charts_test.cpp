@@ -358,7 +358,7 @@ TEST_F(Lotto649, StatisticsChartLeavesMainWindowOptions)
 TEST_F(Lotto649, EnlargedCopyWhileTheWindowIsOpen)
 {
     SetFlags({{}, true});
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     GraphOptions.LargeGraphWidth = 1200;
     GraphOptions.LargeGraphHeight = 330;
     ChartResult r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
@@ -367,7 +367,7 @@ TEST_F(Lotto649, EnlargedCopyWhileTheWindowIsOpen)
     EXPECT_EQ(r.large.record.plot, QRect(40, 18, 1130, 250));
     EXPECT_EQ(r.large.map.size(), r.main.map.size());
     EXPECT_FALSE(MakeChart_Lowess_Past_ND3D(900, 280, 640, 150).hasLarge);
-    GraphOptions.LargeGraphOpen = 0;
+    GraphOptions.LargeGraphOpen = false;
     r = MakeChart_Bar_Graph_Total_Appearances(900, 280, 760, 175);
     EXPECT_FALSE(r.hasLarge);
 }

@@ -247,7 +247,7 @@ TEST_F(DefaultFile, BestZonesAndTheEnlargedCopy)
     SelectOnly("1");
     GraphOptions.ShowBestZones = -1;
     GraphOptions.ShowMaxMedMin = -1;
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     GraphOptions.LargeGraphWidth = 1000;
     GraphOptions.LargeGraphHeight = 400;
     UseBasis("Std");

@@ -252,7 +252,7 @@ TEST(TrendChart, EnlargedWindowGetsASecondCopy)
 {
     SetWindow({10, 20, 30, 40, 50});
     SelectBall(2);
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     GraphOptions.LargeGraphWidth = 1200;
     GraphOptions.LargeGraphHeight = 600;
     const ChartResult r = Draw(5);

@@ -30,8 +30,10 @@ inline QList<double> CellStarts(QTextDocument& doc, const QTextBlock& b)
 }
 
 // Empty when, over the paragraphs isRow picks, every column starts at one x and
-// no cell runs into the next; else the first row that breaks it.
-inline QString ColumnsMisalign(QTextDocument& doc, const std::function<bool(const QString&)>& isRow)
+// no cell runs into the next; else the first row that breaks it. With
+// joinTabRuns a run of tabs moves one column (a header that steps over two).
+inline QString ColumnsMisalign(QTextDocument& doc, const std::function<bool(const QString&)>& isRow,
+                               bool joinTabRuns = false)
 {
     std::map<int, double> first;
     int rows = 0;
@@ -43,13 +45,16 @@ inline QString ColumnsMisalign(QTextDocument& doc, const std::function<bool(cons
         const QTextLine line = b.layout()->lineAt(0);
         const QString t = b.text();
         int col = 0;
+        int tab = 0;
         for (int i = 0; i < t.size(); ++i) {
             if (t[i] != QLatin1Char('\t'))
                 continue;
-            const double x = xs[col];
+            const double x = xs[tab++];
             // The tab must move forward: the cell before it ended short of the stop.
             if (line.cursorToX(i) >= x)
                 return QStringLiteral("cell %1 runs into the next: ").arg(col) + t;
+            if (joinTabRuns && i + 1 < t.size() && t[i + 1] == QLatin1Char('\t'))
+                continue;
             auto [it, fresh] = first.emplace(col, x);
             if (!fresh && qAbs(it->second - x) > 0.5)
                 return QStringLiteral("column %1 at %2, not %3: ").arg(col).arg(x).arg(it->second) + t;

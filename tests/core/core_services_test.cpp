@@ -47,10 +47,8 @@ TEST_F(CoreServices, TraceLogAppendsLines)
 TEST_F(CoreServices, TraceStepOnlyInDebugMode)
 {
     IXO_TRACE("ModIni", "Off()");
-    DebugMode = 1;  // only -1 is on
-    IXO_TRACE("ModIni", "StillOff()");
     EXPECT_FALSE(QFile::exists(log()));
-    DebugMode = -1;
+    DebugMode = true;
     IXO_TRACE("ModIni", "On()");
     FileExists("/nowhere");
     EXPECT_EQ(ReadBytes(log()),
@@ -73,7 +71,7 @@ TEST_F(CoreServices, DebugPathLines)
 TEST_F(CoreServices, TraceLogFailureIsQuiet)
 {
     DataPaths.Draws_WorkingPath = DataPaths.Draws_WorkingPath + "missing/";
-    DebugMode = -1;
+    DebugMode = true;
     EXPECT_FALSE(TraceLog("M", "P()"));
     IXO_TRACE("M", "P()");  // must not throw
     DataPaths.Draws_WorkingPath.clear();
@@ -84,10 +82,10 @@ TEST_F(CoreServices, TraceLogFailureIsQuiet)
 TEST_F(CoreServices, TrapStepFollowsErrorTrapping)
 {
     auto failing = [] { throw std::runtime_error("step failed"); };
-    ErrorTrapping = -1;
+    ErrorTrapping = true;
     EXPECT_FALSE(TrapStep(failing));
     EXPECT_TRUE(TrapStep([] {}));
-    ErrorTrapping = 0;
+    ErrorTrapping = false;
     EXPECT_THROW(TrapStep(failing), std::runtime_error);
 }
 
@@ -133,15 +131,15 @@ TEST_F(CoreServices, RunOpensOnlySafeTargets)
 
 TEST_F(CoreServices, AccessRightsKeepOncePerRunFlags)
 {
-    DebugMode = -1;
+    DebugMode = true;
     GrantEveryoneFolders();
     GrantEveryoneFolders();
     GrantEveryoneOnDrawFile("511.ixodb");
-    EXPECT_EQ(FoldersGranted, -1);
-    EXPECT_EQ(FilesGranted, 0);
+    EXPECT_TRUE(FoldersGranted);
+    EXPECT_FALSE(FilesGranted);
     ChangeFolderPermissions();  // also runs the file grants
-    EXPECT_EQ(ComponentsRegistered, -1);
-    EXPECT_EQ(FilesGranted, -1);
+    EXPECT_TRUE(ComponentsRegistered);
+    EXPECT_TRUE(FilesGranted);
     EXPECT_EQ(ReadBytes(log()).count("Modtect:\t\t\t\tGRANTEveryone()\r\n"), 4);
     EXPECT_EQ(ReadBytes(log()).count("ChangeFolderPermissions()"), 1);
     // Nothing was opened to other users.

@@ -97,7 +97,7 @@ TEST_F(Startup, FreshHomeGetsTreeStoresAndRegistry)
     EXPECT_TRUE(ReadBytes(root + "Settings/lang/lang_English.ini").endsWith("13843=Draw:\r\n"));
     // A first start: the defaults are written without a word.
     EXPECT_EQ(msgs.texts, QStringList());
-    EXPECT_EQ(DataFolderCreated, -1);
+    EXPECT_TRUE(DataFolderCreated);
 
     // Registry and current game from the defaults alone; no draw file is created.
     EXPECT_EQ(reg("DrawFileName"), "511.ixodb");
@@ -148,7 +148,7 @@ TEST_F(Startup, EndpointStoreIsPrivateAndScrambled)
     const QString secret = QString::fromUtf8("s3cr\u00E9t pass");
     ASSERT_TRUE(WriteIni("Ixo", "L", ScrambleEndpoint(secret), lud));
     EXPECT_EQ(FileMode(lud), 0600);
-    DebugMode = -1;
+    DebugMode = true;
     GetINIDetails();
     EXPECT_EQ(EndpointTable[12], secret);
     const QByteArray log = ReadBytes(root + "LogFile.txt");
@@ -322,11 +322,11 @@ TEST_F(Startup, LanguageAndUserSettingsRepairs)
     EXPECT_TRUE(again.contains("Wheel_Combos=210\r\n"));
 
     // A later run whose data folder lost the language file says so.
-    DataFolderCreated = 0;
+    DataFolderCreated = false;
     QFile::remove(en);
     msgs.texts.clear();
     GetINIDetails();
-    EXPECT_EQ(DataFolderCreated, 0);
+    EXPECT_FALSE(DataFolderCreated);
     EXPECT_EQ(msgs.texts, QStringList({"The language file has corrupted, please run the live update "
                                        "and get the latest language file"}));
 }

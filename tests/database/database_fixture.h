@@ -111,7 +111,7 @@ inline LoadedList ListOfLoad()
 // Loads the active draw file (the once-per-run check counts as made).
 inline LoadedList LoadActive()
 {
-    DrawFileChecked = -1;
+    DrawFileChecked = true;
     LoadDatabase(DataPaths.DataBasePath);
     return ListOfLoad();
 }
@@ -124,7 +124,7 @@ protected:
         ResetRunFlags();
         ResetDatabaseState();
         RefreshGameState();  // writes the default settings stores of a fresh home
-        DataFolderCreated = 0;  // the data folder counts as one an earlier run made
+        DataFolderCreated = false;  // the data folder counts as one an earlier run made
         messages.requests.clear();
     }
     void TearDown() override { ResetDatabaseState(); }
@@ -137,7 +137,7 @@ inline QList<double> SortedColumn(int k)
 {
     QList<double> c;
     for (int i = 0; i < SortedDrawColumns.count(); ++i)
-        c << SortedDrawColumns.Ball(k, i);
+        c << SortedDrawColumns.SortedBall(k, i);
     return c;
 }
 inline QStringList SortedDates()

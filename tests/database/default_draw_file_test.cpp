@@ -37,9 +37,9 @@ TEST_F(DefaultDrawFileTest, AHeaderOnlyOrMissingFileIsReplacedWithTheMessage)
     for (const auto& c : cases) {
         QFile::remove(DatabasesFolder() + "511.ixodb");
         const QString path = activate(c.content);
-        DrawFileChecked = 0;
+        DrawFileChecked = false;
         CheckDatabaseFileExsists(path);
-        EXPECT_EQ(DrawFileChecked, -1) << c.name;
+        EXPECT_TRUE(DrawFileChecked) << c.name;
         EXPECT_TRUE(ReadBytes(path).contains("17 21 35 41 45 01 05 10/09/10 Fri\r\n")) << c.name;
         EXPECT_EQ(rebuildMessages(), 1) << c.name;
         EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb") << c.name;
@@ -55,7 +55,7 @@ TEST_F(DefaultDrawFileTest, AFileWithADrawSectionIsNeverOverwritten)
     for (const char* marker : {"[Draw Start]", "[draw start]", ""}) {
         const QByteArray mine = CrLf({"[Game Information]", "Pick=6", "Pool=49", marker, "01 02 03 04 05 06"});
         const QString path = activate(mine);
-        DrawFileChecked = 0;
+        DrawFileChecked = false;
         CheckDatabaseFileExsists(path);
         EXPECT_FALSE(MakeDatabaseFile()) << marker;
         const QByteArray now = ReadBytes(path);  // the refresh may add missing header keys
@@ -85,16 +85,16 @@ TEST_F(DefaultDrawFileTest, AnExistingGivenPathCountsAsADrawFile)
     const QString path = activate(QByteArray());
     CheckDatabaseFileExsists(other);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(DrawFileChecked, -1);
+    EXPECT_TRUE(DrawFileChecked);
 }
 
 TEST_F(DefaultDrawFileTest, ANamedPipeIsNeitherReadNorReplaced)
 {
     const QString path = activate(QByteArray());
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    DrawFileChecked = 0;
+    DrawFileChecked = false;
     CheckDatabaseFileExsists(path);  // opening it for reading would wait for a writer
-    EXPECT_EQ(DrawFileChecked, -1);
+    EXPECT_TRUE(DrawFileChecked);
     EXPECT_FALSE(QFileInfo(path).isFile());
     EXPECT_EQ(rebuildMessages(), 0);
     QFile::remove(path);
@@ -114,7 +114,7 @@ TEST_F(DefaultDrawFileTest, TheLoaderFallsBackToTheDefaultGameWithoutPickOrPool)
     // A header whose Pick is no number leaves Pick at 0 after the refresh.
     const QString path = activate(CrLf({"[Game Information]", "Pick=five", "Pool=50", "[Draw Start]",
                                         "01 02 03 04 05 06 07 02/01/09 Fri"}));
-    DrawFileChecked = -1;
+    DrawFileChecked = true;
     LoadDatabase(DataPaths.DataBasePath);
     const LoadedList load = ListOfLoad();
     EXPECT_EQ(CurrentGame.Pick, 5);

@@ -201,14 +201,14 @@ TEST_F(DrawColumnsTest, LaterReadersSeeAnEditOfTheSameSize)
     const QString path = InstallActiveDrawFile("same.ixodb", DrawFileBytes(GameHeader(5, 20, 0, 0), before));
     LoadActive();
     LoadSortedDrawColumns();
-    EXPECT_EQ(SortedDrawColumns.Ball(5, 0), 10);
+    EXPECT_EQ(SortedDrawColumns.SortedBall(5, 0), 10);
     EXPECT_TRUE(LoadedDrawsFor(path, LoadedDraws().options()));
 
     // Edited in place at once: same size, same inode, possibly the same time stamp.
     ASSERT_TRUE(WriteBytes(path, DrawFileBytes(GameHeader(5, 20, 0, 0), after)));
     EXPECT_FALSE(LoadedDrawsFor(path, LoadedDraws().options()));
     LoadSortedDrawColumns();
-    EXPECT_EQ(SortedDrawColumns.Ball(5, 0), 11);
+    EXPECT_EQ(SortedDrawColumns.SortedBall(5, 0), 11);
     LoadDatabaseFiltered(0, 0, "All");
     EXPECT_EQ(DrawsBackData.DrawsBackBall[5][2], 11.0);
 
@@ -222,7 +222,7 @@ TEST_F(DrawColumnsTest, LaterReadersSeeAnEditOfTheSameSize)
     ASSERT_TRUE(WriteBytes(path, DrawFileBytes(GameHeader(5, 20, 0, 0), before)));
     ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &old), 0);
     LoadSortedDrawColumns();
-    EXPECT_EQ(SortedDrawColumns.Ball(5, 0), 10);
+    EXPECT_EQ(SortedDrawColumns.SortedBall(5, 0), 10);
 }
 
 } // namespace

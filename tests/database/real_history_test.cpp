@@ -105,9 +105,9 @@ TEST_F(RealHistoryTest, LoadsWholeAndEveryTableAgreesWithAPlainCount)
     for (int m = 0; m < 1812; ++m) {
         const Draw& d = draws[1811 - m];
         for (int k = 1; k <= 5; ++k)
-            ASSERT_EQ(SortedDrawColumns.Ball(k, m), d.main[k - 1]) << m;
-        ASSERT_EQ(SortedDrawColumns.Ball(13, m), d.bonus1) << m;
-        ASSERT_EQ(SortedDrawColumns.Ball(14, m), d.bonus2) << m;
+            ASSERT_EQ(SortedDrawColumns.SortedBall(k, m), d.main[k - 1]) << m;
+        ASSERT_EQ(SortedDrawColumns.SortedBall(13, m), d.bonus1) << m;
+        ASSERT_EQ(SortedDrawColumns.SortedBall(14, m), d.bonus2) << m;
         ASSERT_EQ(SortedDrawColumns.Date(m), d.date) << m;
     }
 

@@ -62,8 +62,8 @@ TEST_F(SortedColumnsTest, OnlyDrawLinesUpToTheEndMarkerAreStored)
         EXPECT_EQ(dates().mid(0, dates().size() - 1), c.dates) << c.name;
         EXPECT_EQ(column(1).mid(0, column(1).size() - 1), c.position1) << c.name;
     }
-    EXPECT_EQ(SortedDrawColumns.Ball(12, 0), 12);
-    EXPECT_EQ(SortedDrawColumns.Ball(13, 0), 77);
+    EXPECT_EQ(SortedDrawColumns.SortedBall(12, 0), 12);
+    EXPECT_EQ(SortedDrawColumns.SortedBall(13, 0), 77);
 }
 
 TEST_F(SortedColumnsTest, NoExactStartMarkerGivesTheSingleEmptyEntry)

@@ -13,7 +13,7 @@ TEST_F(DatabaseTraceTest, TracedProceduresWriteTheirLineFirst)
     InstallActiveDrawFile("t.ixodb", DrawFileBytes(GameHeader(5, 50, 1, 1), {"01 02 03 04 05 06 07 02/01/09 Fri"}));
     const QString log = DataPaths.Draws_WorkingPath + "LogFile.txt";
     QFile::remove(log);
-    DebugMode = -1;
+    DebugMode = true;
     const QString path = DataPaths.DataBasePath;
     CheckDatabaseFileExsists(path);
     LoadDatabase(DataPaths.DataBasePath);
@@ -21,7 +21,7 @@ TEST_F(DatabaseTraceTest, TracedProceduresWriteTheirLineFirst)
     DoDistrubution();
     DoData(50);
     MakeAllBallFiltersFalse();
-    DebugMode = 0;
+    DebugMode = false;
     BuildBallPositionStats();  // never traced
     PercentText(1, 1);
 

@@ -82,7 +82,7 @@ inline QString InstallRealHistory()
 // The full loader's tables of the active draw file.
 inline DrawStatsRecord FullLoadStats()
 {
-    DrawFileChecked = -1;
+    DrawFileChecked = true;
     LoadDatabase(DataPaths.DataBasePath);
     return DrawStats;
 }

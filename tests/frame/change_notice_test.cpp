@@ -66,7 +66,7 @@ protected:
         platform::SaveSetting(RegAppName, kDataBaseSection, "DrawFileName", kGame59);
         GetINIDetails();
         DoSe();
-        DrawsReloadPending = -1;
+        DrawsReloadPending = true;
     }
     void TearDown() override
     {
@@ -80,7 +80,7 @@ protected:
         for (int i = 0; i < 200; ++i) {
             QCoreApplication::processEvents();
             auto* main = qobject_cast<MainWindow*>(frame.loadedWindow(FrameWindow::MainWindow));
-            if (main && !main->Loading() && main->DrawRowCount() == rows && DrawsReloadPending == 0)
+            if (main && !main->Loading() && main->DrawRowCount() == rows && !DrawsReloadPending)
                 return main;
         }
         return nullptr;

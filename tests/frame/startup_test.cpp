@@ -71,8 +71,8 @@ TEST_F(StartupTest, FreshHomeEntersAtOnceWithTheFullFrame)
     EXPECT_EQ(frmSplash(), nullptr);   // entered at once, splash gone
     FrmMain* f = frmMain();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(ErrorTrapping, -1);
-    EXPECT_EQ(DebugMode, 0);
+    EXPECT_TRUE(ErrorTrapping);
+    EXPECT_FALSE(DebugMode);
     EXPECT_EQ(RegAppName, "Tremaxa Ixo 6_0_8");
     // Default game, its draw file written by DoSe, and the write tests' traces.
     EXPECT_EQ(f->windowTitle(), "Ixoran " + CurrentGame.DrawName);
@@ -80,7 +80,7 @@ TEST_F(StartupTest, FreshHomeEntersAtOnceWithTheFullFrame)
     EXPECT_TRUE(QFile::exists(DataPaths.DataBasePath));
     EXPECT_EQ(ReadIni("Header", "INI", "", DataPaths.IxoSettingsPath), "312");
     EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "Write"), "72654");
-    EXPECT_EQ(DrawFileChecked, -1);
+    EXPECT_TRUE(DrawFileChecked);
     EXPECT_EQ(BinomialTable.value(CurrentGame.Pool, CurrentGame.Pick) > 0, true);
     // The main window is the frame's MDI child at the top left corner.
     ASSERT_FALSE(f->mdiArea()->subWindowList().isEmpty());
@@ -276,10 +276,10 @@ TEST_F(StartupTest, SplashShownWhenChosenAndDebugGesture)
     EXPECT_FALSE(banner->pixmap().isNull());  // drawn when shown
     for (int i = 0; i < 10; ++i)
         s->Picture2_DblClick();
-    EXPECT_EQ(DebugMode, 0);
+    EXPECT_FALSE(DebugMode);
     s->Picture2_DblClick();
-    EXPECT_EQ(DebugMode, -1);
-    EXPECT_EQ(ErrorTrapping, 0);
+    EXPECT_TRUE(DebugMode);
+    EXPECT_FALSE(ErrorTrapping);
     const QByteArray log = test::ReadBytes(DataPaths.Draws_WorkingPath + "LogFile.txt");
     EXPECT_TRUE(log.contains("DrawFileName:\t\t\t\t" + DataPaths.DrawFileName.toUtf8()));
     s->CmdEnter_Click();
@@ -288,18 +288,18 @@ TEST_F(StartupTest, SplashShownWhenChosenAndDebugGesture)
     // In the debug mode the calculator entry stays, and the second DoSe traces.
     EXPECT_TRUE(frmMain()->action("MnuCalculator")->isVisible());
     EXPECT_TRUE(test::ReadBytes(DataPaths.Draws_WorkingPath + "LogFile.txt").contains("Modtect:\t\t\t\tDoSe()"));
-    DebugMode = 0;
-    ErrorTrapping = -1;
+    DebugMode = false;
+    ErrorTrapping = true;
 }
 
 TEST_F(StartupTest, DoSeActsOncePerRun)
 {
     DoSe();
-    EXPECT_EQ(DrawFileChecked, -1);
+    EXPECT_TRUE(DrawFileChecked);
     QFile::remove(DataPaths.DataBasePath);
     DoSe();   // the check does not run again
     EXPECT_FALSE(QFile::exists(DataPaths.DataBasePath));
-    EXPECT_EQ(FoldersGranted, -1);
+    EXPECT_TRUE(FoldersGranted);
 }
 
 TEST_F(StartupTest, UnwritableSettingsEndTheProgramWithAMessage)

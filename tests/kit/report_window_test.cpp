@@ -98,7 +98,7 @@ TEST_F(ReportWindowTest, CaptionStaysWhenTheTitleChangesAndWindowsAreIndependent
 
 TEST_F(ReportWindowTest, ThrowingReportStillEndsCleanly)
 {
-    ErrorTrapping = -1;
+    ErrorTrapping = true;
     SetReportProcedure(ReportCommand::NormalDistributionStandard, [](QTextDocument* box) {
         smallReport(box);
         throw std::runtime_error("bad data");
@@ -109,17 +109,17 @@ TEST_F(ReportWindowTest, ThrowingReportStillEndsCleanly)
     EXPECT_EQ(BallFilters.Ball[2], -1);
     EXPECT_TRUE(w->TxtReport()->isVisibleTo(w));
     EXPECT_TRUE(BoxPlainText(w->box()).startsWith("Numbers Due To Appear"));
-    ErrorTrapping = 0;
+    ErrorTrapping = false;
 }
 
 TEST_F(ReportWindowTest, TraceLinesForAllButDrawsPast)
 {
     const QString root = test::MakeTempDir("trace") + "/";
     DataPaths.Draws_WorkingPath = root;
-    DebugMode = -1;
+    DebugMode = true;
     RunReportCommand(ReportCommand::NormalDistributionStandard);
     RunReportCommand(ReportCommand::DrawsPastSinceLastAppearance);
-    DebugMode = 0;
+    DebugMode = false;
     const QByteArray log = test::ReadBytes(root + "LogFile.txt");
     EXPECT_TRUE(log.contains("MainWindow:\t\t\t\tMNormalDistribution_Click"));
     EXPECT_FALSE(log.contains("MnuAppearanceAveragesSplit"));

@@ -44,7 +44,7 @@ protected:
         h.endText = [] { return QStringLiteral("89"); };
         h.setReportVisible = [this](bool v) { log.reportVisible = v; };
         h.setReportName = [this](const QString& n) { log.reportName = n; log.reports << n; };
-        h.makeReports = [this] { SettingsBusy = 0; log.made << log.reportName; };
+        h.makeReports = [this] { SettingsBusy = false; log.made << log.reportName; };
         h.showLargeGraph = [this] { ++log.largeShown; };
         h.openSingleNumber = [this](int ball, int pos) { log.singleNumbers << ball * 100 + pos; };
         area->setHost(h);
@@ -90,7 +90,7 @@ TEST_F(GraphAreaTest, RestoredSettingsAreApplied)
     EXPECT_EQ(area->LabelColdLimit->text(), "Cold < 10");
     EXPECT_EQ(area->CmboBallSelector->currentText(), "Ball 3");
     EXPECT_EQ(area->CmbGraph->currentText(), "Last Out");
-    EXPECT_EQ(SettingsBusy, 0);
+    EXPECT_FALSE(SettingsBusy);
 
     // A StepBack that is not a number falls back to 70.
     WriteIni("511", "StepBack", "many", ini);
@@ -140,14 +140,14 @@ TEST_F(GraphAreaTest, SavesAreSkippedWhileGuarded)
 {
     area->LoadFormSetting();
     area->CmboBallSelector->setCurrentIndex(area->CmboBallSelector->findText("Ball 5"));
-    FormLoading = -1;
+    FormLoading = true;
     area->SaveFormSetting();
     EXPECT_NE(Saved("BallSelector"), "Ball 5");
-    FormLoading = 0;
-    SettingsBusy = -1;
+    FormLoading = false;
+    SettingsBusy = true;
     area->SaveFormSetting();
     EXPECT_NE(Saved("BallSelector"), "Ball 5");
-    SettingsBusy = 0;
+    SettingsBusy = false;
     area->SaveFormSetting();
     EXPECT_EQ(Saved("BallSelector"), "Ball 5");
 }
@@ -158,7 +158,7 @@ TEST_F(GraphAreaTest, SelectTypeDrawsAndSaves)
     area->LoadDefaultGraphSettings(true);
     area->CmbGraph->setEditText("Last Out");
     area->SelectType();
-    EXPECT_EQ(SettingsBusy, 0);
+    EXPECT_FALSE(SettingsBusy);
     EXPECT_EQ(Saved("GraphType"), "Last Out");
     EXPECT_EQ(log.made, QStringList{"Hot Warm Cold"});
     EXPECT_FALSE(area->FrameSetHotWarmColdLimits->isHidden());
@@ -303,10 +303,10 @@ TEST_F(GraphAreaTest, HoverSentencesReachTheLabel)
     EXPECT_TRUE(area->ChartViewer1->toolTip().isEmpty());
 
     // The main window keeps its sentences while the enlarged window is open.
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     area->ChartViewer1_MouseMoveHotSpot("[BarAll],5,5");
     EXPECT_EQ(area->TxtGraph->text(), "Number 5 appeared 11 times : Average every 8.09 draws");
-    GraphOptions.LargeGraphOpen = 0;
+    GraphOptions.LargeGraphOpen = false;
 
     area->ChartViewer1_MouseMoveHotSpot("[Lowess B1],+1,21.987");
     EXPECT_EQ(area->ChartViewer1->tipText(), "21.987");
@@ -336,7 +336,7 @@ TEST_F(GraphAreaTest, EnlargeRedrawsBothCopies)
     GraphOptions.LargeGraphWidth = 1000;
     GraphOptions.LargeGraphHeight = 330;
     area->ChartViewer1_DblClick();
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, -1);
+    EXPECT_TRUE(GraphOptions.LargeGraphOpen);
     EXPECT_EQ(log.largeShown, 1);
     EXPECT_EQ(large->picture().size(), QSize(1000, 300));
     EXPECT_EQ(area->ChartViewer1->picture().size(), QSize(900, 280));
@@ -391,17 +391,17 @@ TEST_F(GraphAreaTest, FamilySwitchRefillsTheKinds)
     EXPECT_TRUE(area->FrameDrawsBack->isHidden());
     EXPECT_TRUE(log.made.contains("Number Frequency"));
     EXPECT_EQ(area->ChartViewer1->imageMap().spots.front().title().left(9), "[BarAll],");
-    EXPECT_EQ(SettingsBusy, 0);
+    EXPECT_FALSE(SettingsBusy);
     EXPECT_EQ(Saved("GraphSelection"), "Counts");
 
     // While SettingsBusy is set the selectors' handlers do nothing.
     log.made.clear();
-    SettingsBusy = -1;
+    SettingsBusy = true;
     area->CmboBallSelector_Click();
     area->CmbGraph_Click();
     area->CmbGraphSelection_Click();
     EXPECT_TRUE(log.made.isEmpty());
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 // Every selector is wide enough for its longest entry, after the lists change
@@ -477,7 +477,7 @@ TEST_F(GraphAreaTest, SelectionChangeClearsTheChartAndSaysWhyItIsEmpty)
     area->LoadDefaultGraphSettings(true);
     auto* large = new chartkit::ChartViewer(area.get());
     area->host().largeViewer = [large] { return large; };
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     GraphOptions.LargeGraphWidth = 1000;
     GraphOptions.LargeGraphHeight = 330;
     area->CmbGraph->setEditText("Appearances");
@@ -521,7 +521,7 @@ TEST_F(GraphAreaTest, SelectionChangeClearsTheChartAndSaysWhyItIsEmpty)
     EXPECT_TRUE(large->picture().isNull());
     EXPECT_EQ(area->ChartNoticeLabel->text().toStdString(), "The graph \"Versus\" is not built yet.");
     EXPECT_FALSE(area->ChartNoticeLabel->isHidden());
-    GraphOptions.LargeGraphOpen = 0;
+    GraphOptions.LargeGraphOpen = false;
 }
 
 // The trend-type box, the line drawn and the report agree after any path

@@ -89,7 +89,7 @@ protected:
             platform::SaveSetting(RegAppName, kDataBaseSection, "DrawFileName", QFileInfo(drawFile).fileName());
         }
         DoSe();
-        DrawsReloadPending = -1;
+        DrawsReloadPending = true;
         window = new MainWindow();
         window->show();
         Settle();
@@ -124,8 +124,8 @@ TEST_F(MainWindowTest, StartUpOnTheDefaultDrawFile)
     for (int col = 1; col <= 16; ++col)
         EXPECT_EQ(w->IsColumnHidden(col), col >= 6 && col <= 12) << col;
     EXPECT_EQ(w->CurrentPage(), 0);
-    EXPECT_EQ(DrawsReloadPending, 0);
-    EXPECT_EQ(MainWindowOpen, -1);
+    EXPECT_FALSE(DrawsReloadPending);
+    EXPECT_TRUE(MainWindowOpen);
     // Each tab is captioned with the page it shows.
     EXPECT_EQ(w->TabCaption(1), "Filters");
     EXPECT_EQ(w->TabCaption(2), "Draw Info");
@@ -155,13 +155,13 @@ TEST_F(MainWindowTest, ActivationKeepsShownOptionsAndClearsTheLargeGraphFlag)
     GraphOptions.HotLimit = 30;
     GraphOptions.LimitCold = 5;
     GraphOptions.ConfidenceBand = 0.5;
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
     w->Label2_Click(2);
     w->Form_Activate();
     EXPECT_EQ(GraphOptions.HotLimit, 30);
     EXPECT_EQ(GraphOptions.LimitCold, 5);
     EXPECT_EQ(GraphOptions.ConfidenceBand, 0.5);
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, 0);
+    EXPECT_FALSE(GraphOptions.LargeGraphOpen);
     EXPECT_EQ(w->CurrentPage(), 0);
     EXPECT_EQ(w->DrawRowCount(), 89);
 }
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, ActivationKeepsShownOptionsAndClearsTheLargeGraphFlag)
 TEST_F(MainWindowTest, EmptyListAnswersWithMessagesOnly)
 {
     DoSe();
-    DrawsReloadPending = 0;  // nothing to load
+    DrawsReloadPending = false;  // nothing to load
     window = new MainWindow();
     window->show();
     Settle();
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, EmptyListAnswersWithMessagesOnly)
     window->cmdNext_Click();
     window->ListView1_Click();
     EXPECT_EQ(window->DrawRowCount(), 0);
-    EXPECT_EQ(DrawsReloadPending, 0);
+    EXPECT_FALSE(DrawsReloadPending);
     ASSERT_EQ(messages.texts.size(), 3);
     EXPECT_TRUE(messages.texts[0].startsWith("An error has occurred loading the draw results"));
     EXPECT_EQ(messages.texts[1], "No draws selected");
@@ -306,22 +306,22 @@ TEST_F(MainWindowTest, ReloadAskedForDuringALoadRunsOnceAfterIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        DrawsReloadPending = -1;
+        DrawsReloadPending = true;
         w->Form_Activate();  // ignored while the load runs
-        reentered = DrawsReloadPending != -1;
+        reentered = !DrawsReloadPending;
         asked = true;
     };
     QMetaObject::invokeMethod(w, midLoad, Qt::QueuedConnection);
-    DrawsReloadPending = -1;
+    DrawsReloadPending = true;
     w->Form_Activate();
     ASSERT_TRUE(asked);
     EXPECT_FALSE(reentered);
     EXPECT_EQ(w->DrawRowCount(), 89);  // this load read the file before the change
     EXPECT_TRUE(progressSeen.size() == 1 && progressSeen[0] < 100);
     EXPECT_FALSE(progress->isVisible());
-    EXPECT_EQ(DrawsReloadPending, -1);
+    EXPECT_TRUE(DrawsReloadPending);
     Settle();
-    EXPECT_EQ(DrawsReloadPending, 0);
+    EXPECT_FALSE(DrawsReloadPending);
     EXPECT_EQ(w->DrawRowCount(), 88);
     EXPECT_EQ(w->RecNumText(), "88");
     EXPECT_FALSE(w->Loading());
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, InputDuringALoadReachesOtherWindowsOnly)
             queued = true;
         };
         QMetaObject::invokeMethod(w, midLoad, Qt::QueuedConnection);
-        DrawsReloadPending = -1;
+        DrawsReloadPending = true;
         w->Form_Activate();
         EXPECT_TRUE(queued);
         EXPECT_EQ(otherClicksDuringLoad, 1);
@@ -387,7 +387,7 @@ TEST_F(MainWindowTest, InputDuringALoadReachesOtherWindowsOnly)
 
     reloadWithClicks(false);
     Settle();
-    EXPECT_EQ(DrawsReloadPending, 0);
+    EXPECT_FALSE(DrawsReloadPending);
     Click(tab);  // after the load the window takes clicks again
     Settle();
     EXPECT_EQ(w->CurrentPage(), 2);
@@ -397,8 +397,8 @@ TEST_F(MainWindowTest, InputDuringALoadReachesOtherWindowsOnly)
     window = nullptr;  // closed: deletes itself once idle
     Settle();
     EXPECT_FALSE(alive);
-    EXPECT_EQ(MainWindowOpen, 0);
-    EXPECT_EQ(DrawsReloadPending, -1);  // a closed window does not load again
+    EXPECT_FALSE(MainWindowOpen);
+    EXPECT_TRUE(DrawsReloadPending);  // a closed window does not load again
 }
 
 // A load draws its chart once: the graph selection at its end draws it.
@@ -409,7 +409,7 @@ TEST_F(MainWindowTest, ALoadDrawsTheChartOnce)
     ASSERT_NE(viewer, nullptr);
     int pictures = 0;
     QObject::connect(viewer, &chartkit::ChartViewer::chartChanged, [&] { pictures += viewer->picture().isNull() ? 0 : 1; });
-    DrawsReloadPending = -1;
+    DrawsReloadPending = true;
     w->Form_Activate();
     Settle();
     EXPECT_EQ(pictures, 1);
@@ -557,8 +557,8 @@ TEST_F(MainWindowTest, CloseSavesTheHeightAndAsksForAReload)
     window = nullptr;  // deletes itself
     Settle();
     EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "MainWindowHeight"), QString::number(qRound(15400 / 15.0) * 15));
-    EXPECT_EQ(DrawsReloadPending, -1);
-    EXPECT_EQ(MainWindowOpen, 0);
+    EXPECT_TRUE(DrawsReloadPending);
+    EXPECT_FALSE(MainWindowOpen);
 }
 
 TEST_F(MainWindowTest, DrawInformationIsNotReenteredWhileWritten)
@@ -578,7 +578,7 @@ TEST_F(MainWindowTest, DateOrderComesFromTheDrawFile)
 {
     DoSe();
     WriteIni("Game Information", "DateFormat", "MM/DD/YYYY", DataPaths.DataBasePath);
-    DrawsReloadPending = -1;
+    DrawsReloadPending = true;
     window = new MainWindow();
     window->show();
     Settle();
@@ -618,7 +618,7 @@ TEST_F(MainWindowTest, PanelWritesTheGlobalAndMovingReports)
     const QString text = BoxText(w->ReportsBox());
     EXPECT_TRUE(text.contains("Ball Placement Probability of 2,118,760 possible combinations")) << text.toStdString();
     EXPECT_TRUE(text.contains("Higher Or Lower Report For The Past 88 Draws")) << text.toStdString();
-    EXPECT_EQ(ReportBusy, 0);
+    EXPECT_FALSE(ReportBusy);
 }
 
 TEST_F(MainWindowTest, ANewReportShowsFromItsTitle)
@@ -663,7 +663,7 @@ TEST_F(MainWindowTest, PanelReportsRunIntoTheReportsBox)
     ASSERT_NE(w->Graph(), nullptr);
     EXPECT_TRUE(w->Graph()->FrameSetHotWarmColdLimits->isVisibleTo(w->Graph()));
     EXPECT_EQ(ReportTitle, " Lowess Predictions ");
-    EXPECT_EQ(ReportBusy, 0);
+    EXPECT_FALSE(ReportBusy);
 }
 
 TEST_F(MainWindowTest, UntitledMessagesCarryTheApplicationTitle)

@@ -59,10 +59,10 @@ TEST_F(MakeReportsTest, BlankNameWritesNothing)
 {
     Recorder rec;
     ReportTitle = "Earlier";
-    SettingsBusy = -1;
+    SettingsBusy = true;
     EXPECT_FALSE(RunMakeReports("   ", rec.steps()));
     EXPECT_EQ(ReportTitle, "Earlier");
-    EXPECT_EQ(SettingsBusy, 0);
+    EXPECT_FALSE(SettingsBusy);
     EXPECT_EQ(rec.calls, QStringList({"events"}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(MakeReportsTest, NamedReportRunsBetweenDisableAndEnable)
     Recorder rec;
     EXPECT_TRUE(RunMakeReports(" Number Frequency", rec.steps()));
     EXPECT_EQ(ReportTitle, " Number Frequency");
-    EXPECT_EQ(ReportBusy, 0);
+    EXPECT_FALSE(ReportBusy);
     EXPECT_EQ(rec.calls, QStringList({"events", "disable", QString("run %1").arg(int(PanelReport::NumberFrequency)), "enable"}));
 
     // An unknown name still takes the title and toggles the selectors.
@@ -92,5 +92,5 @@ TEST_F(MakeReportsTest, NestedCallReturnsAndAFailingReportClearsTheFlag)
     };
     EXPECT_TRUE(RunMakeReports("Hot Warm Cold", steps));
     EXPECT_EQ(nested, 0);
-    EXPECT_EQ(ReportBusy, 0);
+    EXPECT_FALSE(ReportBusy);
 }

@@ -2,6 +2,10 @@
 
 #include "core/ini.h"
 #include "manager/live_update.h"
+#include "manager/live_update_window.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 namespace ixo::manager {
 namespace {
@@ -79,6 +83,25 @@ TEST(TransferTexts, SizesRatesAndTimeLeft)
     EXPECT_EQ(TimeLeftText(102400, 20480), "Time remaining : 0 minutes 5 secondes");
     EXPECT_EQ(TransferRateText(0), "");
     EXPECT_EQ(TimeLeftText(100, 0), "");
+}
+
+// The window's display takes the size first and the bytes second, and a report
+// of no bytes leaves the last figures standing.
+TEST_F(LiveUpdateList, ProgressBarShowsTheBytesReceivedOfTheFileSize)
+{
+    FrmLiveUpdate w;
+    auto* bar = w.findChild<QProgressBar*>("Percent");
+    auto* size = w.findChild<QLabel*>("Lbl_FileSize");
+    ASSERT_TRUE(bar && size);
+    w.ProgressBar(52100, 4096);
+    EXPECT_EQ(bar->value(), 8);
+    EXPECT_EQ(size->text(), "4.1Kb / 52.1 Kb");
+    w.ProgressBar(52100, 0);
+    EXPECT_EQ(bar->value(), 8);
+    EXPECT_EQ(size->text(), "4.1Kb / 52.1 Kb");
+    w.ProgressBar(52100, 52100);
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_EQ(size->text(), "52.1Kb / 52.1 Kb");
 }
 
 } // namespace

@@ -152,8 +152,8 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
         FtpSession session(server(c.droppingServer ? *dropping : *plain, c.password));
         std::atomic<bool> cancel{c.cancelFirst};
         qint64 lastDone = 0;
-        const DownloadOutcome out = VerifiedDownload(session, c.remote, target, c.check,
-                                                     [&](qint64 done, qint64) { lastDone = done; }, &cancel);
+        const DownloadOutcome out = GetFiles(session, c.remote, target, c.check,
+                                             [&](qint64 done, qint64) { lastDone = done; }, &cancel);
         EXPECT_EQ(out.status, c.status) << out.message.toStdString();
         if (c.status != DownloadStatus::Rejected) {
             EXPECT_EQ(out.ftp, c.ftp);
@@ -206,7 +206,7 @@ TEST_F(Transfers, A64MegabyteDownloadIsStreamedAndCheckedFromTheFile)
     if (PeakKb(true) < 0)
         GTEST_SKIP() << "peak memory cannot be read here";
     const long before = PeakKb(false);
-    const DownloadOutcome out = VerifiedDownload(session, "Updates.ini", target, UpdatesListRefusal);
+    const DownloadOutcome out = GetFiles(session, "Updates.ini", target, UpdatesListRefusal);
     const long rise = PeakKb(false) - before;
     ASSERT_TRUE(out.ok()) << out.message.toStdString();
     EXPECT_EQ(QFileInfo(target).size(), QFileInfo(folder + "/Updates.ini").size());
@@ -217,7 +217,7 @@ TEST_F(Transfers, A64MegabyteDownloadIsStreamedAndCheckedFromTheFile)
 TEST_F(Transfers, NoHostChangesNothingAndASecondFetchIsRefused)
 {
     FtpSession none(FtpServer{});
-    DownloadOutcome out = VerifiedDownload(none, "complete.bin", target, {});
+    DownloadOutcome out = GetFiles(none, "complete.bin", target, {});
     EXPECT_EQ(out.ftp, FtpStatus::NoHost);
     EXPECT_EQ(out.message, "No update server is set. Set one in Settings > Options > Servers.");
     EXPECT_EQ(test::ReadBytes(target), "OLD");
@@ -246,7 +246,7 @@ TEST_F(Transfers, APasswordCrossesAPlainConnectionOnlyWhenAllowed)
     FtpServer refused = server(*plain);
     refused.allowPlain = false;
     FtpSession session(refused);
-    const DownloadOutcome out = VerifiedDownload(session, "complete.bin", target, {});
+    const DownloadOutcome out = GetFiles(session, "complete.bin", target, {});
     EXPECT_EQ(out.ftp, FtpStatus::NoEncryption);
     EXPECT_TRUE(out.message.contains("offers no encryption")) << out.message.toStdString();
     EXPECT_TRUE(out.message.contains("Settings > Options > Servers"));
@@ -254,7 +254,7 @@ TEST_F(Transfers, APasswordCrossesAPlainConnectionOnlyWhenAllowed)
     EXPECT_FALSE(plain->output(500).contains("logged in"));   // no login was tried
 
     FtpSession allowed(server(*plain));
-    EXPECT_EQ(VerifiedDownload(allowed, "complete.bin", target, {}).ftp, FtpStatus::Ok);
+    EXPECT_EQ(GetFiles(allowed, "complete.bin", target, {}).ftp, FtpStatus::Ok);
     EXPECT_TRUE(plain->output(500).contains("logged in"));
 }
 

@@ -1,7 +1,9 @@
 # Fails when the folders under SRC do not stand in layers: a child window or the
-# window kit includes the frame's own headers, or some folders include each
-# other (directly or round a longer loop). Run with -DSRC=<src folder>.
-set(_windows mainwindow statistics filters manager wheels tools kit)
+# window kit includes the frame's own headers, a child window includes another,
+# or some folders include each other (directly or round a longer loop).
+# Run with -DSRC=<src folder>.
+set(_children mainwindow statistics filters manager wheels tools)
+set(_windows ${_children} kit)
 cmake_policy(SET CMP0057 NEW)
 file(GLOB _dirs LIST_DIRECTORIES true RELATIVE "${SRC}" "${SRC}/*")
 set(_folders "")
@@ -25,6 +27,8 @@ foreach(d IN LISTS _folders)
       list(APPEND _out_${d} "${_to}")
       if(d IN_LIST _windows AND _to STREQUAL "frame")
         string(APPEND _bad "${f}: ${l} (windows reach the frame through kit/shell.h)\n")
+      elseif(d IN_LIST _children AND _to IN_LIST _children)
+        string(APPEND _bad "${f}: ${l} (child windows reach each other through the kit)\n")
       endif()
     endforeach()
   endforeach()

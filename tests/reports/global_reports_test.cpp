@@ -69,9 +69,9 @@ TEST_F(GlobalReports, PlacementReportsWriteNothingWithoutDraws)
 TEST_F(GlobalReports, InvertedDistributionOfSixOutOfFortyNine)
 {
     UseGame(6, 49);
-    DebugMode = -1;
+    DebugMode = true;
     Results_VS_ND(&box);
-    DebugMode = 0;
+    DebugMode = false;
     const QString text = box.toPlainText();
     EXPECT_TRUE(text.contains("best numbers to choose from all 13,983,816 possible combinations in the Test Lotto\n"));
     EXPECT_EQ(CellsOf(box, "Draw 1 : ").mid(0, 2), QStringList({"Draw 1 :", "0"}));
@@ -181,6 +181,26 @@ TEST_F(GlobalReports, PerBallAppearanceRankings)
     EXPECT_EQ(FormatOf(counts, "06=  0").colour, kLightGrey);
     EXPECT_TRUE(c.contains("B1: Number 1 appears 15 times as ball 1 in the 35 possible combinations"));
     EXPECT_TRUE(c.contains("B2: Number 4 appears 9 times as ball 2 in the 35 possible combinations"));
+}
+
+// The by-count header steps over two tabs per column, its rows over one: each
+// "B" label stands over its column however narrow the counts (small games, or
+// no placement table and counts of 0) or wide (seven digits).
+TEST_F(GlobalReports, PerBallCountColumnsStandUnderTheirHeaders)
+{
+    const struct {
+        int pick, pool;
+    } games[] = {{1, 10}, {2, 20}, {3, 7}, {6, 49}, {12, 80}};
+    const auto isRow = [](const QString& t) {
+        return t.startsWith("Pos\t") || (t.size() > 2 && t[0].isDigit() && t[1].isDigit() && t[2] == ' ');
+    };
+    for (const auto& g : games) {
+        UseGame(g.pick, g.pool);
+        QTextDocument counts;
+        Statistics(false, &counts);
+        SaveBoxPicture(counts, QStringLiteral("per_ball_count_%1_%2").arg(g.pick).arg(g.pool));
+        EXPECT_EQ(ColumnsMisalign(counts, isRow, true), "") << g.pick << " of " << g.pool;
+    }
 }
 
 TEST_F(GlobalReports, TrueHotWarmColdOnTheDefaultGame)

@@ -238,12 +238,12 @@ TEST(LowessReportTest, ReadsTheChartsFiguresAndNeverWritesThem)
     LowessPredictions(&again, QImage(10, 10, QImage::Format_ARGB32));
     EXPECT_EQ(Text(again), text);
 
-    SettingsBusy = -1;
+    SettingsBusy = true;
     QTextDocument untouched;
     untouched.setPlainText("kept");
     LowessPredictions(&untouched, QImage());
     EXPECT_EQ(untouched.toPlainText(), "kept");
-    SettingsBusy = 0;
+    SettingsBusy = false;
 }
 
 TEST(LowessReportTest, SelectionDecidesTheSummary)

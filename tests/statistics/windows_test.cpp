@@ -152,7 +152,7 @@ TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
     const QString hover = "Number 4 appeared 15 times : Average every 5.93 draws";
 
     // Before.
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, 0);
+    EXPECT_FALSE(GraphOptions.LargeGraphOpen);
     area.ChartViewer1_MouseMoveHotSpot("[BarAll],4,15");
     EXPECT_EQ(area.TxtGraph->text(), hover);
 
@@ -160,7 +160,7 @@ TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
     area.ChartViewer1_DblClick();
     FrmLargeGraph* w = LargeGraphWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, -1);
+    EXPECT_TRUE(GraphOptions.LargeGraphOpen);
     EXPECT_EQ(GraphOptions.LargeGraphWidth, w->ChrtVr1->width());
     EXPECT_EQ(GraphOptions.LargeGraphHeight, w->ChrtVr1->height());
     EXPECT_EQ(w->ChrtVr1->picture().size(), QSize(w->ChrtVr1->width(), w->ChrtVr1->height() - 30));
@@ -214,7 +214,7 @@ TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
         loaded.Timer1_Tick();
         EXPECT_EQ(fresh, 1);
     }
-    GraphOptions.LargeGraphOpen = -1;
+    GraphOptions.LargeGraphOpen = true;
 
     // A client area under 50 pixels changes nothing.
     const int width = GraphOptions.LargeGraphWidth;
@@ -227,7 +227,7 @@ TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
     w->close();
     Settle();
     EXPECT_EQ(LargeGraphWindow(), nullptr);
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, 0);
+    EXPECT_FALSE(GraphOptions.LargeGraphOpen);
     area.TxtGraph->clear();
     area.ChartViewer1_MouseMoveHotSpot("[BarAll],4,15");
     EXPECT_EQ(area.TxtGraph->text(), hover);
@@ -235,7 +235,7 @@ TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
     // Open again from the picture button.
     area.PicShowGraph_Click();
     ASSERT_NE(LargeGraphWindow(), nullptr);
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, -1);
+    EXPECT_TRUE(GraphOptions.LargeGraphOpen);
 
     // Closed and opened again before the closed window is deleted: a live new window.
     QPointer<FrmLargeGraph> closed = LargeGraphWindow();
@@ -254,7 +254,8 @@ TEST_F(StatisticsWindows, MainWindowWiresTheWindows)
     ResetFrameState();
     test::ScriptedMessages messages;
     DoSe();
-    DrawsReloadPending = -1;
+    InstallGraphWindows();  // as the frame does when it registers its windows
+    DrawsReloadPending = true;
     auto* main = new MainWindow();
     main->show();
     Settle();
@@ -266,11 +267,11 @@ TEST_F(StatisticsWindows, MainWindowWiresTheWindows)
     area->ChartViewer1_DblClick();
     ASSERT_NE(LargeGraphWindow(), nullptr);
     main->Form_Activate();
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, -1);
+    EXPECT_TRUE(GraphOptions.LargeGraphOpen);
     LargeGraphWindow()->close();
     Settle();
     main->Form_Activate();
-    EXPECT_EQ(GraphOptions.LargeGraphOpen, 0);
+    EXPECT_FALSE(GraphOptions.LargeGraphOpen);
 
     // Right click on a bar of the counts chart: one new window per click.
     area->ChartViewer1_ClickHotSpot("[BarAll],12,14", Qt::RightButton);

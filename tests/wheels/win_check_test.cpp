@@ -39,7 +39,7 @@ TEST(WheelWinCheck, TicketLineShowsHitsPerPositionInEntryOrder)
                                 "Numbers checked = 12 5 30\r\n\r\n"));
     EXPECT_TRUE(text.contains("Line 01 =  0 1 1 0 0 0\t 01 05 12 17 23 40\t   Total Hits = 2\tMatched=  12 05\r\n"))
         << qPrintable(text);
-    EXPECT_EQ(r.tally[2], 1);
+    EXPECT_EQ(r.WinCheckTally[2], 1);
     // The hit count of position 2 and the number 05 are black, the misses grey.
     const auto hit2 = std::find_if(r.runs.begin(), r.runs.end(), [](const WheelRun& w) { return w.text == " 1"; });
     ASSERT_NE(hit2, r.runs.end());
@@ -67,8 +67,8 @@ TEST(WheelWinCheck, TicketsAreReadOverTheirOwnLength)
     EXPECT_FALSE(text.contains(" 00"));
     EXPECT_TRUE(text.contains("Lines with 04 hits = "));
     EXPECT_FALSE(text.contains("Lines with 05 hits = "));
-    EXPECT_EQ(r.tally[2], 9);
-    EXPECT_EQ(r.tally[3], 1);
+    EXPECT_EQ(r.WinCheckTally[2], 9);
+    EXPECT_EQ(r.WinCheckTally[3], 1);
 }
 
 TEST(WheelWinCheck, EmptyTicketListGivesOnlyTheNoHitsLine)
