@@ -156,7 +156,7 @@ void FrmMain::buildMenus()
     dbase->addSeparator();
     addEntry(dbase, "MnuIxoFOLDER", "Open Ixo Database Folder", {}, [trace] {
         trace("MnuIxoFOLDER_Click");
-        Run(DataPaths.Draws_WorkingPath + QStringLiteral("Databases"));
+        OpenFolder(DataPaths.Draws_WorkingPath + QStringLiteral("Databases"));
     });
     for (const char* hidden : {"MnuAddDraw", "MnuImportDraw"})
         addEntry(dbase, hidden, hidden == QLatin1String("MnuAddDraw") ? "Add Draw" : "Import Draw Results", {}, {})
@@ -262,7 +262,7 @@ void FrmMain::buildMenus()
     helpOn->addSeparator();
     addEntry(helpOn, "MnuAdobeReader", "Get Adobe Reader", {}, [trace] {
         trace("MnuAdobeReader_Click");
-        Run(QStringLiteral("https://get.adobe.com/reader/"));
+        OpenEndpointAddress(QStringLiteral("https://get.adobe.com/reader/"));
     });
     help->addSeparator();
     addEntry(help, "mnusitr", "Visit Website", {}, [trace] {

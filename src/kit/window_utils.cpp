@@ -2,6 +2,7 @@
 
 #include "core/run_flags.h"
 #include "core/twips.h"
+#include "platform/messages.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QValidator>
@@ -223,6 +225,15 @@ void KeepToListEntries(QComboBox* box)
 bool KeepsToListEntries(const QComboBox* box)
 {
     return box && box->property("ixoListOnly").toBool();
+}
+
+bool OpenFolder(const QString& folder)
+{
+    if (Run(folder).isEmpty())
+        return true;
+    platform::MsgBox(QStringLiteral("No program could open the folder ") + QDir::toNativeSeparators(folder),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return false;
 }
 
 } // namespace ixo

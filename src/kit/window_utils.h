@@ -51,6 +51,10 @@ QSize FrameSizeForChild(const QSize& child, const QSize& chrome, int scrollBar, 
 QRect StoredPlacement(const QString& appName, const QString& prefix);
 void StorePlacement(const QString& appName, const QString& prefix, const QRect& client);
 
+// Opens a folder in the desktop's file manager; when nothing opens it, says so
+// (with the folder's path). Returns true when the folder was handed on.
+bool OpenFolder(const QString& folder);
+
 // Runs `run` each time the MDI sub-window holding `child` is about to become the
 // active one. Call it once the child sits in its sub-window (from its first
 // show); later calls for the same child add nothing.

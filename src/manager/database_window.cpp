@@ -563,7 +563,7 @@ void DataBaseWindow::ViewFolder()
         return;
     }
     MsgBox(QStringLiteral("Current File Name = ") + fileName);
-    Run(folder());
+    OpenFolder(folder());
 }
 
 void DataBaseWindow::VisitSite()

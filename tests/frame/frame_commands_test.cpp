@@ -132,7 +132,7 @@ TEST(FrameCommands, ReportEntryRunsItsCommand)
     ResetReportProcedures();
 }
 
-TEST(FrameCommands, HelpAndWebsiteSayWhatIsMissing)
+TEST(FrameCommands, HelpWebsiteAndFolderSayWhatIsMissing)
 {
     test::FreshDataHome();
     ResetCoreState();
@@ -141,6 +141,9 @@ TEST(FrameCommands, HelpAndWebsiteSayWhatIsMissing)
     DataPaths.Wheels_HLP = root + "Help/Wheels.pdf";
     ASSERT_TRUE(QDir().mkpath(root + "Help"));
     ASSERT_TRUE(test::WriteBytes(DataPaths.Wheels_HLP, "%PDF-1.4\n"));
+    DataPaths.Draws_WorkingPath = root;
+    const QString databases = root + "Databases";
+    ASSERT_TRUE(QDir().mkpath(databases));
     bool opens = false;
     QList<QUrl> asked;
     auto old = platform::SetUrlOpener([&](const QUrl& u) {
@@ -159,6 +162,10 @@ TEST(FrameCommands, HelpAndWebsiteSayWhatIsMissing)
         {"mnusitr", "", true, "No web address is set. Set one in Settings > Options > Servers."},
         {"mnusitr", "https://example.org/", false, "No web browser could open https://example.org/"},
         {"mnusitr", "https://example.org/", true, ""},
+        {"MnuAdobeReader", "", false, "No web browser could open https://get.adobe.com/reader/"},
+        {"MnuAdobeReader", "", true, ""},
+        {"MnuIxoFOLDER", "", false, "No program could open the folder " + QDir::toNativeSeparators(databases)},
+        {"MnuIxoFOLDER", "", true, ""},
     };
     FrmMain frame;
     for (const auto& c : cases) {
@@ -168,7 +175,7 @@ TEST(FrameCommands, HelpAndWebsiteSayWhatIsMissing)
         frame.action(c.entry)->trigger();
         EXPECT_EQ(messages.texts.join("|"), c.message) << c.entry;
     }
-    EXPECT_EQ(asked.size(), 4);   // the missing help file and the missing address open nothing
+    EXPECT_EQ(asked.size(), 8);   // the missing help file and the missing address open nothing
     platform::SetUrlOpener(old);
     ResetCoreState();
 }
