@@ -163,12 +163,14 @@ void PrintHWC(QTextDocument* box)
              texts.get(13724, "Draws past report: Range= draw") + QLatin1Char(' ') + number(StartDraw) + QLatin1Char(' ') +
                  texts.get(13725, "to draw") + QLatin1Char(' ') + number(EndDraw),
              8);
+    out.beginTable();
     out.line(kBlue, true,
              texts.get(13747, "Cold Limit") + kTab + (coldTop < 0 ? QLatin1Char(' ') + none : QStringLiteral(" 0 - ") + number(coldTop)), 8);
     out.line(kGreen, true,
              texts.get(13750, "Warm Range") + kTab + (warmLow > warmTop ? none : number(warmLow) + QStringLiteral(" - ") + number(warmTop)),
              8);
     out.line(kRed, true, texts.get(13749, "Hot Limit") + kTab + number(hotLow) + QLatin1Char('+'), 8);
+    out.endTable();
     out.line(ColourNumber(225, 225, 225), true, QString(98, QLatin1Char('-')), 8);
     if (!ReportPoolFits(out))
         return;
@@ -203,6 +205,8 @@ void PrintHWC(QTextDocument* box)
         out.line(lineEnd, false, kTab, 8);
     };
 
+    // One table over every section: the class words and bars stand in one column each.
+    out.beginTable();
     if (BallFilters.AllNumbers == -1) {
         for (int n = 1; n <= pool; ++n)
             counterLine(numbered, number(n), PadText2(number(sinceSeen(0, n))), sinceSeen(0, n), kBlack);
@@ -233,6 +237,7 @@ void PrintHWC(QTextDocument* box)
             }
         }
     }
+    out.endTable();
     QString bonusText;
     for (int s : {kBonus1Selection, kBonus2Selection}) {
         const bool on = s == kBonus1Selection ? BallFilters.BonusBall1 == -1 : BallFilters.BonusBall2 == -1;

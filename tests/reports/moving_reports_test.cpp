@@ -1,4 +1,5 @@
 #include "report_fixture.h"
+#include "common/tab_columns_probe.h"
 #include "core/core_state.h"
 #include "core/date_choice.h"
 #include "kit/report_commands.h"
@@ -61,6 +62,17 @@ TEST_F(MovingReports, MovingHotWarmColdClassesAndSections)
     PrintHWC(&box);
     const QString text = box.toPlainText();
     EXPECT_TRUE(text.contains("Cold Limit\t 0 - 7\nWarm Range\t8 - 24\nHot Limit\t25+\n"));
+    // The legend's bounds and the class words stand in columns clear of the words before them.
+    const auto legend = [](const QString& t) { return t.contains(QRegularExpression("^(Cold Limit|Warm Range|Hot Limit)\t")); };
+    EXPECT_EQ(ColumnsMisalign(box, legend), "");
+    for (QTextBlock b = box.begin(); b.isValid(); b = b.next()) {
+        if (!legend(b.text()))
+            continue;
+        const QList<double> starts = CellStarts(box, b);
+        const double labelEnd = b.layout()->lineAt(0).cursorToX(int(b.text().indexOf('\t')));
+        EXPECT_GE(starts.value(0) - labelEnd, 10.0) << b.text().toStdString();
+    }
+    EXPECT_EQ(ColumnsMisalign(box, [](const QString& t) { return t.startsWith("Number ") && t.contains(" draws ago \t"); }), "");
     const int v = DrawStats.DrawsSinceLastSeen[0][7];
     const QString cls = v > 24 ? "Hot " : v >= 8 ? "Warm" : "Cold ";
     EXPECT_TRUE(text.contains(QStringLiteral("Number 7 was last seen %1 draws ago \t%2\t%3 \t\n")
