@@ -13,6 +13,7 @@
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/number_text.h"
+#include "core/tab_columns.h"
 #include "database/draw_file.h"
 
 namespace ixo::manager {
@@ -447,6 +448,7 @@ void WriteDrawSummary(const DrawSettingsForm& f, QTextDocument* box)
         run(darkBlue, 1, (first ? crlf : QString()) + label + QString(tabs, QLatin1Char('\t')), first ? 8 : 0);
         run(colour.isEmpty() ? black : colour, boldValue ? 1 : 0, value + crlf);
     };
+    const int firstLine = box->blockCount() - 1;
     line(QStringLiteral("Draw Name "), f.name, 2, true, true);
     line(QStringLiteral("Draw Pick "), f.pick + QLatin1Char('/') + f.pool, 2);
     line(QStringLiteral("Date Format "), f.dateFormat, 2);
@@ -465,6 +467,8 @@ void WriteDrawSummary(const DrawSettingsForm& f, QTextDocument* box)
     line(QStringLiteral("Ixo Draw ID "), f.drawId, 2);
     line(QStringLiteral("Total Draws "), f.totalDraws, 2);
     line(QStringLiteral("Last Update "), f.lastDraw, 2);
+    // The labels take one or two tabs; their values stand in one column.
+    AlignTabColumns(box, firstLine, box->blockCount() - 1, kTabColumnGapTwips, true);
     run(black, 0, crlf);
 
     static const ImageList pictures = PrizePictures();

@@ -6,6 +6,7 @@
 
 #include "core/ini.h"
 #include "common/kill_loop.h"
+#include "common/tab_columns_probe.h"
 #include "core/rich_text.h"
 #include "manager/draw_settings.h"
 
@@ -234,6 +235,8 @@ TEST_F(DrawSettings, SummaryListsTheValuesAndThePrizesInOrder)
     EXPECT_TRUE(text.contains(QString(50, 'w') + ".....\r\n"));
     EXPECT_FALSE(text.contains("BB1 Name"));
     EXPECT_TRUE(text.contains("BB2 Pool \t\t9"));
+    // Values stand in one column whether their label is followed by one tab or two.
+    EXPECT_EQ(test::ColumnsMisalign(doc, [](const QString& t) { return t.contains('\t'); }, true), "");
     const qsizetype start = text.indexOf("Last Update");
     QStringList prizes = text.mid(start).split("\r\n", Qt::SkipEmptyParts).mid(1);
     for (QString& p : prizes)
