@@ -2,6 +2,8 @@
 
 #include "core/date_choice.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <cmath>
 
 #include "core/combinatorics.h"
@@ -9,6 +11,7 @@
 #include "core/game_catalogue.h"
 #include "core/number_text.h"
 #include "core/prize_odds.h"
+#include "core/tab_columns.h"
 #include "core/text_routines.h"
 #include "mainwindow/draw_dates.h"
 
@@ -216,6 +219,18 @@ QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& 
         runs << Bold(QStringLiteral("1 in 0") + kCrLf, 255, 50, 50);
     runs << Bold(dashes + kCrLf, 200, 0, 100);
     return runs;
+}
+
+void AlignDrawInfoLabels(QTextDocument* box)
+{
+    if (!box)
+        return;
+    for (QTextBlock b = box->begin(); b.isValid(); b = b.next()) {
+        if (b.text().startsWith(QStringLiteral("Draw Line:"))) {
+            AlignTabColumns(box, 0, b.blockNumber());
+            return;
+        }
+    }
 }
 
 } // namespace ixo

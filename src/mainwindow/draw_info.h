@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+class QTextDocument;
+
 #include "core/main_window_state.h"
 #include "mainwindow/text_run.h"
 
@@ -40,6 +42,10 @@ DrawInfoGame CurrentDrawInfoGame();
 // of the levels written. Texts use `locale` (grouping, decimal point, long date).
 QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& draw,
                             const QLocale& locale = QLocale());
+
+// Lines up, in a box the runs were written into, the values of the draw's
+// lines (Draw Name to Draw Line) in one column, whatever the labels' widths.
+void AlignDrawInfoLabels(QTextDocument* box);
 
 // The draw date as a long date, read in the game's date order: day before
 // month or month before day as `shownFormat` says, else the locale's long date

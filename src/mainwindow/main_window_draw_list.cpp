@@ -164,6 +164,7 @@ void MainWindow::writeDrawInfo()
     TrapStep([&] { runs = DrawInfoRuns(CurrentDrawInfoGame(), SelectedDraw); });
     ClearBox(rtb2_->document());
     writeRuns(rtb2_->document(), runs);
+    AlignDrawInfoLabels(rtb2_->document());
     rtb2_->show();
     QTextCursor top(rtb2_->document());
     top.movePosition(QTextCursor::Start);

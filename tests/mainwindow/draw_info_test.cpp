@@ -1,7 +1,9 @@
 // The draw information report: heading, draw line rank, prize levels and odds.
 #include <gtest/gtest.h>
 
+#include "common/tab_columns_probe.h"
 #include "core/prize_odds.h"
+#include "core/rich_text.h"
 #include "mainwindow/draw_info.h"
 
 using namespace ixo;
@@ -163,4 +165,16 @@ TEST_F(DrawInfo, DecimalTailRuleKeepsGroupingOfOtherLocales)
     const QString text = RunsText(DrawInfoRuns(EuroMillions(), LastDefaultDraw(), german));
     EXPECT_TRUE(text.contains("5 of 5 + 2 Lucky\t1 in 116.531.800,0\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("Draw Line: \t1.857.177 of 2.118.760\r\n"));
+}
+
+TEST_F(DrawInfo, DrawLinesShowTheirValuesInOneColumn)
+{
+    QTextDocument box;
+    for (const TextRun& r : DrawInfoRuns(EuroMillions(), LastDefaultDraw()))
+        AddText(&box, GetTextLength(&box), r.colourText(), r.bold, r.indent, r.text, 0, 0);
+    AlignDrawInfoLabels(&box);
+    EXPECT_EQ(test::ColumnsMisalign(box, [](const QString& t) {
+                  return t.startsWith("Draw ") || t.startsWith("Winning ") || t.startsWith("Bonus ");
+              }),
+              "");
 }
