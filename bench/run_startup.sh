@@ -3,7 +3,8 @@
 # draw file (to the first painted chart), and with a generated 100,000 and
 # 1,000,000-draw file active (to the first paint of the full draw list; the
 # longest stretch without input is the longest a click waits during the load);
-# then the load chain against a minimal parse on the real history.
+# then a game switch to the real history and the load chain against a minimal
+# parse on it.
 # Alternated pairs, medians. Each case gets a scratch home of its own.
 #   bench/run_startup.sh [build-dir]      RUNS=5 RUNS_1M=1 XVFB=1 (run under xvfb-run)
 set -u
@@ -62,6 +63,17 @@ for draws in 100000 1000000; do
   printf "%d draws, list loaded and painted: %s ms, input handled again: %s ms, longest stretch without input %s ms, peak %s MB\n" \
     "$draws" "$(median <"$tmp/ms")" "$(median <"$tmp/ready")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
 done
+# Game switch from the default file to the real multi-year history, as the recent-draws
+# menu does it: to the first paint of the new chart; the longest stretch counts from the switch.
+: >"$tmp/ms"; : >"$tmp/gap"
+for i in $(seq "$runs"); do
+  use_home "switch$i"
+  timed "$app" --until chart >/dev/null  # each switch starts on the default file
+  out=$(timed "$app" --until switch)
+  echo "$out" | field ms >>"$tmp/ms"; echo "$out" | field max_gap_ms >>"$tmp/gap"
+done
+printf "game switch to the real history, new chart painted: %s ms, longest stretch without input %s ms\n" \
+  "$(median <"$tmp/ms")" "$(median <"$tmp/gap")"
 # The load chain against a minimal parse on the real 1,812-draw history (in-process, medians).
 loadbench=$build/bench/database_load_bench
 if [ -x "$loadbench" ]; then
