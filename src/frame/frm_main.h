@@ -75,6 +75,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The settings and the game of a draw file switch (LoadDrawFile).
+    void switchSettings(const QString& tag, const QString& path);
     void buildMenus();
     QAction* addEntry(QMenu* menu, const QString& control, const QString& caption,
                       const QKeySequence& shortcut, std::function<void()> run);
