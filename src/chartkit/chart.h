@@ -182,10 +182,12 @@ public:
     const std::vector<double>& ticks() const { return ticks_; }
 
     // Scale choice used by makeChart(): the range and ticks for data min..max on an axis of
-    // `pixels` length (public so that it can be checked on its own).
+    // `pixels` length (public so that it can be checked on its own). With bars, which stand
+    // on 0 or on the end of the scale nearer to it, neither end sits on the data's end
+    // nearer 0: a bar there would have no height.
     static void AutoScale(double dataMin, double dataMax, double topExt, double bottomExt,
                           double zeroAffinity, int pixels, double fixedTick, double* lo, double* hi,
-                          std::vector<double>* ticks);
+                          std::vector<double>* ticks, bool bars = false);
 
 private:
     QStringList labels_;

@@ -164,7 +164,7 @@ void Axis::setColors(ColorArg axisColor, ColorArg labelColor)
 }
 
 void Axis::AutoScale(double dmin, double dmax, double topExt, double bottomExt, double z, int pixels,
-                     double fixedTick, double* lo, double* hi, std::vector<double>* ticks)
+                     double fixedTick, double* lo, double* hi, std::vector<double>* ticks, bool bars)
 {
     if (!std::isfinite(dmin) || !std::isfinite(dmax) || dmin > dmax) {
         dmin = 0;
@@ -192,6 +192,8 @@ void Axis::AutoScale(double dmin, double dmax, double topExt, double bottomExt, 
     double l = std::floor(bottom / step + 1e-9) * step;
     double h = std::ceil(top / step - 1e-9) * step;
     if (h <= l) h = l + step;
+    if (bars && l > 0 && l >= dmin) l -= step;
+    if (bars && h < 0 && h <= dmax) h += step;
     *lo = l;
     *hi = h;
     if (ticks) *ticks = TicksFor(l, h, step);
@@ -461,6 +463,7 @@ void XYChart::layoutScales()
     bool trendX = false;
     double dmin = 0, dmax = 0;
     bool any = false;
+    bool bars = false;   // a bar layer with a value
     auto take = [&](double v) {
         if (!std::isfinite(v)) return;
         if (!any) {
@@ -509,7 +512,11 @@ void XYChart::layoutScales()
             for (const auto& ds : l.dataSets_)
                 for (double v : ds->data_) take(v);
         }
-        for (const auto& ds : l.dataSets_) n = std::max(n, static_cast<int>(ds->data_.size()));
+        for (const auto& ds : l.dataSets_) {
+            n = std::max(n, static_cast<int>(ds->data_.size()));
+            if (l.kind_ == Layer::BarKind)
+                bars = bars || std::any_of(ds->data_.begin(), ds->data_.end(), [](double v) { return std::isfinite(v); });
+        }
     }
     if (xAxis_.linear_) {
         xMin_ = xAxis_.lower_;
@@ -541,7 +548,7 @@ void XYChart::layoutScales()
             a.ticks_ = TicksFor(std::min(a.lower_, a.upper_), std::max(a.lower_, a.upper_), step);
         } else {
             Axis::AutoScale(hasData ? dmin : NoValue, hasData ? dmax : NoValue, a.topExt_, a.bottomExt_,
-                            a.zeroAffinity_, plot_.h_, 0, &a.scaleMin_, &a.scaleMax_, &a.ticks_);
+                            a.zeroAffinity_, plot_.h_, 0, &a.scaleMin_, &a.scaleMax_, &a.ticks_, bars);
         }
     };
     auto scaleSynced = [&](Axis& a) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "core/part_files.h"
 #include "core/run_flags.h"
 
 namespace ixo {
@@ -173,10 +174,10 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken)
         return false;
     const QFileInfo info(path);
     // The temporary name ends in ".part", so no draw file list ever offers it.
-    QTemporaryFile temp(info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() +
-                        QStringLiteral(".XXXXXX.part"));
-    if (!temp.open())
+    const std::unique_ptr<QTemporaryFile> held = CreatePartFile(info.absoluteFilePath(), true);
+    if (!held)
         return false;
+    QTemporaryFile& temp = *held;
     bool ok = temp.write(bytes) == bytes.size() && temp.flush() && temp.error() == QFileDevice::NoError;
     if (ok && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS)
         ok = false;
@@ -197,7 +198,7 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken)
             *taken = errno == EEXIST;
         return false;
     }
-    return true;   // the temporary name goes with `temp`
+    return true;   // the temporary name goes with `held`
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines)

@@ -12,6 +12,7 @@
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/ini_lines.h"
+#include "core/part_files.h"
 #include "core/whole_files.h"
 #include "core/number_text.h"
 #include "core/wheel_rules.h"
@@ -184,12 +185,14 @@ DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePat
 {
     DownloadOutcome out;
     const QFileInfo info(target);
-    QTemporaryFile temp(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX.part"));
-    if (!temp.open()) {
+    RemoveStalePartFiles(target);   // left by a download that was killed
+    const std::unique_ptr<QTemporaryFile> held = CreatePartFile(target, false);
+    if (!held) {
         out.status = DownloadStatus::WriteFailed;
         out.message = QStringLiteral("The folder cannot be written: ") + info.absolutePath();
         return out;
     }
+    QTemporaryFile& temp = *held;
     const platform::FtpSink sink = [&temp](const char* data, qint64 n) { return temp.write(data, n) == n; };
     const platform::FtpResult r = session.Download(remotePath, sink, progress, cancel);
     out.ftp = r.status;
@@ -198,7 +201,7 @@ DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePat
                      : r.status == platform::FtpStatus::WriteFailed ? DownloadStatus::WriteFailed
                                                                     : DownloadStatus::Failed;
         out.message = platform::FtpStatusText(r.status);
-        return out;   // the temporary file goes with `temp`
+        return out;   // the temporary file goes with `held`
     }
     if (!temp.flush()) {
         out.status = DownloadStatus::WriteFailed;

@@ -53,6 +53,7 @@ struct DownloadOutcome {
 // Streams remotePath into a temporary file beside target, checks the file,
 // syncs it and renames it over target. Any failure leaves target as it was and
 // removes the temporary file. A check that says no gives Rejected with its reason.
+// Temporaries of target that a killed download left are removed first.
 DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePath, const QString& target,
                          const Check& check, const platform::FtpProgress& progress = {},
                          const std::atomic<bool>* cancel = nullptr);

@@ -1,5 +1,10 @@
 #include "manager/draw_settings.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -243,6 +248,100 @@ GameRecordBuffer FormRecord(const DrawSettingsForm& f)
     return r;
 }
 
+namespace {
+
+// One save: the header keys of the draw file and, when found, the record in the catalogue.
+struct PlannedSave {
+    QString drawFile;
+    QList<std::pair<QString, QString>> header;
+    QString section, key, record;   // section empty: no record to write
+};
+
+PlannedSave planSave(const DrawSettingsForm& f)
+{
+    PlannedSave s;
+    s.drawFile = f.path;
+    auto put = [&](const char* key, const QString& value) { s.header.append({QLatin1String(key), value}); };
+    if (f.bonusBalls == QLatin1String("0") || f.bonusBalls == QLatin1String("1") ||
+        f.bonusBalls == QLatin1String("2")) {
+        put("BB1", f.bonusBalls == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
+        put("BB2", f.bonusBalls == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    put("Pool", f.pool);
+    put("Pick", f.pick);
+    put("Region", f.regionName);
+    put("OfficialWebsite", f.website);
+    put("DateFormat", f.dateFormat);
+    put("Name", f.name);
+    if (f.recordFound()) {
+        s.section = f.recordSection;
+        s.key = f.recordKey;
+        s.record = JoinGameRecord(FormRecord(f));
+    }
+    return s;
+}
+
+// The header keys go in as one replacement of the draw file.
+bool writeHeader(const PlannedSave& s)
+{
+    IniBatch header(s.drawFile);
+    for (const auto& [key, value] : s.header)
+        header.write(kInfo, key, value);
+    return header.commit();
+}
+
+bool writeRecord(const PlannedSave& s, const QString& cataloguePath)
+{
+    return WriteIni(s.section, s.key, s.record, cataloguePath);
+}
+
+// The two files of a save cannot be replaced as one: the save is first written
+// whole beside the catalogue, and a start that finds it there writes it again.
+QString journalPath(const QString& cataloguePath)
+{
+    return cataloguePath + QStringLiteral(".pending");
+}
+
+QByteArray journalBytes(const PlannedSave& s)
+{
+    QJsonArray header;
+    for (const auto& [key, value] : s.header)
+        header.append(QJsonArray{key, value.isNull() ? QJsonValue() : QJsonValue(value)});   // null removes
+    return QJsonDocument(QJsonObject{{"drawFile", s.drawFile},
+                                     {"header", header},
+                                     {"section", s.section},
+                                     {"key", s.key},
+                                     {"record", s.record}})
+        .toJson(QJsonDocument::Compact);
+}
+
+std::optional<PlannedSave> readJournal(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    PlannedSave s;
+    s.drawFile = o.value("drawFile").toString();
+    for (const QJsonValue& pair : o.value("header").toArray()) {
+        const QJsonValue v = pair.toArray().at(1);
+        s.header.append({pair.toArray().at(0).toString(), v.isNull() ? QString() : v.toString() + QLatin1String("")});
+    }
+    s.section = o.value("section").toString();
+    s.key = o.value("key").toString();
+    s.record = o.value("record").toString();
+    if (s.drawFile.isEmpty() || s.header.isEmpty() || s.section.isEmpty() || s.key.isEmpty())
+        return std::nullopt;
+    return s;
+}
+
+QString gameIdOf(const QString& record)
+{
+    return record.section(QLatin1Char('*'), 0, 0).trimmed();
+}
+
+} // namespace
+
 SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& cataloguePath)
 {
     SaveOutcome out;
@@ -255,26 +354,19 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
         out.message = QStringLiteral("The draw file no longer exists: ") + f.path;
         return out;
     }
-    // The header keys go in as one replacement of the file: a save is all or nothing.
-    IniBatch header(f.path);
-    auto put = [&](const char* key, const QString& value) { header.write(kInfo, QLatin1String(key), value); };
-    if (f.bonusBalls == QLatin1String("0") || f.bonusBalls == QLatin1String("1") ||
-        f.bonusBalls == QLatin1String("2")) {
-        put("BB1", f.bonusBalls == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
-        put("BB2", f.bonusBalls == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    put("Pool", f.pool);
-    put("Pick", f.pick);
-    put("Region", f.regionName);
-    put("OfficialWebsite", f.website);
-    put("DateFormat", f.dateFormat);
-    put("Name", f.name);
-    if (!header.commit()) {
+    const PlannedSave s = planSave(f);
+    const QString journal = journalPath(cataloguePath);
+    const bool both = !s.section.isEmpty();
+    if ((both && !WriteWholeFile(journal, journalBytes(s))) || !writeHeader(s)) {
+        if (both)
+            QFile::remove(journal);
         out.message = QStringLiteral("The settings could not be saved: the draw file could not be written.\r\n") + f.path;
         return out;
     }
-    if (f.recordFound()) {
-        if (!WriteIni(f.recordSection, f.recordKey, JoinGameRecord(FormRecord(f)), cataloguePath)) {
+    if (both) {
+        const bool written = writeRecord(s, cataloguePath);
+        QFile::remove(journal);
+        if (!written) {
             out.message = QStringLiteral("The draw file was saved, but the game catalogue could not be written.\r\n") +
                           cataloguePath;
             return out;
@@ -287,6 +379,21 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
     }
     out.ok = true;
     return out;
+}
+
+bool FinishDrawSettingsSave(const QString& cataloguePath)
+{
+    const QString journal = journalPath(cataloguePath);
+    if (cataloguePath.isEmpty() || !QFileInfo::exists(journal))
+        return true;
+    const std::optional<PlannedSave> s = readJournal(journal);
+    // Written again only over the same draw file and the same game's record:
+    // a catalogue replaced meanwhile may hold another game at that place.
+    const bool applies = s && FileExists(s->drawFile) && FileExists(cataloguePath) &&
+                         gameIdOf(ReadIni(s->section, s->key, {}, cataloguePath)) == gameIdOf(s->record);
+    if (applies && !(writeHeader(*s) && writeRecord(*s, cataloguePath)))
+        return false;   // kept for the next start
+    return QFile::remove(journal);
 }
 
 ImageList PrizePictures()

@@ -71,8 +71,15 @@ struct SaveOutcome {
 };
 // Validates, then writes the header keys (one replacement of the draw file) and,
 // when the record was found, the record in its place (one replacement of the
-// catalogue). Nothing is written when validation fails.
+// catalogue). Nothing is written when validation fails. A save of both files is
+// first written whole beside the catalogue and removed when both are written,
+// so a save cut short is finished by FinishDrawSettingsSave.
 SaveOutcome SaveDrawSettings(const DrawSettingsForm& form, const QString& cataloguePath);
+
+// At start: writes both files of a save that was cut short again, then forgets
+// it; it is dropped when the draw file is gone or the catalogue holds another
+// game at the record's place. False when a write failed (kept for the next start).
+bool FinishDrawSettingsSave(const QString& cataloguePath);
 
 // The 24 prize pictures (167 x 17): picture 3h + b + 1 shows h main balls and b bonus balls.
 ImageList PrizePictures();

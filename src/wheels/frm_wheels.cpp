@@ -1,41 +1,29 @@
 #include "wheels/frm_wheels.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <cmath>
 
-#include "core/combinatorics.h"
 #include "core/core_state.h"
 #include "core/default_settings.h"
 #include "core/event_yield.h"
 #include "core/language.h"
-#include "core/number_text.h"
-#include "core/rich_text.h"
 #include "core/run_flags.h"
 #include "core/twips.h"
 #include "database/draw_stats.h"
 #include "kit/change_notice.h"
-#include "kit/frame_state.h"
-#include "kit/frm_wheel.h"
-#include "kit/wheel_report.h"
-#include "platform/messages.h"
-#include "platform/settings_store.h"
-#include "wheels/coverage.h"
 #include "wheels/frm_step_by_step.h"
 #include "wheels/pool_boxes.h"
 #include "wheels/tickets.h"
 #include "wheels/wheel_cache.h"
-#include "wheels/wheel_win_check.h"
+
 
 namespace ixo {
 
@@ -52,12 +40,6 @@ QFont Font(const QString& family, double points, bool bold = false)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
-}
-
-int RoundedNumber(const QString& text)
-{
-    const double v = std::round(Val(text));
-    return v > 32767 ? 32767 : v < -32768 ? -32768 : int(v);
 }
 
 const QColor kWindowColour(244, 246, 254);
@@ -406,263 +388,6 @@ void Frm_Wheels::showEvent(QShowEvent* event)
     sub->show();
 }
 
-// ---------------------------------------------------------------- load and wheel list
-
-void Frm_Wheels::Load()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    // The set gate belongs to one window: a new window applies its first set.
-    LastStrategyCode = 0;
-    LastStrategyTitle.clear();
-    gamePick_ = CurrentGame.Pick;
-    TrapStep([&] {
-        cmbWheelPick_->setEditText(QString::number(CurrentGame.Pick));
-        labelMatchInAny_->setText(GetLanguage(2701, QString(), 0));
-        labelMatchInAny_->adjustSize();
-        labelPickGame_->setText(GetLanguage(2702, QString(), 0));
-        labelPickGame_->adjustSize();
-    });
-    ClearBox(rtb2());
-    ClearBox(rtb1());
-    TrapStep([&] {
-        const int pool = std::clamp<int>(CurrentGame.Pool, 0, 99);
-        lists_ = DoHotWarmColdLists(pool, DrawStats.DrawCount, DrawStats.AppearanceCounts[0].data(),
-                                    DrawStats.DrawsSinceLastSeen[0].data());
-        for (int i = 0; i <= pool && i < kNumberBoxCount; ++i)
-            boxes_[size_t(i)].back = qRgb(255, 255, 255);
-    });
-    ProcessEventsSafely();
-    // The wheel file of the game's pick; a pick without wheels leaves no path.
-    DataPaths.WheelsPath = WheelFilePath(CurrentGame.Pick);
-    if (DataPaths.WheelsPath.isEmpty())
-        platform::MsgBox(NoWheelsMessage(CurrentGame.Pool, CurrentGame.Pick));
-    TrapStep([&] {
-        MakeLists(DataPaths.WheelSettingsPath, CurrentGame.Pick, CurrentGame.Pool, CurrentGame.DrawID,
-                  CurrentWheel.Wheel_ID, DrawStats.DrawsSinceLastSeen[0].data());
-    });
-    LoadWheels(RoundedNumber(cmbWheelPick_->currentText()));
-}
-
-void Frm_Wheels::LoadWheels(int tpick)
-{
-    list1_->setEnabled(false);
-    QSignalBlocker block(list2_);
-    list2_->clear();
-    if (DataPaths.WheelsPath.isEmpty()) {
-        // No wheel file serves this pick: no wheels of another pick stay listed.
-        sections_ = {};
-        listNotice_->setText(NoWheelsMessage(CurrentGame.Pool, tpick));
-        listNotice_->setVisible(true);
-        listNotice_->raise();
-        return;
-    }
-    sections_ = ReadWheelSections(DataPaths.WheelsPath);
-    list2_->addItems(ListWheels(sections_, cmbType_->currentText(), cboMatch_->currentText(), tpick, CurrentGame.Pool));
-    list2_->setCurrentRow(-1);
-    list2_->clearSelection();
-    list2_->show();
-    const bool missing = !QFileInfo::exists(DataPaths.WheelsPath);
-    listNotice_->setText(missing ? MissingWheelFileNotice(tpick) : QString());
-    listNotice_->setVisible(missing);
-    listNotice_->raise();
-}
-
-void Frm_Wheels::CboMatch_Click(const QString& text)
-{
-    // The pick in use (and so the wheel file in use) stays.
-    const QString pick = cmbWheelPick_->currentText();
-    cmbWheelPick_->clear();
-    cmbWheelPick_->addItems(PicksForGuarantee(text));
-    cmbWheelPick_->setEditText(pick);
-    LoadWheels(RoundedNumber(pick));
-}
-
-void Frm_Wheels::CmbWheelPick_Click(const QString& text)
-{
-    const int pick = RoundedNumber(text);
-    const QString path = text.trimmed() == QString::number(pick) ? WheelFilePath(pick) : QString();
-    if (!path.isEmpty())
-        DataPaths.WheelsPath = path;
-    else
-        platform::MsgBox(NoWheelsMessage(CurrentGame.Pool, CurrentGame.Pick));
-    LoadWheels(pick);
-}
-
-void Frm_Wheels::CmbType_Click(const QString& text)
-{
-    picWait_->raise();
-    picWait_->show();
-    cmbFilters_->setEnabled(true);
-    list1_->setEnabled(true);
-    picture4_->setEnabled(true);
-    for (int j = 0; j < kVisibleNumberBoxes; ++j) {
-        boxEdits_[size_t(j)]->setEnabled(true);
-        boxes_[size_t(j)].text = QString::number(j + 1);
-    }
-    pushBoxes();
-    LastStrategyCode = 0;
-    LastStrategyTitle.clear();
-    const bool reduced = text == kTypeReduced;
-    cboMatch_->setVisible(reduced);
-    labelMatchInAny_->setVisible(reduced);
-    LoadWheels(RoundedNumber(cmbWheelPick_->currentText()));
-    clearTickets(TicketsCleared::NoWheel);
-    picWait_->hide();
-}
-
-void Frm_Wheels::showNumberBoxes(int count)
-{
-    for (int i = 0; i < kVisibleNumberBoxes; ++i) {
-        const bool on = i < count;
-        boxEdits_[size_t(i)]->setVisible(on);
-        boxLabels_[size_t(i)]->setVisible(on);
-    }
-}
-
-void Frm_Wheels::List2_Click(int row)
-{
-    if (row < 0 || row >= list2_->count())
-        return;
-    {
-        QSignalBlocker b(list2_);
-        list2_->setCurrentRow(row);
-    }
-    picWait_->raise();
-    picWait_->show();
-    const QString title = list2_->item(row)->text();
-    LastWheelTitle = title;
-    sections_ = ReadWheelSections(DataPaths.WheelsPath);
-    const WheelSection* w = FindWheel(sections_, cmbType_->currentText(), title);
-    if (w) {
-        const QString refusal = WheelRefusal(*w);
-        if (!refusal.isEmpty()) {
-            platform::MsgBox(refusal);
-            w = nullptr;
-        }
-    }
-    SetCurrentWheel(w, title);
-    {
-        QSignalBlocker block(list3_);
-        list3_->clear();
-    }
-    if (w) {
-        QSignalBlocker block(list3_);
-        list3_->addItems(VariantEntries(w->variants));
-        list3_->setCurrentRow(list3_->count() > 0 ? 0 : -1);
-    }
-    list3_->raise();
-    showNumberBoxes(std::min(CurrentWheel.Wheel_Pool, kVisibleNumberBoxes));
-    list1_->setEnabled(true);
-    // The number set fills the boxes; the tickets are made of what they then hold.
-    CmbFilters_Click();
-    followBoxes();
-    picWait_->hide();
-}
-
-void Frm_Wheels::List3_Click(int row)
-{
-    if (row < 0 || row >= list3_->count())
-        return;
-    {
-        QSignalBlocker b(list3_);
-        list3_->setCurrentRow(row);
-    }
-    GenerateiT_Click();
-}
-
-// ---------------------------------------------------------------- number sets and boxes
-
-void Frm_Wheels::pullBoxes()
-{
-    for (int i = 0; i < kVisibleNumberBoxes; ++i)
-        boxes_[size_t(i)].text = boxEdits_[size_t(i)]->text();
-}
-
-void Frm_Wheels::pushBoxes()
-{
-    for (int i = 0; i < kVisibleNumberBoxes; ++i) {
-        NumberBoxEdit* e = boxEdits_[size_t(i)];
-        const NumberBox& b = boxes_[size_t(i)];
-        {
-            QSignalBlocker block(e);
-            e->setText(b.text.left(2));
-        }
-        e->setToolTip(QStringLiteral("Ball Number ") + e->text());
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, QColor(b.back));
-        pal.setColor(QPalette::Text, Qt::black);
-        e->setPalette(pal);
-        QFont f = e->font();
-        f.setBold(b.bold);
-        e->setFont(f);
-    }
-}
-
-void Frm_Wheels::recolour()
-{
-    pullBoxes();
-    ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
-    pushBoxes();
-}
-
-void Frm_Wheels::fillSetList()
-{
-    // The caption and the sets of the chosen category, for the game in use.
-    setWindowTitle(WheelsCaption(CurrentGame.Pick, CurrentGame.Pool));
-    QStringList entries;
-    if (CategoryEntries(cmbFilters_->currentText(), CurrentGame.Pick, CurrentGame.Pool, CurrentWheel.Wheel_Pick,
-                        &entries)) {
-        QSignalBlocker block(list1_);
-        list1_->clear();
-        list1_->addItems(entries);
-    }
-}
-
-void Frm_Wheels::CmbFilters_Click()
-{
-    fillSetList();
-    if (list1_->count() == 0)
-        return;
-    List1_Click(0);
-}
-
-void Frm_Wheels::List1_Click(int row)
-{
-    if (list2_->count() > 0 && list2_->currentRow() < 0) {
-        List2_Click(0);
-        if (row >= list1_->count())
-            row = 0;
-    }
-    if (row >= 0 && row < list1_->count()) {
-        QSignalBlocker b(list1_);
-        list1_->setCurrentRow(row);
-    } else if (list1_->count() > 0 && list1_->currentRow() < 0) {
-        QSignalBlocker b(list1_);
-        list1_->setCurrentRow(0);
-    }
-    pullBoxes();
-    if (QListWidgetItem* item = list1_->currentItem()) {
-        if (const int code = StrategyCode(item->text())) {
-            NumberSetInputs in;
-            in.gamePick = CurrentGame.Pick;
-            in.gamePool = CurrentGame.Pool;
-            in.wheelPool = CurrentWheel.Wheel_Pool;
-            in.lists = &lists_;
-            in.sinceLastSeen = DrawStats.DrawsSinceLastSeen[0].data();
-            const QString title = list2_->currentItem() ? list2_->currentItem()->text() : QString();
-            bool showTickets = false;
-            MostCommonLocal(code, title, boxes_, in, &showTickets);
-            if (showTickets)
-                lstWheel_->show();
-        }
-    }
-    ChangeColors(boxes_, CurrentWheel.Wheel_Pool);
-    pushBoxes();
-    followBoxes();
-}
-
 // ---------------------------------------------------------------- commands
 
 void Frm_Wheels::DoWheelCommand(int index)
@@ -712,76 +437,6 @@ void Frm_Wheels::DoWheelCommand(int index)
     default:
         break;
     }
-}
-
-// ---------------------------------------------------------------- check for wins and the report
-
-void Frm_Wheels::CheckForWin()
-{
-    const QString title = QStringLiteral("Check for win");
-    if (lstWheel_->topLevelItemCount() == 0) {
-        platform::MsgBox(QStringLiteral("There are no tickets to check. Choose a wheel, fill the number boxes and "
-                                        "press Generate."));
-        return;
-    }
-    const int count = CurrentWheel.Wheel_Pick > 0 ? CurrentWheel.Wheel_Pick : CurrentGame.Pick;
-    const QString last = WheelWinPrefill(
-        platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSearch")), count);
-    bool ok = true;
-    QString typed = platform::InputBox(WheelWinPrompt(QString::number(count)), title, last, &ok);
-    if (!ok || typed.isEmpty())
-        return;
-    QString cleaned = CleanWheelWinEntry(typed);
-    if (cleaned.size() < 3) {
-        platform::MsgBox(QStringLiteral("Sorry you did not supply not enough information to check for wins with"));
-        typed = platform::InputBox(QStringLiteral("please paste or type your numbers in to the text box below"), title,
-                                   cleaned, &ok);
-        if (!ok)
-            return;
-        cleaned = CleanWheelWinEntry(typed);
-        if (cleaned.isEmpty())
-            return;
-    }
-    platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("LastSearch"), cleaned);
-
-    const WheelWinReport report =
-        MakeWheelWinReport(ticketRows(), cleaned, CurrentGame.DrawName,
-                           list2_->currentItem() ? list2_->currentItem()->text() : QString(),
-                           GetLanguage(13799, QString(), 0), QDateTime::currentDateTime());
-    QPointer<FrmWheel> window = OpenReportWindow(QStringLiteral("Check for Wins"));
-    if (!window)
-        return;
-    window->setWriting(true);
-    WriteWheelWinReport(window->box(), report);
-    if (window)
-        FinishReportWindow(window);
-}
-
-FrmWheel* Frm_Wheels::ShowWheelReport(bool balls)
-{
-    ReportTitle = balls ? QStringLiteral("Ball Report") : QStringLiteral("Wheel Report");
-    WheelReportData data;
-    const CurrentWheelRecord& w = CurrentWheel;
-    data.Wheel_Name = w.Wheel_Name;
-    data.Wheel_Type = w.Wheel_Type;
-    data.Wheel_Pick = w.Wheel_Pick;
-    data.Wheel_Pool = w.Wheel_Pool;
-    data.Wheel_Match = w.Wheel_Match;
-    data.Wheel_Combos = w.Wheel_Combos;
-    data.Wheel_tickets = w.Wheel_tickets;
-    for (size_t i = 0; i < 5; ++i)
-        data.WheelCovered[i] = w.WheelCovered[i];
-    data.WheelWaysToWin = w.WheelWaysToWin;
-    data.WheelNumbers = WheelNumbers;
-    for (const QStringList& cells : ticketRows())
-        data.LstSorted << WheelReportLine(cells, w.Wheel_Pick);
-    data.ballStyle = balls;
-    auto* window = new FrmWheel;
-    window->LstSorted = data.LstSorted;
-    window->show();
-    QPointer<FrmWheel> guard(window);
-    window->addToTxtBox(data);
-    return guard;
 }
 
 void Frm_Wheels::Guide_Click()

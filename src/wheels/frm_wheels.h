@@ -2,6 +2,8 @@
 // The wheels window Frm_Wheels: wiring of the wheel list, the number boxes, the
 // number sets, the tickets, the coverage panels, the check for wins and the
 // wheel report to the plain code of this folder.
+// Members live by concern in frm_wheels.cpp (build, hints, draws changed,
+// commands) and frm_wheels_{wheel_list,boxes,tickets,reports}.cpp.
 #include <QPointer>
 #include <QWidget>
 #include <array>

@@ -126,6 +126,7 @@ TEST(AxisScale, AutomaticChoice)
         double dmin, dmax, top, bottom, zero;
         int pixels;
         double lo, hi, step;
+        bool bars = false;
     };
     const Case cases[] = {
         {12, 40, 0, 0, 0, 175, 10, 40, 10},            // zero affinity 0: need not start at 0
@@ -135,12 +136,17 @@ TEST(AxisScale, AutomaticChoice)
         {-7, 3, 0.1, 0.1, 0.8, 175, -10, 5, 5},
         {5, 5, 0, 0, 0, 175, 0, 5, 1},                 // one value
         {N, N, 0, 0, 0, 175, 0, 1, 0.2},               // no values
+        {3, 12, 0, 0, 0, 350, 3, 12, 1},               // points may sit on the axis
+        {3, 12, 0, 0, 0, 350, 2, 12, 1, true},         // bars stand on the axis: one step more
+        {-12, -3, 0, 0, 0, 350, -12, -2, 1, true},
+        {12, 40, 0, 0, 0, 175, 10, 40, 10, true},      // already below the lowest bar
+        {0.3, 1.2, 0, 0, 0, 350, 0.2, 1.2, 0.1, true},
     };
     for (const Case& c : cases) {
         double lo = 0, hi = 0;
         std::vector<double> ticks;
-        Axis::AutoScale(c.dmin, c.dmax, c.top, c.bottom, c.zero, c.pixels, 0, &lo, &hi, &ticks);
-        SCOPED_TRACE(testing::Message() << c.dmin << ".." << c.dmax);
+        Axis::AutoScale(c.dmin, c.dmax, c.top, c.bottom, c.zero, c.pixels, 0, &lo, &hi, &ticks, c.bars);
+        SCOPED_TRACE(testing::Message() << c.dmin << ".." << c.dmax << (c.bars ? " bars" : ""));
         EXPECT_DOUBLE_EQ(lo, c.lo);
         EXPECT_DOUBLE_EQ(hi, c.hi);
         ASSERT_GE(ticks.size(), 2u);
@@ -168,6 +174,29 @@ TEST(AxisScale, ChartUsesFixedAutoAndSyncedScales)
     c.yAxis()->setLinearScale(0, 0);    // 0, 0: automatic again
     c.makeChart();
     EXPECT_EQ(c.yAxis()->maxValue(), 40);
+}
+
+// A tall plot gives fine steps, so the automatic scale can start at the lowest
+// value: the points of a line sit on the axis, the lowest bar still shows.
+TEST(AxisScale, LowestBarKeepsItsHeight)
+{
+    for (const bool bars : {true, false}) {
+        XYChart c(400, 420);
+        c.setPlotArea(40, 20, 300, 350);
+        c.yAxis()->setAutoScale(0, 0, 0);
+        if (bars)
+            c.addBarLayer({3, 12, 7}, 0x1000FFFF, "Bar");
+        else
+            c.addLineLayer(std::vector<double>{3, 12, 7}, 0x0099FF, "Line");
+        c.makeChart();
+        const ImageMap map = c.getHTMLImageMap("clickable", "1", kHover);
+        ASSERT_EQ(map.size(), 3);
+        SCOPED_TRACE(bars ? "bars" : "line");
+        EXPECT_EQ(c.yAxis()->minValue(), bars ? 2 : 3);
+        if (bars) {   // one step of ten over 350 pixels
+            EXPECT_NEAR(map.spots[0].rect().height(), 35, 1);
+        }
+    }
 }
 
 TEST(PyramidHotSpots, LayerTitlesWithLabelValueAndPercent)

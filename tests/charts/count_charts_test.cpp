@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 #include "charts/chart_fixture.h"
@@ -512,4 +513,58 @@ TEST(CountChartsDefaultFile, TitlesIgnoreTheLocale)
                 << s.title().toStdString();
     }
     EXPECT_TRUE(decimal);
+}
+
+// With "Auto Scale Graph" the y axis may start above 0, in either window and
+// at any size the enlarged window publishes, but every bar of a count other
+// than 0 keeps a height: no axis starts at (or above) the lowest bar.
+TEST(CountChartsEnlargedCopy, EveryCountedBarKeepsAHeight)
+{
+    using Chart = ChartResult (*)(int, int, int, int);
+    const Chart appearances = [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances(a, b, c, d); };
+    const Chart statistics = [](int a, int b, int c, int d) { return MakeChart_Bar_Graph_Total_Appearances_7(a, b, c, d); };
+    const struct {
+        const char* name;
+        Chart chart;
+        int selection;   // as the ball selector: 0 all numbers, 1..12 a position, 13/14 a bonus ball
+    } charts[] = {
+        {"appearances", appearances, 0},  {"appearances", appearances, 1},
+        {"appearances", appearances, 13}, {"lastout", &MakeChart_Bar_Graph_LastOut, 0},
+        {"nextdue", &MakeChart_Bar_Graph_Make_Next_Due, 0},
+        {"distribution", &MakeChart_Bar_Graph_Normal_Distribution, 3},
+        {"statistics", statistics, 0},    {"statistics", statistics, 13},
+    };
+    // Viewer heights of the enlarged window on screens from 800 x 600 to 1920 x 1600.
+    const int largeHeights[] = {380, 492, 700, 1000};
+    for (const QString& file : {QString(), test::SharedDataFile("euromillions_2004_2023.ixodb")}) {
+        test::LoadGameForCharts(file);
+        ASSERT_GT(DrawStats.DrawCount, 0);
+        GraphOptions.GraphStyle = "Bar";
+        GraphOptions.AutoScale = -1;
+        GraphOptions.LargeGraphOpen = true;
+        GraphOptions.LargeGraphWidth = 1260;
+        for (int height : largeHeights)
+            for (const auto& c : charts) {
+                GraphOptions.LargeGraphHeight = int16_t(height);
+                test::SelectBall(c.selection);
+                const ChartResult r = c.chart(900, 280, 760, 175);
+                ASSERT_TRUE(r.drawn);
+                std::vector<const ChartRecord*> passes{&r.main.record};
+                if (r.hasLarge)
+                    passes.push_back(&r.large.record);
+                for (const ChartRecord* rec : passes) {
+                    SCOPED_TRACE(testing::Message() << (file.isEmpty() ? "default file " : "real history ") << c.name
+                                                    << " selection " << c.selection << " large height " << height
+                                                    << (rec == &r.main.record ? " main" : " large"));
+                    ASSERT_FALSE(rec->series.empty());
+                    const double base = std::clamp(0.0, rec->yMin, rec->yMax);
+                    for (const auto& s : rec->series)
+                        for (double v : s.values)
+                            if (!std::isnan(v) && v != 0) {
+                                EXPECT_TRUE(v > 0 ? v > base : v < base) << s.tag.toStdString() << " " << v;
+                            }
+                }
+            }
+    }
+    GraphOptions.LargeGraphOpen = false;
 }

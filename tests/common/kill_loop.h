@@ -92,4 +92,29 @@ inline int KillAtRandomDuringSaves(int kills, const std::function<void(int round
     return changed;
 }
 
+// Runs work in a forked child and kills it with SIGKILL as soon as `ready`
+// says so (polled every millisecond, at most timeoutMs). Returns whether the
+// child was killed while `ready` held, not after work had ended on its own.
+inline bool KillWhen(const std::function<void()>& work, const std::function<bool()>& ready, int timeoutMs = 20000)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        work();
+        ::_exit(0);
+    }
+    bool held = false;
+    for (int waited = 0; waited < timeoutMs && !held; ++waited) {
+        held = ready();
+        if (!held)
+            ::usleep(1000);
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return held && WIFSIGNALED(status);
+}
+
 } // namespace ixo::test

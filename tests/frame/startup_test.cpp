@@ -4,6 +4,7 @@
 #include "core/core_state.h"
 #include "core/event_yield.h"
 #include "core/ini.h"
+#include "core/part_files.h"
 #include "core/run_flags.h"
 #include "database/default_draw_file.h"
 #include "database/draw_stats.h"
@@ -29,6 +30,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryFile>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -329,6 +332,21 @@ TEST_F(StartupTest, DoSeActsOncePerRun)
     DoSe();   // the check does not run again
     EXPECT_FALSE(QFile::exists(DataPaths.DataBasePath));
     EXPECT_TRUE(FoldersGranted);
+}
+
+TEST_F(StartupTest, DoSeRemovesTheDrawFileTemporariesAKilledRunLeft)
+{
+    DoSe();
+    const QString folder = DataFolderInfo::Root() + "Databases/";
+    std::unique_ptr<QTemporaryFile> killed = CreatePartFile(folder + "511.ixodb", false);
+    ASSERT_TRUE(killed);
+    killed->setAutoRemove(false);
+    const QString stale = killed->fileName();
+    killed.reset();   // its writer is gone
+    ASSERT_TRUE(test::WriteBytes(folder + "notes.abcdef.part", "mine"));
+    DoSe();
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(folder + "notes.abcdef.part"));
 }
 
 TEST_F(StartupTest, UnwritableSettingsEndTheProgramWithAMessage)

@@ -288,9 +288,12 @@ TEST_F(DrawSettings, KilledSavesLeaveTheOldOrTheNewSettingsNeverAMix)
     const int changed = test::KillAtRandomDuringSaves(
         30, [&](int round) { SaveDrawSettings(round % 2 ? b : a, cat()); },
         [&](int kill) {
+            // What the next start finds: the draw file and its record from one and the same save.
+            EXPECT_TRUE(FinishDrawSettingsSave(cat()));
             const QString header = SavedHeader(path);
             const QString record = ReadIni(start.recordSection, start.recordKey, {}, cat());
-            if (!headers.contains(header) || !records.contains(record)) {
+            const qsizetype i = headers.indexOf(header);
+            if (i < 0 || records[i] != record) {
                 ADD_FAILURE() << "kill " << kill << ": " << header.toStdString() << "\n" << record.toStdString();
                 return false;
             }
@@ -300,6 +303,48 @@ TEST_F(DrawSettings, KilledSavesLeaveTheOldOrTheNewSettingsNeverAMix)
         },
         maxDelayUs);
     EXPECT_GT(changed, 0);   // the children did save
+}
+
+TEST_F(DrawSettings, ASaveCutShortIsFinishedOnlyOverTheSameDrawFileAndGame)
+{
+    const QStringList head = {"ID=510", "Name=Lotto", "Region=United Kingdom", "Pick=6", "Pool=49", "BB1=1", "BB2=0",
+                              "DateFormat=DD/MM/YY", "OfficialWebsite=https://a.org"};
+    const QString pending = cat() + ".pending";
+    struct Case { const char* what; bool removeDrawFile; bool otherGame; bool finished; };
+    const Case cases[] = {
+        {"as it was left", false, false, true},
+        {"draw file gone", true, false, false},
+        {"catalogue holds another game there", false, true, false},
+    };
+    const QByteArray original = test::ReadBytes(cat());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::WriteBytes(cat(), original));
+        const QString path = file("510.ixodb", head);
+        DrawSettingsForm f = ReadDrawSettings(path, cat());
+        ASSERT_TRUE(f.recordFound());
+        f.name = "Alpha";
+        f.bb1Pool = "12";
+        // Killed while the save is under way, until one is left unfinished.
+        for (int i = 0; i < 50 && !QFile::exists(pending); ++i)
+            test::KillWhen([&] { for (;;) SaveDrawSettings(f, cat()); }, [&] { return QFile::exists(pending); });
+        ASSERT_TRUE(QFile::exists(pending));
+        if (c.removeDrawFile)
+            ASSERT_TRUE(QFile::remove(path));
+        if (c.otherGame)
+            ASSERT_TRUE(WriteIni(f.recordSection, f.recordKey, "999*XX*Elsewhere", cat()));
+        const QByteArray catalogue = test::ReadBytes(cat());
+        EXPECT_TRUE(FinishDrawSettingsSave(cat()));
+        EXPECT_FALSE(QFile::exists(pending));
+        if (c.finished) {
+            const DrawSettingsForm back = ReadDrawSettings(path, cat());
+            EXPECT_EQ(back.name, "Alpha");
+            EXPECT_EQ(back.bb1Pool, "12");
+        } else {
+            EXPECT_EQ(test::ReadBytes(cat()), catalogue);
+            EXPECT_EQ(QFile::exists(path), !c.removeDrawFile);
+        }
+    }
 }
 
 TEST_F(DrawSettings, AFullDiskKeepsBothFilesAsTheyWere)

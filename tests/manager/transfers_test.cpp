@@ -1,10 +1,14 @@
 #include "manager_fixture.h"
+#include "common/kill_loop.h"
 #include "ftp_test_server.h"
 
 #include <QDir>
+#include <QTemporaryFile>
+#include <memory>
 #include <QFileInfo>
 #include <cstdio>
 
+#include "core/part_files.h"
 #include "manager/downloads.h"
 #include "manager/download_window.h"
 #include "manager/live_update.h"
@@ -167,6 +171,50 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
             EXPECT_EQ(lastDone, 0);
         }
     }
+}
+
+TEST_F(Transfers, AKilledDownloadsTemporaryGoesWhenTheNextDownloadOfItsTargetStarts)
+{
+    const QString folder = test::MakeTempDir("slowkill");
+    test::WriteBytes(folder + "/slow.bin", pattern(40000));
+    FtpTestServer slow;
+    ASSERT_TRUE(slow.start(folder, FtpTestServer::Slow));
+    // Killed while the temporary fills: it stays behind.
+    const auto partSizes = [&] {
+        qint64 n = 0;
+        for (const QFileInfo& f : QDir(db).entryInfoList({"511.ixodb.*.part"}, QDir::Files | QDir::Hidden))
+            n += f.size();
+        return n;
+    };
+    ASSERT_TRUE(test::KillWhen(
+        [&] {
+            FtpSession session(server(slow));
+            GetFiles(session, "slow.bin", target, {});
+        },
+        [&] { return partSizes() > 0; }));
+    const QStringList stale = leftovers();
+    ASSERT_EQ(stale.size(), 1);
+    EXPECT_EQ(test::ReadBytes(target), "OLD");
+
+    // Files that are not a stale temporary of 511.ixodb stay.
+    const QStringList others = {"511.ixodb.part", "511.ixodb.abcde.part", "511.ixodb.abcdefg.part",
+                                "x511.ixodb.abcdef.part", "512.ixodb.abcdef.part", "511.ixodb.abcdef.part.txt"};
+    for (const QString& n : others)
+        ASSERT_TRUE(test::WriteBytes(db + n, "mine"));
+    ASSERT_TRUE(QDir(db).mkdir("511.ixodb.folder.part"));
+    ASSERT_TRUE(QFile::link(db + "512.ixodb.abcdef.part", db + "511.ixodb.linked.part"));
+    const std::unique_ptr<QTemporaryFile> live = CreatePartFile(target, false);   // another download, running
+    ASSERT_TRUE(live);
+
+    FtpSession session(server(*plain));
+    ASSERT_TRUE(GetFiles(session, "complete.bin", target, {}).ok());
+    EXPECT_EQ(test::ReadBytes(target), pattern(10000));
+    const QStringList after = QDir(db).entryList({"*.part*"}, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden);
+    EXPECT_FALSE(after.contains(stale.first()));
+    for (const QString& n : others + QStringList{"511.ixodb.folder.part", "511.ixodb.linked.part",
+                                                 QFileInfo(live->fileName()).fileName()})
+        EXPECT_TRUE(after.contains(n)) << n.toStdString();
+    EXPECT_EQ(test::ReadBytes(db + "512.ixodb.abcdef.part"), "mine");
 }
 
 // Peak resident memory of the process since the last reset (VmHWM), in kB; -1 when unknown.
