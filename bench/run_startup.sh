@@ -3,7 +3,8 @@
 # draw file (to the first painted chart), and with a generated 100,000 and
 # 1,000,000-draw file active (to the first paint of the full draw list; the
 # longest stretch without input is the longest a click waits during the load);
-# then the load chain against a minimal parse on the real history.
+# then a game switch to the real history and the load chain against a minimal
+# parse on it.
 # Alternated pairs, medians. Each case gets a scratch home of its own.
 #   bench/run_startup.sh [build-dir]      RUNS=5 RUNS_1M=1 XVFB=1 (run under xvfb-run)
 set -u
@@ -27,6 +28,7 @@ use_home() {
 }
 timed() { IXO_BENCH_T0=$(date +%s%N) "$@" 2>>"$tmp/stderr.log"; }
 field() { awk -v k="$1" '{for (i = 1; i <= NF; ++i) {split($i, p, "="); if (p[1] == k) {print p[2]; exit}}}'; }
+worst() { sort -n | tail -1 | awk '{print NF ? $1 : "-"}'; }
 median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
 echo "platform: ${QT_QPA_PLATFORM:-xcb (xvfb)}; runs: $runs (1,000,000 draws: $runs1m)"
@@ -43,8 +45,8 @@ for i in $(seq "$runs"); do
   echo "$out" | field max_gap_ms >>"$tmp/gap"; echo "$out" | field peak_rss_mb >>"$tmp/rss"
   awk -v a="$a" -v b="$b" 'BEGIN {if (b > 0) printf "%.2f\n", a / b}' >>"$tmp/ratio"
 done
-printf "default file, first chart: program %s ms, bare main window %s ms, ratio %sx (longest stretch %s ms, peak %s MB)\n" \
-  "$(median <"$tmp/app")" "$(median <"$tmp/bare")" "$(median <"$tmp/ratio")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
+printf "default file, first chart: program %s ms, bare main window %s ms, ratio %sx (longest stretch %s ms, worst run %s ms, peak %s MB)\n" \
+  "$(median <"$tmp/app")" "$(median <"$tmp/bare")" "$(median <"$tmp/ratio")" "$(median <"$tmp/gap")" "$(worst <"$tmp/gap")" "$(median <"$tmp/rss")"
 
 # Generated histories: until the draw list is loaded and painted.
 for draws in 100000 1000000; do
@@ -59,9 +61,20 @@ for draws in 100000 1000000; do
     echo "$out" | field ms >>"$tmp/ms"; echo "$out" | field ready_ms >>"$tmp/ready"
     echo "$out" | field max_gap_ms >>"$tmp/gap"; echo "$out" | field peak_rss_mb >>"$tmp/rss"
   done
-  printf "%d draws, list loaded and painted: %s ms, input handled again: %s ms, longest stretch without input %s ms, peak %s MB\n" \
-    "$draws" "$(median <"$tmp/ms")" "$(median <"$tmp/ready")" "$(median <"$tmp/gap")" "$(median <"$tmp/rss")"
+  printf "%d draws, list loaded and painted: %s ms, input handled again: %s ms, longest stretch without input %s ms (worst run %s ms), peak %s MB\n" \
+    "$draws" "$(median <"$tmp/ms")" "$(median <"$tmp/ready")" "$(median <"$tmp/gap")" "$(worst <"$tmp/gap")" "$(median <"$tmp/rss")"
 done
+# Game switch from the default file to the real multi-year history, as the recent-draws
+# menu does it: to the first paint of the new chart; the longest stretch counts from the switch.
+: >"$tmp/ms"; : >"$tmp/gap"
+for i in $(seq "$runs"); do
+  use_home "switch$i"
+  timed "$app" --until chart >/dev/null  # each switch starts on the default file
+  out=$(timed "$app" --until switch)
+  echo "$out" | field ms >>"$tmp/ms"; echo "$out" | field max_gap_ms >>"$tmp/gap"
+done
+printf "game switch to the real history, new chart painted: %s ms, longest stretch without input %s ms (worst run %s ms)\n" \
+  "$(median <"$tmp/ms")" "$(median <"$tmp/gap")" "$(worst <"$tmp/gap")"
 # The load chain against a minimal parse on the real 1,812-draw history (in-process, medians).
 loadbench=$build/bench/database_load_bench
 if [ -x "$loadbench" ]; then

@@ -5,6 +5,11 @@
 //                               draw list's page at the first chart and stops at
 //                               the first paint of a list holding N or more rows
 //   startup_bench --until chart stops at the first paint of a chart
+//   startup_bench --until switch  once the first chart is up and input handled,
+//                               switches the game to the real multi-year history
+//                               (tests/data) as the recent-draws menu does and
+//                               stops at the first paint of the new chart; the
+//                               figures then count from the switch
 // and prints "ms=<to that paint, since IXO_BENCH_T0 or main> ready_ms=<to the
 // first input handled after it> max_gap_ms=<longest stretch without handling
 // input from the first window shown to half a second after ready>
@@ -16,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +35,7 @@
 #include "core/core_state.h"
 #include "core/event_yield.h"
 #include "frame/startup.h"
+#include "kit/shell.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 
@@ -52,6 +59,19 @@ double PeakRssMb()
     return -1;
 }
 
+// Screenshots of the windows shown (with IXO_BENCH_DEBUG).
+void GrabWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) {
+            const QString file = QStringLiteral("/tmp/startup_bench_%1.png").arg(++n);
+            w->grab().save(file);
+            std::fprintf(stderr, "window %s '%s' -> %s\n", w->metaObject()->className(), qPrintable(w->windowTitle()),
+                         qPrintable(file));
+        }
+}
+
 // The draw list is on the "Draw Information" page; once the first chart is
 // up, the page is opened as a user would.
 void ShowDrawListPage()
@@ -67,7 +87,7 @@ void ShowDrawListPage()
 
 class Watch : public QObject {
 public:
-    enum class Target { List, Chart };
+    enum class Target { List, Chart, Switch };
     Watch(qint64 t0, Target target, int rows) : t0_(t0), target_(target), rows_(rows)
     {
         beat_.setTimerType(Qt::PreciseTimer);
@@ -84,6 +104,8 @@ public:
         } else if (ev->type() == QEvent::Paint) {
             if (paintedNs_ == 0 && reached(obj))
                 paintedNs_ = WallNs();
+            if (target_ == Target::Switch && !switched_)
+                viewersBefore_.insert(obj);
             if (target_ == Target::List && !pageAsked_ && qobject_cast<ixo::chartkit::ChartViewer*>(obj)) {
                 pageAsked_ = true;
                 QTimer::singleShot(0, this, [] { ShowDrawListPage(); });
@@ -95,9 +117,9 @@ public:
 private:
     bool reached(QObject* obj) const
     {
-        if (target_ == Target::Chart) {
+        if (target_ != Target::List) {
             auto* v = qobject_cast<ixo::chartkit::ChartViewer*>(obj);
-            return v && !v->picture().isNull();
+            return v && !v->picture().isNull() && (target_ == Target::Chart || (switched_ && !viewersBefore_.contains(obj)));
         }
         auto* view = qobject_cast<QAbstractItemView*>(obj->parent());
         if (!view || view->viewport() != obj || !view->model())
@@ -119,14 +141,48 @@ private:
             std::fprintf(stderr, "no input handled from %.1f to %.1f ms\n", (lastHandledNs_ - t0_) / 1e6, (now - t0_) / 1e6);
         maxGapNs_ = std::max(maxGapNs_, now - lastHandledNs_);
         lastHandledNs_ = now;
+        if (target_ == Target::Switch && !switched_ && !switchAsked_ && chartUp(now)) {
+            // A quiet while after the first chart, then the switch from a handler, as a menu click runs it.
+            switchAsked_ = true;
+            QTimer::singleShot(300, this, [this] { switchGame(); });
+            return;
+        }
         if (paintedNs_ && !readyNs_)
             readyNs_ = now;
         if (readyNs_ && now - readyNs_ > 500'000'000)
             finish();
     }
 
+    bool chartUp(qint64)
+    {
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* v = qobject_cast<ixo::chartkit::ChartViewer*>(w);
+            if (v && v->isVisible() && !v->picture().isNull())
+                return true;
+        }
+        return false;
+    }
+
+    void switchGame()
+    {
+        const QString name = QStringLiteral("euromillions_2004_2023.ixodb");
+        const QString to = ixo::DataFolderInfo::Root() + QStringLiteral("Databases/") + name;
+        QFile::remove(to);
+        if (!QFile::copy(QStringLiteral(IXO_SOURCE_DIR "/tests/data/") + name, to) || !ixo::shell()) {
+            std::printf("switch failed\n");
+            std::fflush(stdout);
+            _exit(4);
+        }
+        switched_ = true;
+        t0_ = shownNs_ = lastHandledNs_ = WallNs();
+        maxGapNs_ = paintedNs_ = readyNs_ = 0;
+        ixo::shell()->LoadDrawFile(name);
+    }
+
     [[noreturn]] void finish()
     {
+        if (qEnvironmentVariableIsSet("IXO_BENCH_DEBUG"))
+            GrabWindows();
         std::printf("ms=%.1f ready_ms=%.1f shown_ms=%.1f max_gap_ms=%.1f peak_rss_mb=%.1f\n", (paintedNs_ - t0_) / 1e6,
                     (readyNs_ - t0_) / 1e6, (shownNs_ - t0_) / 1e6, maxGapNs_ / 1e6, PeakRssMb());
         std::fflush(stdout);
@@ -138,6 +194,9 @@ private:
     int rows_;
     QTimer beat_;
     bool pageAsked_ = false;
+    bool switchAsked_ = false;
+    bool switched_ = false;
+    QSet<QObject*> viewersBefore_;
     qint64 shownNs_ = 0;
     qint64 paintedNs_ = 0;
     qint64 readyNs_ = 0;
@@ -173,8 +232,9 @@ int main(int argc, char** argv)
         return Install(argc, argv, std::atoi(argv[2]));
     const bool list = argc >= 3 && qstrcmp(argv[1], "--until") == 0 && qstrcmp(argv[2], "list") == 0;
     const bool chart = argc >= 3 && qstrcmp(argv[1], "--until") == 0 && qstrcmp(argv[2], "chart") == 0;
-    if (!list && !chart) {
-        std::fprintf(stderr, "usage: startup_bench --install N | --until list N | --until chart\n");
+    const bool gameSwitch = argc >= 3 && qstrcmp(argv[1], "--until") == 0 && qstrcmp(argv[2], "switch") == 0;
+    if (!list && !chart && !gameSwitch) {
+        std::fprintf(stderr, "usage: startup_bench --install N | --until list N | --until chart | --until switch\n");
         return 2;
     }
     const qint64 t0 = qEnvironmentVariableIsSet("IXO_BENCH_T0") ? qgetenv("IXO_BENCH_T0").toLongLong() : mainNs;
@@ -185,7 +245,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "message: %s\n", qPrintable(r.text.left(200)));
         return ixo::platform::MessageReply{};
     });
-    Watch watch(t0, list ? Watch::Target::List : Watch::Target::Chart, list && argc >= 4 ? std::atoi(argv[3]) : 1);
+    Watch watch(t0, list ? Watch::Target::List : gameSwitch ? Watch::Target::Switch : Watch::Target::Chart, list && argc >= 4 ? std::atoi(argv[3]) : 1);
     app.installEventFilter(&watch);
     QTimer::singleShot(600'000, [] {
         std::printf("timeout\n");
@@ -193,16 +253,7 @@ int main(int argc, char** argv)
         _exit(3);
     });
     if (qEnvironmentVariableIsSet("IXO_BENCH_DEBUG"))
-        QTimer::singleShot(qEnvironmentVariableIntValue("IXO_BENCH_DEBUG") * 1000, [] {
-            int n = 0;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible()) {
-                    const QString file = QStringLiteral("/tmp/startup_bench_%1.png").arg(++n);
-                    w->grab().save(file);
-                    std::fprintf(stderr, "window %s '%s' -> %s\n", w->metaObject()->className(),
-                                 qPrintable(w->windowTitle()), qPrintable(file));
-                }
-        });
+        QTimer::singleShot(qEnvironmentVariableIntValue("IXO_BENCH_DEBUG") * 1000, [] { GrabWindows(); });
     const qint64 appNs = WallNs();
     if (!ixo::StartProgram())
         return 1;

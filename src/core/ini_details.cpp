@@ -353,25 +353,30 @@ void ReadActiveGame(const QString& root)
     // Step 18: header values with defaults; written back only into an existing draw file.
     // A draw file without BB1 or BB2 has no such bonus ball (the draw file window
     // reads and writes it so); with no file at all the default game has both.
+    // The header is read once and the missing keys are written back in one replacement.
     const bool drawFileExists = FileExists(DataPaths.DataBasePath);
-    auto header = [&](const char* key, const char* def, const char* inFile = nullptr) {
-        const QString k = QLatin1String(key);
-        if (drawFileExists)
-            return ReadIni(kGameInfo, k, QLatin1String(inFile ? inFile : def), DataPaths.DataBasePath);
-        const QString v = ReadIni(kGameInfo, k, QString(), DataPaths.DataBasePath);
-        return isBlank(v) ? QString(QLatin1String(def)) : v;
-    };
-    applyFlag(header("BB1", "1", "0"), CurrentGame.BB1);
-    applyFlag(header("BB2", "1", "0"), CurrentGame.BB2);
-    if (auto v = wholeNumber(header("Pool", "55")))
+    struct HeaderKey { const char* key; const char* def; const char* inFile; };
+    static constexpr HeaderKey kHeader[] = {{"BB1", "1", "0"},      {"BB2", "1", "0"},      {"Pool", "55", "55"},
+                                            {"BB1Pool", "0", "0"}, {"BB2Pool", "0", "0"}, {"Pick", "5", "5"},
+                                            {"ID", "511", "511"}};
+    QList<std::pair<QString, QString>> keys;
+    for (const HeaderKey& h : kHeader)
+        keys.append({QLatin1String(h.key), drawFileExists ? QString(QLatin1String(h.inFile)) : QString()});
+    QStringList read = ReadIniKeys(kGameInfo, keys, DataPaths.DataBasePath);
+    for (int i = 0; i < read.size() && !drawFileExists; ++i)
+        if (isBlank(read[i]))
+            read[i] = QLatin1String(kHeader[i].def);
+    applyFlag(read.value(0), CurrentGame.BB1);
+    applyFlag(read.value(1), CurrentGame.BB2);
+    if (auto v = wholeNumber(read.value(2)))
         CurrentGame.Pool = *v;
-    if (auto v = toInt16(leadingNumber(header("BB1Pool", "0"))))
+    if (auto v = toInt16(leadingNumber(read.value(3))))
         CurrentGame.BB1Pool = *v;
-    if (auto v = toInt16(leadingNumber(header("BB2Pool", "0"))))
+    if (auto v = toInt16(leadingNumber(read.value(4))))
         CurrentGame.BB2Pool = *v;
-    if (auto v = wholeNumber(header("Pick", "5")))
+    if (auto v = wholeNumber(read.value(5)))
         CurrentGame.Pick = *v;
-    CurrentGame.DrawID = header("ID", "511");
+    CurrentGame.DrawID = read.value(6);
 
     // Step 19.
     if (leadingNumber(regGet("ID")) != leadingNumber(CurrentGame.DrawID))

@@ -27,6 +27,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -35,6 +36,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace ixo {
 namespace {
@@ -314,10 +316,15 @@ void FrmMain::Load()
                                                QStringLiteral("MM/DD/YY"));
     CurrentGame.DateFormat = dates == QLatin1String("DD/MM/YY") ? dates : QStringLiteral("MM/DD/YY");
     ApplyHeaderDateOrder();   // a file that names its order is read in it
-    setEnabled(false);
-    ShowWindow(FrameWindow::MainWindow);
-    setEnabled(true);
-    placeOnScreen(placement.isEmpty());
+    // The main window is built in the next turn of the event loop, so the frame
+    // paints and takes input in between; its commands and a close wait for it.
+    QTimer::singleShot(0, this, [this, fit = placement.isEmpty(), guard = std::make_shared<GuardedWork>()]() mutable {
+        setEnabled(false);
+        ShowWindow(FrameWindow::MainWindow);
+        setEnabled(true);
+        placeOnScreen(fit);
+        guard.reset();
+    });
 }
 
 QScreen* FrmMain::placementScreen() const
@@ -446,9 +453,26 @@ void FrmMain::LoadDrawFile(const QString& fileName)
     const QString tag = fileName.trimmed();
     if (!IsSafeBaseName(tag))
         return;
-    RecentFilePath = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
+    const QString path = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
+    RecentFilePath = path;
     UnloadWindow(FrameWindow::MainWindow);
     DrawsReloadPending = true;
+    // The switch goes on in the next turns of the event loop, each with its own
+    // file writes, so input is handled in between; the frame's commands and a
+    // close wait for its end.
+    auto guard = std::make_shared<GuardedWork>();
+    QTimer::singleShot(0, this, [this, tag, path, guard]() mutable {
+        switchSettings(tag, path);
+        QTimer::singleShot(0, this, [this, guard = std::move(guard)]() mutable {
+            ShowWindow(FrameWindow::MainWindow);
+            guard.reset();
+        });
+    });
+}
+
+void FrmMain::switchSettings(const QString& tag, const QString& path)
+{
+    RecentFilePath = path;
     {
         platform::SettingsScope oneSync;  // the store is written once for the switch
         Recents = ReorderRecents(Recents, tag);
@@ -467,7 +491,6 @@ void FrmMain::LoadDrawFile(const QString& fileName)
     }
     updateCaption();
     MakeRecntsMenus();
-    ShowWindow(FrameWindow::MainWindow);
 }
 
 QMdiSubWindow* FrmMain::AddChildWindow(QWidget* widget)

@@ -31,7 +31,8 @@ public:
     ~FrmMain() override;
 
     // The load steps (trace, calculator entry, DrawsBackCount, DoLang, GetINIDetails,
-    // DoSe, BinomialTable, recents, placement, caption, date format, main window).
+    // DoSe, BinomialTable, recents, placement, caption, date format; the main
+    // window in the next turn of the event loop).
     void Load();
 
     QMdiArea* mdiArea() const { return mdi_; }
@@ -45,7 +46,8 @@ public:
     // The choice of recent entry element (0..5); asks before switching.
     void ChooseRecent(int element);
     // Makes the draw file of that base name in the Databases folder the active
-    // one: recents, registry, game state, caption, and the main window reloads it.
+    // one: recents, registry, game state, caption, and the main window reloads it
+    // (in the next turns of the event loop; the frame's commands wait meanwhile).
     void LoadDrawFile(const QString& fileName) override;
 
     // Shows the window of kind (created when not loaded), placed at 0,0 and brought
@@ -75,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The settings and the game of a draw file switch (LoadDrawFile).
+    void switchSettings(const QString& tag, const QString& path);
     void buildMenus();
     QAction* addEntry(QMenu* menu, const QString& control, const QString& caption,
                       const QKeySequence& shortcut, std::function<void()> run);

@@ -29,7 +29,8 @@ public:
     virtual void UnloadWindow(FrameWindow kind) = 0;
     // Puts any widget into the frame as a child window at 0,0.
     virtual QMdiSubWindow* AddChildWindow(QWidget* widget) = 0;
-    // Makes the draw file of that base name the active one and reloads the main window.
+    // Makes the draw file of that base name the active one and reloads the main window
+    // (in later turns of the event loop).
     virtual void LoadDrawFile(const QString& fileName) = 0;
     virtual void MakeRecntsMenus() = 0;
     virtual void SetCaption(const QString& caption) = 0;

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/test_support.h"
 #include "core_test_print.h"
@@ -230,7 +232,22 @@ TEST_F(Startup, RealDrawFileGainsOnlyTheMissingKeys)
     ASSERT_FALSE(original.isEmpty());
     ixo::test::WriteBytes(drawFile(), original);
     setReg("DrawFileName", "511.ixodb");
+    // The header's missing keys are written in one replacement of the large file
+    // (a creation between two renames keeps the kernel from merging their events).
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(root + "Databases").constData(), IN_MOVED_TO | IN_CREATE), 0);
     GetINIDetails();
+    int replaced = 0;
+    alignas(inotify_event) char events[8192];
+    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;)
+        for (char* at = events; at < events + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            replaced += (e->mask & IN_MOVED_TO) && qstrcmp(e->name, "511.ixodb") == 0;
+            at += sizeof(inotify_event) + e->len;
+        }
+    close(watch);
+    EXPECT_EQ(replaced, 1);
     const QByteArray marker = "OfficialWebsite=https://example.org/results\r\n";
     QByteArray expected = original;
     expected.insert(expected.indexOf(marker) + marker.size(), "BB1Pool=0\r\nBB2Pool=0\r\n");

@@ -164,12 +164,12 @@ TEST_F(SortedWindowTest, FrameCommandOpensTheWindowAndASavedFileCanBeMadeActive)
     messages.answer = platform::MsgResult::Yes;
     const QString name = w->Picture_Save_Database_Click();
     ASSERT_EQ(name, "511_1.ixodbc");
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();  // the switch's turns; the main window loads the new file
     EXPECT_EQ(DataPaths.DrawFileName, name);
     EXPECT_EQ(Recents[0], name);
     EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
     EXPECT_EQ(CurrentGame.Region, "United Kingdom");
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();  // the main window loads the new file
     EXPECT_EQ(DrawCount, 8);
     delete frame;
 }

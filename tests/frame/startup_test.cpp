@@ -2,6 +2,7 @@
 #include "core/access_rights.h"
 #include "core/combinatorics.h"
 #include "core/core_state.h"
+#include "core/event_yield.h"
 #include "core/ini.h"
 #include "core/part_files.h"
 #include "core/run_flags.h"
@@ -134,6 +135,34 @@ TEST_F(StartupTest, ClosingTheFrameBeforeTheMainWindowActivatesIsSafe)
     f->close();
     settle();
     EXPECT_EQ(frmMain(), nullptr);
+}
+
+TEST_F(StartupTest, TheFrameTakesInputBeforeTheMainWindowIsBuiltAndItsCommandsWait)
+{
+    // At start-up and at a draw file switch the event loop turns before the
+    // main window is built; a command chosen in between runs once it is.
+    auto commandWaits = [](FrmMain* f, FrameWindow command, const char* entry, const char* when) {
+        EXPECT_EQ(f->loadedWindow(FrameWindow::MainWindow), nullptr) << when;
+        EXPECT_TRUE(GuardedWorkRunning()) << when;
+        f->action(entry)->trigger();
+        EXPECT_EQ(f->loadedWindow(command), nullptr) << when;
+        settle();
+        EXPECT_FALSE(GuardedWorkRunning()) << when;
+        EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr) << when;
+        EXPECT_NE(f->loadedWindow(command), nullptr) << when;
+        EXPECT_TRUE(f->isEnabled()) << when;
+    };
+    ASSERT_TRUE(StartProgram());
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    commandWaits(f, FrameWindow::StatisticWindow, "MnuStatsWin", "start-up");
+
+    const QString db = DataFolderInfo::Root() + "Databases/";
+    ASSERT_TRUE(QFile::copy(DataPaths.DataBasePath, db + "other.ixodb"));
+    f->LoadDrawFile("other.ixodb");
+    commandWaits(f, FrameWindow::SortedWindow, "MnuSortedWindow", "switch");
+    EXPECT_EQ(DataPaths.DrawFileName, "other.ixodb");
 }
 
 TEST_F(StartupTest, PlacementIsStoredAndAppliedInTwips)
