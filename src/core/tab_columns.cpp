@@ -45,14 +45,19 @@ std::vector<double> cellWidths(const QTextDocument* box, const QTextBlock& b)
     return cells;
 }
 
+bool isBlank(const QString& cell)
+{
+    return std::all_of(cell.begin(), cell.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
 // Column of each cell: the next one along, or with joined tab runs the same one
-// as the empty cell before it.
+// as the empty (or blank) cell before it.
 std::vector<int> cellColumns(const QString& text, bool joinTabRuns)
 {
     const QStringList cells = text.split(QLatin1Char('\t'));
     std::vector<int> columns(size_t(cells.size()), 0);
     for (qsizetype i = 1; i < cells.size(); ++i) {
-        const bool joined = joinTabRuns && i > 1 && cells[i - 1].isEmpty();
+        const bool joined = joinTabRuns && i > 1 && isBlank(cells[i - 1]);
         columns[size_t(i)] = columns[size_t(i - 1)] + (joined ? 0 : 1);
     }
     return columns;
@@ -83,8 +88,8 @@ void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapT
         rows.push_back({b, b.blockFormat().leftMargin(), std::move(cells), cellColumns(b.text(), joinTabRuns)});
     }
     // Stops from the box's left edge: each column starts where the one before
-    // ended, wide enough for its widest cell. An empty cell of a joined tab run
-    // takes no room.
+    // ended, wide enough for its widest cell. A blank cell of a joined tab run
+    // is added to the cell before it (an empty one takes no room).
     int columnCount = 0;
     for (const Row& r : rows)
         if (!r.cells.empty())
@@ -94,21 +99,29 @@ void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapT
         double end = c == 0 ? 0 : stops[size_t(c - 1)];
         for (const Row& r : rows)
             for (size_t i = 0; i < r.cells.size(); ++i)
-                if (r.columns[i] == c && !(i > 0 && r.columns[i] == r.columns[i + 1]))   // not a joined empty cell
-                    end = std::max(end, (c == 0 ? r.margin : stops[size_t(c - 1)]) + r.cells[i]);
+                if (r.columns[i] == c && !(i > 0 && r.columns[i] == r.columns[i + 1])) {   // not a joined cell
+                    double width = r.cells[i];
+                    for (size_t j = i + 1; j < r.cells.size() && r.columns[j] == r.columns[j + 1]; ++j)
+                        width += r.cells[j];
+                    end = std::max(end, (c == 0 ? r.margin : stops[size_t(c - 1)]) + width);
+                }
         stops.push_back(end + gap);
     }
     QTextCursor cursor(box);
     cursor.beginEditBlock();
     for (const Row& r : rows) {
-        // A tab run steps through stops just short of its column's stop.
+        // A tab run steps through stops just short of its column's stop, far
+        // enough short for the blanks between its tabs.
         std::vector<double> at = stops;
         for (size_t m = 1; m < r.cells.size(); ++m) {
-            size_t run = 0;   // empty cells from m to the column's cell
-            while (m + run < r.cells.size() && r.columns[m + run] == r.columns[m + run + 1])
+            size_t run = 0;   // joined cells from m to the column's cell
+            double blanks = 0;
+            while (m + run < r.cells.size() && r.columns[m + run] == r.columns[m + run + 1]) {
+                blanks += r.cells[m + run];
                 ++run;
+            }
             if (run > 0)
-                at.push_back(stops[size_t(r.columns[m] - 1)] - double(run));
+                at.push_back(stops[size_t(r.columns[m] - 1)] - blanks - double(run));
         }
         std::sort(at.begin(), at.end());
         at.erase(std::unique(at.begin(), at.end()), at.end());

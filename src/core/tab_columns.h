@@ -16,8 +16,9 @@ inline constexpr int kTabColumnGapTwips = 200;
 // inclusive). Only paragraphs that hold a tab take part; a cell counts towards
 // its column's width when a tab follows it. Stops are placed from the box's
 // left edge, so paragraphs with different indents line up too. With
-// joinTabRuns, a run of tabs (empty cells between them) moves one column, so a
-// header that steps over two tabs per column lines up with rows that use one.
+// joinTabRuns, a run of tabs (empty or blank cells between them) moves one
+// column, so a header that steps over two tabs per column lines up with rows
+// that use one.
 void AlignTabColumns(QTextDocument* box, int firstBlock, int lastBlock, int gapTwips = kTabColumnGapTwips,
                      bool joinTabRuns = false);
 

@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
+#include "core/tab_columns.h"
 #include "core/text_routines.h"
 
 #include <QLocale>
@@ -111,6 +112,8 @@ void WriteWheelReport(QTextDocument* box, const WheelReportData& w, const ImageL
         out.add(kBlack, false,
                 T(12740, "This wheel guarantee's a") + " " + match + " " + T(12741, "match win if any") + " " + match +
                     " " + T(12742, "of your") + " " + pool + " " + T(12743, "numbers are drawn") + " " + NL + NL);
+    // The header's values in one column, however wide the figures before them.
+    TabColumns header(box, kTabColumnGapTwips, true);
     out.add(kBlack, true, QStringLiteral("Date: "));
     out.add(kBlack, false, TAB + TAB + ": " + QLocale().toString(when, QLocale::ShortFormat) + NL);
     out.add(kBlack, true, T(12729, "Pick") + ": " + QString::number(w.Wheel_Pick));
@@ -127,6 +130,7 @@ void WriteWheelReport(QTextDocument* box, const WheelReportData& w, const ImageL
     out.add(kBlack, false,
             TAB + TAB + ": " +
                 T(12738, "Amount of lines, in most draws will also equal the cost to play this wheel") + NL + NL);
+    header.finish();
 
     // The player's numbers.
     const QString numbersText = SortNumberString(JoinWheelNumbers(w.WheelNumbers, w.Wheel_Pool)).trimmed();

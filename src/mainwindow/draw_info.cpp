@@ -228,6 +228,8 @@ void AlignDrawInfoLabels(QTextDocument* box)
     for (QTextBlock b = box->begin(); b.isValid(); b = b.next()) {
         if (b.text().startsWith(QStringLiteral("Draw Line:"))) {
             AlignTabColumns(box, 0, b.blockNumber());
+            // The odds below: a plain label steps over a blank cell to the same column.
+            AlignTabColumns(box, b.blockNumber() + 1, box->blockCount() - 1, kTabColumnGapTwips, true);
             return;
         }
     }

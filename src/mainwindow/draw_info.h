@@ -44,7 +44,8 @@ QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& 
                             const QLocale& locale = QLocale());
 
 // Lines up, in a box the runs were written into, the values of the draw's
-// lines (Draw Name to Draw Line) in one column, whatever the labels' widths.
+// lines (Draw Name to Draw Line) in one column, whatever the labels' widths,
+// and the odds of the prize levels below them in another.
 void AlignDrawInfoLabels(QTextDocument* box);
 
 // The draw date as a long date, read in the game's date order: day before

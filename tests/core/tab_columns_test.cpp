@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 
 #include "common/tab_columns_probe.h"
@@ -65,6 +67,26 @@ TEST(TabColumns, EveryColumnLinesUpForAnyWidthOfFigure)
         p.end();
         img.save(dir + "/tab_columns.png");
     }
+}
+
+// With joined tab runs, the cell after a run of tabs starts in the same column
+// whether the run holds empty cells, blank ones or none.
+TEST(TabColumns, JoinedRunsStepOverEmptyAndBlankCells)
+{
+    QTextDocument box;
+    TabColumns table(&box, kTabColumnGapTwips, true);
+    for (const char* row : {"5 of 5\t \t1 in 3", "5 of 5 + 2 Lucky Star\t1 in 116,531,800.0", "Date: \t\t: today",
+                            "W\t   \t\tx", "Combos: 13983816\t\t: count"})
+        AddText(&box, GetTextLength(&box), "0", 1, 300, QString::fromLatin1(row) + "\r\n", 8);
+    table.finish();
+    (void)test::CellStarts(box, box.begin());
+    QList<double> xs;
+    for (QTextBlock b = box.begin(); b.isValid(); b = b.next())
+        if (const QString t = b.text(); t.contains('\t'))
+            xs << b.layout()->lineAt(0).cursorToX(int(t.lastIndexOf('\t') + 1));
+    ASSERT_EQ(xs.size(), 5);
+    for (double x : xs)
+        EXPECT_NEAR(x, xs[0], 0.5) << xs[0];
 }
 
 TEST(TabColumns, RangesAndEmptyBoxesAreHarmless)

@@ -1,3 +1,4 @@
+#include "common/tab_columns_probe.h"
 #include "core/rich_text.h"
 #include "kit/frame_state.h"
 #include "kit/frm_wheel.h"
@@ -79,6 +80,36 @@ TEST(WheelReport, TextStyleHoldsHeaderCoverageAndTickets)
     EXPECT_EQ(tickets.count("\t01 \t02 \t03 \t04 \t05 \t06 \r\n"), 1);
     EXPECT_EQ(tickets.count(" \r\n"), 10);
     EXPECT_TRUE(text.endsWith("The wheel has been formatted so it can be cut and pasted to spread sheets.\r\n"));
+}
+
+// Date, Pick, Pool, Match, Combos and Tickets show their ": " texts in one
+// column, in the text and the ball style, with short and long figures.
+TEST(WheelReport, HeaderValuesStandInOneColumn)
+{
+    WheelReportData wide = sixNumberWheel();
+    wide.Wheel_Combos = 13983816;
+    wide.Wheel_tickets = 1234;
+    for (const auto& [w, ballStyle] : {std::pair{sixNumberWheel(), false}, std::pair{wide, true}}) {
+        WheelReportData data = w;
+        data.ballStyle = ballStyle;
+        QTextDocument doc;
+        WriteWheelReport(&doc, data, ReportHeaderImages(), SmallBallImages());
+        const QStringList rows = {"Date: ", "Pick: ", "Pool: ", "Match: ", "Combos: ", "Tickets: "};
+        int seen = 0;
+        EXPECT_EQ(test::ColumnsMisalign(doc,
+                                        [&](const QString& t) {
+                                            for (const QString& r : rows)
+                                                if (t.startsWith(r))
+                                                    return ++seen, true;
+                                            return false;
+                                        },
+                                        true)
+                      .toStdString(),
+                  "")
+            << "ball style " << ballStyle;
+        EXPECT_EQ(seen, 6);
+        test::SaveBoxPicture(doc, ballStyle ? "wheel_header_balls" : "wheel_header_text");
+    }
 }
 
 TEST(WheelReport, TypeAndPickDecideTheSections)

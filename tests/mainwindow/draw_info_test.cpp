@@ -178,3 +178,24 @@ TEST_F(DrawInfo, DrawLinesShowTheirValuesInOneColumn)
               }),
               "");
 }
+
+// x where the first "1 in " of each odds row starts; one column when all are equal.
+TEST_F(DrawInfo, OddsStandInOneColumn)
+{
+    QTextDocument box;
+    for (const TextRun& r : DrawInfoRuns(EuroMillions(), LastDefaultDraw()))
+        AddText(&box, GetTextLength(&box), r.colourText(), r.bold, r.indent, r.text, 0, 0);
+    AlignDrawInfoLabels(&box);
+    test::CellStarts(box, box.begin());   // lays the box out
+    std::map<double, QStringList> xs;
+    for (QTextBlock b = box.begin(); b.isValid(); b = b.next()) {
+        const qsizetype at = b.text().indexOf("\t1 in ");
+        if (at >= 0)
+            xs[b.layout()->lineAt(0).cursorToX(int(at + 1))] << b.text();
+    }
+    ASSERT_FALSE(xs.empty());
+    EXPECT_EQ(xs.size(), 1u) << xs.begin()->second.join(" | ").toStdString() << " || "
+                             << xs.rbegin()->second.join(" | ").toStdString();
+    EXPECT_GE(xs.begin()->second.size(), 10);   // every prize level and the overall odds
+    test::SaveBoxPicture(box, "draw_info_odds");
+}
