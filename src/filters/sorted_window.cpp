@@ -189,6 +189,12 @@ SortedWindow::SortedWindow(QWidget* parent) : QWidget(parent)
     setItems(combo2_, dd << kAll, kAll);
     setItems(combo3_, mm << kAll, kAll);
     setItems(cmbReport_, FilterReportNames(), FilterReportNames().first());
+
+    // A load or a switch elsewhere replaces the draws this window filtered.
+    OnDrawsChanged(this, [this](DrawsChange change) {
+        if (change != DrawsChange::FilteredReload)
+            DrawsReplaced();
+    });
 }
 
 SortedWindow::~SortedWindow() = default;
@@ -240,7 +246,14 @@ void SortedWindow::Form_Load()
     outer->move(0, 0);
     ProcessEventsSafely();
     reportKind_ = FilterReportKind::All;
+    openNumberFilters();
+    LoadDatabasex();
+    // The years of the draws, from the dates the reload read.
+    setItems(combo4_, QStringList{kAll} + DrawYears(reload_.draws), kAll);
+}
 
+void SortedWindow::openNumberFilters()
+{
     QStringList numbers{kAll};
     const int pool = std::clamp<int>(CurrentGame.Pool, 0, 99);
     for (int n = 1; n <= pool; ++n)
@@ -253,9 +266,20 @@ void SortedWindow::Form_Load()
         chkLine_->setEnabled(false);
     }
     setItems(combo4_, QStringList{kAll}, kAll);
-    LoadDatabasex();
-    // The years of the draws, from the dates the reload read.
-    setItems(combo4_, QStringList{kAll} + DrawYears(reload_.draws), kAll);
+}
+
+void SortedWindow::DrawsReplaced()
+{
+    if (!loaded_ || reloading_)
+        return;
+    // The shared counts are the new load's; only this window's list and report
+    // are dropped, so they never show draws that are no longer loaded.
+    openNumberFilters();
+    reload_ = FilteredReload{};
+    drawsModel_->SetReload(reload_);
+    txtResultsBox_->setPlainText(QStringLiteral("The draws changed since the last filter. "
+                                                "Press Generate to filter the draws now loaded."));
+    Form_Activate();
 }
 
 void SortedWindow::Form_Activate()

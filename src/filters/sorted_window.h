@@ -6,7 +6,8 @@
 //
 // Life cycle: the first show runs Form_Load (selectors filled, then the reload
 // with every filter open) and Form_Activate; every later activation of its
-// sub-window runs Form_Activate again. Closing releases the window.
+// sub-window runs Form_Activate again. A load or a game switch elsewhere drops
+// the filtered list and report until Generate runs. Closing releases the window.
 #include <QWidget>
 #include <array>
 
@@ -32,6 +33,9 @@ public:
 
     void Form_Load();
     void Form_Activate();
+    // After a load or a game switch elsewhere: selectors for the new game, every
+    // number filter open, and the old list and report gone until Generate runs.
+    void DrawsReplaced();
     // The filtered reload with the selectors' current texts, ending with the report.
     void LoadDatabasex();
     // Writes the report on the last reload into the result box.
@@ -71,6 +75,7 @@ protected:
 
 private:
     void hookActivation();
+    void openNumberFilters();
     std::array<QComboBox*, kNumberSelectors> cmbBF_{};
     QCheckBox* chkLine_ = nullptr;
     QComboBox* combo8_ = nullptr;

@@ -1,11 +1,14 @@
 // Windows used together: after a game switch every open window shows the new game.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include "kit/change_notice.h"
 #include "kit/frame_state.h"
 #include "frame/frm_main.h"
+#include "filters/sorted_window.h"
 #include "frame/startup.h"
 #include "mainwindow/main_window.h"
 #include "core/main_window_state.h"
@@ -126,9 +130,12 @@ TEST_F(WindowsAgree, EveryOpenWindowShowsTheNewGameAfterASwitch)
 
     auto* stats = qobject_cast<StatisticWindow*>(frame.ShowWindow(FrameWindow::StatisticWindow));
     auto* wheels = qobject_cast<Frm_Wheels*>(frame.ShowWindow(FrameWindow::Frm_Wheels));
+    auto* sorted = qobject_cast<SortedWindow*>(frame.ShowWindow(FrameWindow::SortedWindow));
     auto* files = qobject_cast<manager::DataBaseWindow*>(frame.ShowWindow(FrameWindow::DataBaseWindow));
-    ASSERT_TRUE(stats && wheels && files);
+    ASSERT_TRUE(stats && wheels && sorted && files);
     QCoreApplication::processEvents();
+    ASSERT_FALSE(sorted->LastReload().isEmpty());
+    const QString oldFirstLine = sorted->LastReload().ListLine(0);
     ShowLargeGraph(LargeGraphHost{});
     ASSERT_NE(LargeGraphWindow(), nullptr);
     EXPECT_EQ(LargeGraphWindow()->windowTitle(), "United Kingdom Lotto Fifty Nine");
@@ -165,6 +172,16 @@ TEST_F(WindowsAgree, EveryOpenWindowShowsTheNewGameAfterASwitch)
         EXPECT_TRUE(t.isEmpty() || (t.toInt() >= 1 && t.toInt() <= 49)) << t.toStdString();
     EXPECT_EQ(wheels->lstWheel()->topLevelItemCount(), 0);
     EXPECT_TRUE(BoxPlainText(wheels->rtb1()).contains("press Generate")) << BoxPlainText(wheels->rtb1()).toStdString();
+
+    // The filter window drops the old game's draws and offers the new game's numbers.
+    EXPECT_TRUE(sorted->LastReload().isEmpty());
+    EXPECT_EQ(sorted->List5()->model()->rowCount(), 0);
+    EXPECT_TRUE(sorted->TxtResultsBox()->toPlainText().contains("Press Generate"));
+    EXPECT_EQ(sorted->CmbBF(0)->count(), 50);   // "All" and 1..49
+    EXPECT_TRUE(sorted->windowTitle().endsWith(CurrentGame.DrawName)) << sorted->windowTitle().toStdString();
+    sorted->GenerateiT_Click();
+    ASSERT_EQ(sorted->LastReload().size(), 40);
+    EXPECT_NE(sorted->LastReload().ListLine(0), oldFirstLine);
     Shot(&frame, "windows_after_switch");
 
     // A file added meanwhile is listed when the Database window comes to the front.
