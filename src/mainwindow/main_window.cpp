@@ -123,6 +123,7 @@ void MainWindow::showEvent(QShowEvent* event)
     hookActivation();
     if (!firstShowDone_) {
         firstShowDone_ = true;
+        childActive_ = true;  // the frame shows a new child as its active one
         QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
     }
 }
@@ -137,7 +138,16 @@ void MainWindow::hookActivation()
     activationHooked_ = true;
     QPointer<QMdiSubWindow> own(sub);
     connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, own](QMdiSubWindow* w) {
-        if (w && w == own && firstShowDone_)
+        if (!w)
+            return;  // the frame lost the focus; its active child stays the same
+        if (w != own) {
+            childActive_ = false;
+            return;
+        }
+        if (childActive_)
+            return;  // the frame came back to the front with this child still active
+        childActive_ = true;
+        if (firstShowDone_)
             Form_Activate();
     });
 }

@@ -218,6 +218,9 @@ private:
     QLabel* lab1111_ = nullptr;
     QLabel* txtGraph_ = nullptr;
     bool activationHooked_ = false;
+    // This child is the frame's active one; the frame losing and regaining the
+    // desktop's focus does not activate it again.
+    bool childActive_ = false;
     bool drawInfoBusy_ = false;
     bool inActivate_ = false;
     bool loadedOk_ = false;  // the running activation loaded the draws

@@ -197,6 +197,33 @@ TEST_F(WindowsAgree, EveryOpenWindowShowsTheNewGameAfterASwitch)
     EXPECT_EQ(files->SelectedFileName(), kGame59);
 }
 
+// Coming back to the program keeps the page the player chose; another child
+// window coming forward and going again shows the main window afresh.
+TEST_F(WindowsAgree, TheMainWindowKeepsItsPageWhenTheFrameRegainsTheFocus)
+{
+    FrmMain frame;
+    frame.resize(1200, 900);
+    frame.show();
+    frame.ShowWindow(FrameWindow::MainWindow);
+    MainWindow* main = waitForLoad(frame, 40);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    auto* sub = qobject_cast<QMdiSubWindow*>(main->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    main->Label2_Click(2);
+
+    QMdiArea* area = frame.mdiArea();
+    emit area->subWindowActivated(nullptr);  // the frame loses the desktop's focus
+    emit area->subWindowActivated(sub);      // and gets it back
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->CurrentPage(), 2);
+
+    ASSERT_NE(frame.ShowWindow(FrameWindow::StatisticWindow), nullptr);
+    QCoreApplication::processEvents();
+    area->setActiveSubWindow(sub);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->CurrentPage(), 0);
+}
+
 TEST(PoolBoxes, NumbersOutsideThePoolAreDropped)
 {
     struct Case {
