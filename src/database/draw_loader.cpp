@@ -136,7 +136,7 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
     bool dateWarned = false;
     bool numberWarned = false;
     int largestRow = -1;
-    std::array<std::array<int32_t, kNumberSlots>, kBallSelections> lastRow;
+    LastSeenRows lastRow;
     for (auto& t : lastRow)
         t.fill(-1);
     auto& counts = DrawStats.AppearanceCounts;
@@ -215,21 +215,7 @@ void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
         facts.largestNumberDate = draws.Cell(largestRow, kGridDateCell);
     if (rows == 0)
         return;
-    const int top = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
-    auto since = [&](int s, int last) {
-        for (int n = 0; n <= last; ++n) {
-            const int32_t seen = lastRow[static_cast<size_t>(s)][static_cast<size_t>(n)];
-            DrawStats.DrawsSinceLastSeen[static_cast<size_t>(s)][static_cast<size_t>(n)] =
-                seen < 0 ? rows : rows - 1 - seen;
-        }
-    };
-    for (int s = 0; s <= pick; ++s)
-        since(s, top);
-    auto bonusTop = [top](int bonusPool) { return std::min<int>(std::max<int>(top, bonusPool), kNumberSlots - 1); };
-    if (CurrentGame.BB1 == 1)
-        since(kBonus1Selection, bonusTop(CurrentGame.BB1Pool));
-    if (CurrentGame.BB2 == 1)
-        since(kBonus2Selection, bonusTop(CurrentGame.BB2Pool));
+    SetDrawsSinceLastSeen(lastRow, rows, pick);
 }
 
 // Draw files up to this size (about 9,000 draws) are read on the calling thread.

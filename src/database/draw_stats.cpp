@@ -90,6 +90,27 @@ void CountDrawnNumber(int selection, int number)
     DrawStats.DrawsSinceLastSeen[selection][number] = 0;
 }
 
+void SetDrawsSinceLastSeen(const LastSeenRows& last, int rows, int pick)
+{
+    if (rows <= 0)
+        return;
+    const int top = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
+    auto since = [&](int s, int upTo) {
+        auto& table = DrawStats.DrawsSinceLastSeen[size_t(s)];
+        for (int v = 0; v < kNumberSlots; ++v) {
+            const int32_t seen = last[size_t(s)][size_t(v)];
+            table[size_t(v)] = v > upTo ? 0 : seen < 0 ? rows : rows - 1 - seen;
+        }
+    };
+    for (int s = 0; s <= std::min(pick, kMaxPick); ++s)
+        since(s, top);
+    auto bonusTop = [top](int bonusPool) { return std::min<int>(std::max<int>(top, bonusPool), kNumberSlots - 1); };
+    if (CurrentGame.BB1 == 1)
+        since(kBonus1Selection, bonusTop(CurrentGame.BB1Pool));
+    if (CurrentGame.BB2 == 1)
+        since(kBonus2Selection, bonusTop(CurrentGame.BB2Pool));
+}
+
 void ResetDatabaseState()
 {
     DrawStats = DrawStatsRecord{};

@@ -52,6 +52,15 @@ void AddNumber(int32_t& Number);
 // DrawsSinceLastSeen[s][n] = 0; nothing when s or n is out of range.
 void CountDrawnNumber(int selection, int number);
 
+// Row of the newest counted draw holding each number, per table (-1: never).
+using LastSeenRows = std::array<std::array<int32_t, kNumberSlots>, kBallSelections>;
+
+// DrawsSinceLastSeen after `rows` counted draws, from the row each number was
+// last drawn in: numbers 0..min(Pool, 99) of table 0 and positions 1..pick, and
+// of the used bonus tables up to their own pools; other numbers of those tables
+// are 0. Nothing when no draw was counted.
+void SetDrawsSinceLastSeen(const LastSeenRows& last, int rows, int pick);
+
 // Test reset of every shared record of the draw database: DrawStats (SumMin and
 // SumMax too), CurrentDraw, PositionDue, SortedDrawColumns, DrawsBackData and its
 // sizes, GraphCounts, BallFilters, the once-per-run draw file check and the

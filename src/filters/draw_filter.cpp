@@ -388,7 +388,7 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
     // Counts as the full loader makes them; numbers outside 1..Pool count nowhere.
     // Draws since last seen follow from the last passing draw holding each number.
     auto& counts = DrawStats.AppearanceCounts;
-    std::array<std::array<int32_t, kNumberSlots>, kBallSelections> last;
+    LastSeenRows last;
     for (auto& t : last)
         t.fill(-1);
     int32_t passed = 0;
@@ -421,25 +421,7 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
         }
         ++passed;
     }
-    // Every passing draw counts numbers 0..top of a table up by one; a drawn
-    // number starts again at 0. A number drawn above top stays at 0.
-    const int top = std::min<int>(CurrentGame.Pool, kNumberSlots - 1);
-    auto since = [&](int s, int upTo) {
-        auto& table = DrawStats.DrawsSinceLastSeen[size_t(s)];
-        for (int v = 0; v < kNumberSlots; ++v) {
-            const int32_t seen = last[size_t(s)][size_t(v)];
-            table[size_t(v)] = v > upTo ? 0 : seen < 0 ? passed : passed - 1 - seen;
-        }
-    };
-    if (passed > 0) {
-        for (int s = 0; s <= count; ++s)
-            since(s, top);
-        auto bonusTop = [top](int bonusPool) { return std::min<int>(std::max<int>(top, bonusPool), kNumberSlots - 1); };
-        if (CurrentGame.BB1 == 1)
-            since(kBonus1Selection, bonusTop(CurrentGame.BB1Pool));
-        if (CurrentGame.BB2 == 1)
-            since(kBonus2Selection, bonusTop(CurrentGame.BB2Pool));
-    }
+    SetDrawsSinceLastSeen(last, passed, count);
     DrawStats.DrawCount = passed;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "kit/shell.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace ixo {
@@ -19,16 +20,17 @@ void ClearShell(const Shell* frame)
 
 QWidget* ShellWidget() { return g_shell ? g_shell->FrameWidget() : nullptr; }
 
-bool ShellVisible()
+void ShowMainWindowAgainLater()
 {
-    QWidget* w = ShellWidget();
-    return w && w->isVisible();
-}
-
-void ShowMainWindowAgain()
-{
-    if (g_shell && ShellVisible() && !g_shell->loadedWindow(FrameWindow::MainWindow))
-        g_shell->ShowWindow(FrameWindow::MainWindow);
+    QWidget* frame = ShellWidget();
+    if (!frame)
+        return;
+    // The frame as context: nothing runs once it has gone.
+    QTimer::singleShot(0, frame, [] {
+        QWidget* w = ShellWidget();
+        if (w && w->isVisible() && !g_shell->loadedWindow(FrameWindow::MainWindow))
+            g_shell->ShowWindow(FrameWindow::MainWindow);
+    });
 }
 
 } // namespace ixo

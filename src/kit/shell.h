@@ -47,9 +47,8 @@ void ClearShell(const Shell* frame);
 
 // The frame window, or null without a frame.
 QWidget* ShellWidget();
-// True while a frame is shown.
-bool ShellVisible();
-// Shows the main window again when the frame is up and the main window is not loaded.
-void ShowMainWindowAgain();
+// From the event loop (once the closing window has gone): shows the main window
+// again when the frame is still up and the main window is not loaded.
+void ShowMainWindowAgainLater();
 
 } // namespace ixo

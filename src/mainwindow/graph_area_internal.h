@@ -2,7 +2,12 @@
 // Helpers the graph area's sources share (not part of its interface).
 #include <QString>
 
+#include "core/run_flags.h"
+
 class QListWidget;
+
+// Trace lines of the graph area name the main window, as its procedures live there.
+#define TRACE(proc) IXO_TRACE("MainWindow", proc)
 
 namespace ixo::graph_area_detail {
 

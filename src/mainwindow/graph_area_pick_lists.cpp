@@ -56,7 +56,6 @@ QString SelectedText(const QListWidget* l)
 
 using namespace graph_area_detail;
 
-#define TRACE(proc) IXO_TRACE("MainWindow", proc)
 
 // ---------------------------------------------------------------- parameter lists
 

@@ -25,7 +25,6 @@ namespace ixo {
 
 using namespace graph_area_detail;
 
-#define TRACE(proc) IXO_TRACE("MainWindow", proc)
 
 QString GraphArea::graphKey() const
 {

@@ -21,7 +21,6 @@ using namespace graph_area_detail;
 
 namespace {
 
-#define TRACE(proc) IXO_TRACE("MainWindow", proc)
 
 void SetComboText(QComboBox* c, const QString& text)
 {

@@ -18,7 +18,6 @@ namespace ixo {
 
 using namespace graph_area_detail;
 
-#define TRACE(proc) IXO_TRACE("MainWindow", proc)
 
 void GraphArea::ShowCountChart(const ChartResult& result)
 {

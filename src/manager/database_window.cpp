@@ -598,8 +598,7 @@ void DataBaseWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     // Brings the main window back, unless the frame itself is closing.
-    if (QWidget* frame = ShellWidget())
-        QTimer::singleShot(0, frame, [] { ShowMainWindowAgain(); });
+    ShowMainWindowAgainLater();
 }
 
 } // namespace ixo::manager

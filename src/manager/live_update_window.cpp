@@ -525,8 +525,7 @@ void FrmLiveUpdate::closeEvent(QCloseEvent* event)
         return;
     QWidget::closeEvent(event);
     // The main window reads the (maybe replaced) draw file again, unless the frame is closing.
-    if (QWidget* frame = ShellWidget())
-        QTimer::singleShot(0, frame, [] { ShowMainWindowAgain(); });
+    ShowMainWindowAgainLater();
 }
 
 } // namespace ixo::manager
