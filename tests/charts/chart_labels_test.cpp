@@ -71,44 +71,58 @@ double Largest(const ChartRecord& r)
     return top;
 }
 
+void ExpectLabelsWhole(const ChartPicture& p, bool tallestLabelled)
+{
+    const ChartRecord& rec = p.record;
+    const QRectF image(QPointF(0, 0), QSizeF(p.image.size()));
+    ASSERT_FALSE(rec.axisTexts.empty());
+    for (const QRectF& t : rec.axisTexts) {
+        EXPECT_TRUE(image.contains(t)) << "axis text at " << t.x() << ", " << t.y() << " size " << t.width() << " x "
+                                       << t.height();
+        // y-axis labels and titles stay clear of the plot
+        if (t.bottom() <= rec.plot.bottom())
+            EXPECT_FALSE(t.intersects(QRectF(rec.plot).adjusted(1, 0, -1, 0)))
+                << "axis text over the plot at " << t.x() << ", " << t.y();
+    }
+    const double top = Largest(rec);
+    if (tallestLabelled)
+        EXPECT_TRUE(rec.labelTexts.contains(QString::number(std::llround(top)))) << "no label for the highest value "
+                                                                                 << top;
+    for (const QRectF& l : rec.labels)
+        EXPECT_TRUE(image.contains(l));
+}
+
 // Renders every chart with a fixed and an automatic scale, as bars and as lines,
-// and checks its labels; with IXO_CHART_PNG_DIR set the pictures are saved there.
+// with the enlarged copy, and checks its labels; with IXO_CHART_PNG_DIR set the
+// pictures are saved there.
 void ExpectEveryLabelWhole(const char* data)
 {
     const QString dir = qEnvironmentVariable("IXO_CHART_PNG_DIR");
     GraphOptions.ShowNumberMarkers = -1;
+    GraphOptions.LargeGraphOpen = true;
+    GraphOptions.LargeGraphWidth = 1000;
+    GraphOptions.LargeGraphHeight = 500;
     for (const char* style : {"Bar", "Line"})
         for (const int16_t autoScale : {int16_t(0), int16_t(-1)})
             for (const Chart& c : Charts()) {
                 GraphOptions.GraphStyle = QString::fromLatin1(style);
                 GraphOptions.AutoScale = autoScale;
                 const ChartResult r = c.make();
-                SCOPED_TRACE(testing::Message() << data << ", " << c.name << ", " << style
-                                                << (autoScale ? ", automatic scale" : ", fixed scale"));
                 ASSERT_TRUE(r.drawn);
-                const ChartRecord& rec = r.main.record;
-                if (!dir.isEmpty())
-                    r.main.image.save(QDir(dir).filePath(QStringLiteral("%1 %2 %3 %4.png")
-                                                             .arg(QString::fromLatin1(data), QString::fromLatin1(c.name),
-                                                                  QString::fromLatin1(style))
-                                                             .arg(autoScale ? "auto" : "fixed")));
-                const QRectF image(QPointF(0, 0), QSizeF(r.main.image.size()));
-                ASSERT_FALSE(rec.axisTexts.empty());
-                for (const QRectF& t : rec.axisTexts) {
-                    EXPECT_TRUE(image.contains(t)) << "axis text at " << t.x() << ", " << t.y() << " size "
-                                                   << t.width() << " x " << t.height();
-                    // y-axis labels and titles stay clear of the plot
-                    if (t.bottom() <= rec.plot.bottom())
-                        EXPECT_FALSE(t.intersects(QRectF(rec.plot).adjusted(1, 0, -1, 0)))
-                            << "axis text over the plot at " << t.x() << ", " << t.y();
+                for (const ChartPicture* p : {&r.main, &r.large}) {
+                    if (p == &r.large && !r.hasLarge)
+                        continue;
+                    const QString name = QStringLiteral("%1 %2 %3 %4%5")
+                                             .arg(QString::fromLatin1(data), QString::fromLatin1(c.name),
+                                                  QString::fromLatin1(style), autoScale ? "auto" : "fixed",
+                                                  p == &r.large ? " enlarged" : "");
+                    SCOPED_TRACE(name.toStdString());
+                    if (!dir.isEmpty())
+                        p->image.save(QDir(dir).filePath(name + ".png"));
+                    ExpectLabelsWhole(*p, c.tallestLabelled);
                 }
-                const double top = Largest(rec);
-                if (c.tallestLabelled)
-                    EXPECT_TRUE(rec.labelTexts.contains(QString::number(std::llround(top))))
-                        << "no label for the highest value " << top;
-                for (const QRectF& l : rec.labels)
-                    EXPECT_TRUE(image.contains(l));
             }
+    GraphOptions.LargeGraphOpen = false;
 }
 
 } // namespace
