@@ -223,13 +223,14 @@ void FrmLiveUpdate::ShowWizardStep(int step)
                                const std::atomic<bool>*) { connectStatus_ = s.Lookup(probe).status; },
                  [this] {
                      using platform::FtpStatus;
-                     if (connectStatus_ == FtpStatus::NoEncryption) {
+                     if (connectStatus_ == FtpStatus::NoEncryption || connectStatus_ == FtpStatus::NotFtpServer ||
+                         connectStatus_ == FtpStatus::ConnectionCut) {
                          wizardFinished_ = true;
                          wizardText(QStringLiteral("Connection error!"), platform::FtpStatusText(connectStatus_));
                          return;
                      }
                      if (connectStatus_ == FtpStatus::ConnectFailed || connectStatus_ == FtpStatus::LoginFailed ||
-                         connectStatus_ == FtpStatus::NoHost || connectStatus_ == FtpStatus::NotFtpServer) {
+                         connectStatus_ == FtpStatus::NoHost) {
                          wizardFinished_ = true;
                          wizardText(QStringLiteral("Connection error!"),
                                     QStringLiteral("Server not responding, please try again later"));

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/line_server.h"
 #include "common/smtp_server.h"
 #include "frame/frm_dialogs.h"
 #include "frame/frm_main.h"
@@ -354,6 +355,8 @@ TEST_F(Servers, TestConnectionSaysWhatHappened)
         {"no greeting", {QStringLiteral("127.0.0.1:%1").arg(silent.port()), "u", "p", true, 5, 2}, "/Updates.ini", "",
          "not an FTP server"},
     };
+    test::LineServer web("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n", {}, true);
+    cases.push_back({"a web server", {web.host(), "u", "p", true, 5, 2}, "/Updates.ini", "", "not an FTP server"});
     if (smtp.port() != 0)
         cases.push_back({"a mail server", {QStringLiteral("127.0.0.1:%1").arg(smtp.port()), "u", "p", true, 5, 2},
                          "/Updates.ini", "", "not an FTP server"});
@@ -371,6 +374,9 @@ TEST_F(Servers, MailTestConnectsWithoutSendingAndKeepsThePasswordOff)
     if (smtp.port() == 0)
         GTEST_SKIP() << "python3 with aiosmtpd is not available";
     const QString host = QStringLiteral("127.0.0.1:%1").arg(smtp.port());
+    const test::LineServer silent({}, {}, false);
+    const test::LineServer web("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n", {}, true);
+    const test::LineServer ftp("220 FTP server ready.\r\n", "530 Log in with USER and PASS first.\r\n", false);
     struct Case {
         const char* what;
         platform::MailServer server;
@@ -381,6 +387,9 @@ TEST_F(Servers, MailTestConnectsWithoutSendingAndKeepsThePasswordOff)
         {"login over plain not allowed", {host, 0, "ixo", "mail-pw", 5, false}, "offers no encryption"},
         {"nothing listens", {"127.0.0.1", 1, {}, {}, 5, false}, "No answer"},
         {"no host", {"", 0, {}, {}, 5, false}, "No mail server is set"},
+        {"no greeting", {silent.host(), 0, {}, {}, 1, false}, "not a mail (SMTP) server"},
+        {"a web server", {web.host(), 0, {}, {}, 5, false}, "not a mail (SMTP) server"},
+        {"an FTP server", {ftp.host(), 0, {}, {}, 5, false}, "not a mail (SMTP) server"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
