@@ -16,6 +16,12 @@
 
 namespace ixo::test {
 
+// A web server's answer to a request it cannot read, before it hangs up.
+inline const QByteArray kWebAnswer = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n";
+// An FTP server's greeting, and its answer to any command before the login.
+inline const QByteArray kFtpGreeting = "220 FTP server ready.\r\n";
+inline const QByteArray kFtpLoginFirst = "530 Log in with USER and PASS first.\r\n";
+
 class LineServer {
 public:
     LineServer(QByteArray greeting, QByteArray reply, bool hangUp)

@@ -148,7 +148,7 @@ TEST_F(ContactSend, FailureKeepsTheTextForARetry)
 TEST_F(ContactSend, FailuresSayWhatThePlayerCanDo)
 {
     const test::LineServer silent({}, {}, false);
-    const test::LineServer ftp("220 FTP server ready.\r\n", "530 Log in with USER and PASS first.\r\n", false);
+    const test::LineServer ftp(test::kFtpGreeting, test::kFtpLoginFirst, false);
     test::LocalSmtpServer loginOnly(true);
     struct Case {
         const char* what;

@@ -471,7 +471,7 @@ TEST_F(Transfers, ACutConnectionOrAHostThatIsNoFtpServerIsSaidSo)
     test::WriteBytes(folder + "/Updates.ini", "[App]\r\nVersionMajor=6\r\n");
     FtpTestServer slow;
     ASSERT_TRUE(slow.start(folder, FtpTestServer::Slow));
-    test::LineServer web("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n", {}, true);
+    test::LineServer web(test::kWebAnswer, {}, true);
     ASSERT_NE(web.port(), 0);
     struct Case {
         const char* what;

@@ -104,8 +104,8 @@ TEST(Mail, FailureIsReportedWithoutThePassword)
 TEST(Mail, EachFailureIsASentenceThePlayerCanActOn)
 {
     const test::LineServer silent({}, {}, false);
-    const test::LineServer web("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n", {}, true);
-    const test::LineServer ftp("220 FTP server ready.\r\n", "530 Log in with USER and PASS first.\r\n", false);
+    const test::LineServer web(test::kWebAnswer, {}, true);
+    const test::LineServer ftp(test::kFtpGreeting, test::kFtpLoginFirst, false);
     const test::LineServer hangsUp("220 mail.example ESMTP\r\n", {}, true);
     LocalSmtpServer loginOnly(true);
     struct Case {
