@@ -229,6 +229,8 @@ struct FtpSession::Impl {
                 r.status = FtpStatus::ConnectionCut;
             else if (connected > 0)
                 r.status = FtpStatus::NotFtpServer;
+            else
+                r.status = FtpStatus::ConnectFailed;   // no connection was ever made
         }
         // Something that did not know the login commands at all.
         if (code == CURLE_LOGIN_DENIED && (reply == 500 || reply == 502))
