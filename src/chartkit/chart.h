@@ -154,6 +154,9 @@ public:
     // scale starts at 0. z = 0 never forces 0. Defaults 0.05, 0.05, 0.8.
     // On the left y axis, either scale (fixed or automatic) is widened by whole tick steps
     // where a value label standing beyond its point would not fit inside the plot area.
+    // On the x axis, the scale's ends move out just as far as the value labels beside the
+    // first and last points need to lie inside the plot area; ticks and labels keep their
+    // values.
     void setAutoScale(double topExtension = 0.05, double bottomExtension = 0.05, double zeroAffinity = 0.8);
     // This axis shows other's scale mapped by value = slope * v + offset.
     void syncAxis(const Axis* other, double slope = 1, double offset = 0);
@@ -597,7 +600,21 @@ private:
     void drawTrend(QPainter& p, int index, TrendLayer& layer, std::vector<RawSpot>& spots);
     void drawDataLabel(QPainter& p, Layer& layer, const DataSet& ds, int dsIndex, int i, QPointF at,
                        bool bar, double barTop);
-    void fitValueLabels(double dataMin, double dataMax, bool bars);
+    // How far the value label of each point reaches from it, in pixels, with the point's
+    // place on the scales (x, and y where the label stands).
+    struct LabelReach {
+        double x, y, left, right, up, down;
+    };
+    std::vector<LabelReach> labelReaches() const;
+    // The ends of the scale [lo, hi] over `pixels` that put every label of a point on the
+    // scale inside, the other end staying (a label that needs half the length or more is
+    // left as it is), and the labels that need them; false when lo and hi have the room
+    // already.
+    static bool labelRoom(const std::vector<LabelReach>& reach, double LabelReach::*at, double LabelReach::*before,
+                          double LabelReach::*after, double pixels, double lo, double hi, double* needLo,
+                          double* needHi, const LabelReach** loBy = nullptr, const LabelReach** hiBy = nullptr);
+    void fitValueLabels(const std::vector<LabelReach>& reach, double dataMin, double dataMax, bool bars);
+    void fitValueLabelsX(const std::vector<LabelReach>& reach);
     void fitAxisMargins();
     void placeDataLabels(QPainter& p);
     void drawAxes(QPainter& p);

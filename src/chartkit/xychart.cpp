@@ -553,10 +553,11 @@ void XYChart::layoutScales()
         a.ticks_.clear();
         for (double t : o.ticks_) a.ticks_.push_back(a.syncSlope_ * t + a.syncOffset_);
     };
+    const std::vector<LabelReach> reach = labelReaches();
     // Own scales first, synced ones after (in dependency order).
     if (!yAxis_.sync_) {
         scaleOwn(yAxis_, any);
-        fitValueLabels(any ? dmin : NoValue, any ? dmax : NoValue, bars);
+        fitValueLabels(reach, any ? dmin : NoValue, any ? dmax : NoValue, bars);
     }
     if (!yAxis2_.sync_) scaleOwn(yAxis2_, any);
     for (int pass = 0; pass < 2; ++pass) {
@@ -583,6 +584,7 @@ void XYChart::layoutScales()
             xAxis_.ticks_ = TicksFor(std::ceil(xMin_), xMax_, std::max(1.0, step));
         }
     }
+    fitValueLabelsX(reach);
     xAxis_.scaleMin_ = xMin_;
     xAxis_.scaleMax_ = xMax_;
 }
@@ -728,54 +730,81 @@ void XYChart::drawDataLabel(QPainter&, Layer& layer, const DataSet& ds, int dsIn
     if (!l.box.text_.isEmpty()) pendingLabels_.push_back(std::move(l));
 }
 
-void XYChart::fitValueLabels(double dataMin, double dataMax, bool bars)
+std::vector<XYChart::LabelReach> XYChart::labelReaches() const
 {
-    // How far each label reaches above and below its point, in pixels.
-    struct Reach {
-        double value, up, down;
-    };
-    std::vector<Reach> reach;
+    std::vector<LabelReach> reach;
     for (const auto& lp : layers_) {
         const Layer& layer = *lp;
         if (!layer.labelsOn_ || layer.kind_ == Layer::TrendKind) continue;
         const bool bar = layer.kind_ == Layer::BarKind;
-        if (bar && layer.labelStyle_.alignment_ == Center) continue;   // inside the bar
+        const bool inside = bar && layer.labelStyle_.alignment_ == Center;   // inside the bar
+        const int nSets = static_cast<int>(layer.dataSets_.size());
+        const double slot = bar ? 1 - static_cast<const BarLayer&>(layer).gap_ : 0;
         std::vector<double> posAcc, negAcc;
-        for (std::size_t d = 0; d < layer.dataSets_.size(); ++d) {
-            const DataSet& ds = *layer.dataSets_[d];
+        for (int d = 0; d < nSets; ++d) {
+            const DataSet& ds = *layer.dataSets_[std::size_t(d)];
             if (posAcc.size() < ds.data_.size()) {
                 posAcc.resize(ds.data_.size(), 0);
                 negAcc.resize(ds.data_.size(), 0);
             }
+            // Bars side by side share their slot.
+            const double shift = bar && layer.combine_ == Side ? slot * ((d + 0.5) / nSets - 0.5) : 0;
             for (std::size_t i = 0; i < ds.data_.size(); ++i) {
                 const double v = ds.data_[i];
                 if (!std::isfinite(v)) continue;
                 double at = v;   // where the label stands
                 if (bar && layer.combine_ == Stack) at = (v >= 0 ? posAcc[i] : negAcc[i]) += v;
-                const PendingLabel l = valueLabel(layer, ds, int(d), int(i), QPointF(), bar, 0);
+                const PendingLabel l = valueLabel(layer, ds, d, int(i), QPointF(), bar, 0);
                 if (l.box.text_.isEmpty()) continue;
                 const QRectF r = textBoxBounds(l.box, l.anchor, l.alignment);
-                reach.push_back({at, std::max(0.0, -r.top()), std::max(0.0, r.bottom())});
+                reach.push_back({double(i) + shift, at, std::max(0.0, -r.left()), std::max(0.0, r.right()),
+                                 inside ? 0 : std::max(0.0, -r.top()), inside ? 0 : std::max(0.0, r.bottom())});
             }
         }
     }
+    return reach;
+}
+
+bool XYChart::labelRoom(const std::vector<LabelReach>& reach, double LabelReach::*at, double LabelReach::*before,
+                        double LabelReach::*after, double pixels, double lo, double hi, double* needLo, double* needHi,
+                        const LabelReach** loBy, const LabelReach** hiBy)
+{
+    *needLo = lo;
+    *needHi = hi;
+    const LabelReach *byLo = nullptr, *byHi = nullptr;
+    for (const LabelReach& r : reach) {
+        const double v = r.*at;
+        if (v < lo || v > hi) continue;
+        const double b = r.*before / pixels, a = r.*after / pixels;
+        if (a > 0 && a < 0.5 && (v - a * lo) / (1 - a) > *needHi) {
+            *needHi = (v - a * lo) / (1 - a);
+            byHi = &r;
+        }
+        if (b > 0 && b < 0.5 && (v - b * hi) / (1 - b) < *needLo) {
+            *needLo = (v - b * hi) / (1 - b);
+            byLo = &r;
+        }
+    }
+    const double slack = (hi - lo) * 1e-9;
+    if (*needHi <= hi + slack) byHi = nullptr;
+    if (*needLo >= lo - slack) byLo = nullptr;
+    if (loBy) *loBy = byLo;
+    if (hiBy) *hiBy = byHi;
+    return byLo || byHi;
+}
+
+void XYChart::fitValueLabels(const std::vector<LabelReach>& reach, double dataMin, double dataMax, bool bars)
+{
     Axis& a = yAxis_;
     const double h = plot_.h_;
     if (reach.empty() || h < 20 || (a.linear_ && a.lower_ > a.upper_)) return;
     for (int pass = 0; pass < 4; ++pass) {
         const double lo = a.scaleMin_, hi = a.scaleMax_;
         if (!(hi > lo)) return;
-        // The scale ends that put every label of a point on the scale inside the plot;
-        // a label that needs half the plot or more is left as it is.
-        double needHi = hi, needLo = lo;
-        for (const Reach& r : reach) {
-            if (r.value < lo || r.value > hi) continue;
-            const double up = r.up / h, down = r.down / h;
-            if (up > 0 && up < 0.5) needHi = std::max(needHi, (r.value - up * lo) / (1 - up));
-            if (down > 0 && down < 0.5) needLo = std::min(needLo, (r.value - down * hi) / (1 - down));
-        }
+        double needLo, needHi;
+        if (!labelRoom(reach, &LabelReach::y, &LabelReach::down, &LabelReach::up, h, lo, hi, &needLo, &needHi))
+            return;
         const double slack = (hi - lo) * 1e-9;
-        if (needHi <= hi + slack && needLo >= lo - slack) return;
         if (a.linear_) {
             const double step = a.linearStep(plot_.h_);
             if (needHi > hi + slack) a.scaleMax_ = std::ceil(needHi / step - 1e-9) * step;
@@ -785,6 +814,29 @@ void XYChart::fitValueLabels(double dataMin, double dataMax, bool bars)
             Axis::AutoScale(std::min(dataMin, needLo), std::max(dataMax, needHi), a.topExt_, a.bottomExt_,
                             a.zeroAffinity_, plot_.h_, 0, &a.scaleMin_, &a.scaleMax_, &a.ticks_, bars);
         }
+    }
+}
+
+void XYChart::fitValueLabelsX(const std::vector<LabelReach>& reach)
+{
+    // Exact widening: the points keep their places relative to each other and the
+    // ticks and labels keep their values.
+    const double w = plot_.w_;
+    for (int pass = 0; pass < 8 && w >= 20 && xMax_ > xMin_; ++pass) {
+        double needLo, needHi;
+        const LabelReach *byLo = nullptr, *byHi = nullptr;
+        if (!labelRoom(reach, &LabelReach::x, &LabelReach::left, &LabelReach::right, w, xMin_, xMax_, &needLo,
+                       &needHi, &byLo, &byHi))
+            return;
+        if (byLo && byHi) {
+            // Both ends move: the label nearest each end just fits, at once.
+            const double b = byLo->left / w, a = byHi->right / w;
+            const double det = 1 - a - b;   // > 0, each is below one half
+            needLo = (byLo->x * (1 - a) - b * byHi->x) / det;
+            needHi = (byHi->x * (1 - b) - a * byLo->x) / det;
+        }
+        if (byLo) xMin_ = needLo;
+        if (byHi) xMax_ = needHi;
     }
 }
 

@@ -120,6 +120,8 @@ ChartRecord Describe(XYChart& c)
         if (l.drawn) {
             r.labels.push_back(l.rect);
             r.labelTexts << l.text;
+        } else {
+            r.labelsLeftOut.push_back(l.rect);
         }
     r.axisTexts = c.axisTexts();
     r.points = c.dataPoints();

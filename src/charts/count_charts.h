@@ -60,6 +60,7 @@ struct ChartRecord {
     int marks = 0;
     std::vector<QRectF> labels;      // value labels drawn
     QStringList labelTexts;          // their texts, in the same order
+    std::vector<QRectF> labelsLeftOut;   // value labels left out, where they would have stood
     std::vector<QRectF> axisTexts;   // axis labels and axis titles drawn
     std::vector<QRectF> points;      // data symbols drawn
     std::vector<QRectF> captions;    // mark captions drawn

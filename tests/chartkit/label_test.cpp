@@ -212,3 +212,63 @@ TEST(ValueLabels, ValueAtTheScaleEndKeepsItsLabel)
             EXPECT_EQ(c.yAxis()->maxValue(), t.max);
     }
 }
+
+// The x scale leaves room beside the first and last points for their labels, fixed
+// or automatic, for points and for bars side by side; the points keep their even
+// spacing, and a scale that has the room already stays as it is.
+TEST(ValueLabels, PointsAtTheXEndsKeepTheirLabels)
+{
+    const std::vector<double> values{150000, 211876, 20000}, other{20000, 100000, 150000};
+    struct Case {
+        const char* name;
+        bool bars;
+        std::vector<std::vector<double>> sets;   // side by side
+        bool fixedX;                              // x scale 0 .. 2, else one slot per point
+        const char* format;
+        std::vector<std::size_t> ends;           // labels of the points at the ends
+        bool moves;
+    };
+    const Case cases[] = {
+        {"points on a fixed scale", false, {values}, true, "{value|0}", {0, 2}, true},
+        {"points, one slot each", false, {values}, false, "{value|0} draws", {0, 2}, true},
+        {"bars", true, {values}, false, "{value|0}", {0, 2}, true},
+        {"bars side by side", true, {values, other}, false, "{value|0}", {0, 5}, true},
+        {"narrow labels on slots", true, {values}, false, "{value|0}", {}, false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        XYChart c(1000, 240, 0xFFFFFF);
+        // x slots of 30 px: a six-digit label overhangs its point's half slot
+        c.setPlotArea(60, 30, t.moves ? 90 : 900, 150, 0xFFFFFF);
+        c.xAxis()->setLabels(QStringList{"3", "2", "1"});
+        Layer* layer = nullptr;
+        if (t.bars) {
+            BarLayer* bar = c.addBarLayer2(Side);
+            for (std::size_t d = 0; d < t.sets.size(); ++d) bar->addDataSet(t.sets[d], DefaultDataColor(int(d)));
+            layer = bar;
+        } else {
+            LineLayer* line = c.addLineLayer(t.sets[0], 0x0000FF);
+            line->getDataSet(0)->setDataSymbol(CircleSymbol, 6);
+            layer = line;
+        }
+        layer->setDataLabelFormat(t.format);
+        if (t.fixedX)
+            c.xAxis()->setLinearScale(0, 2);
+        (void)c.makeChart();
+        const PlotArea* plot = c.getPlotArea();
+        // a label may end on the plot's edge
+        const QRectF inside = QRectF(plot->x(), plot->y(), plot->width(), plot->height()).adjusted(-1e-6, 0, 1e-6, 0);
+        for (std::size_t end : t.ends) {
+            const XYChart::DataLabel& l = c.dataLabels().at(end);
+            EXPECT_TRUE(l.drawn) << end << " " << l.text.toStdString();
+            EXPECT_TRUE(inside.contains(l.rect)) << end << " " << l.text.toStdString();
+        }
+        const double lo = t.fixedX ? 0 : -0.5, hi = t.fixedX ? 2 : 2.5;
+        EXPECT_EQ(c.xAxis()->minValue() < lo && c.xAxis()->maxValue() > hi, t.moves);
+        if (!t.moves) {
+            EXPECT_DOUBLE_EQ(c.xAxis()->minValue(), lo);
+            EXPECT_DOUBLE_EQ(c.xAxis()->maxValue(), hi);
+        }
+        EXPECT_NEAR(c.toPixel(1, 0).x() - c.toPixel(0, 0).x(), c.toPixel(2, 0).x() - c.toPixel(1, 0).x(), 1e-9);
+    }
+}

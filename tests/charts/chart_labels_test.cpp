@@ -1,6 +1,7 @@
-// Every label of the program's charts is drawn whole: the value label of the
-// highest bar or point, and every axis label and axis title, on the default
-// draw file, the real history and a generated history of a million draws.
+// Every label of the program's charts is drawn whole: every value label not left
+// out for touching a neighbour (the highest bar's or point's among them), and
+// every axis label and axis title, on the default draw file, the real history
+// and a generated history of a million draws.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -90,6 +91,13 @@ void ExpectLabelsWhole(const ChartPicture& p, bool tallestLabelled)
                                                                                  << top;
     for (const QRectF& l : rec.labels)
         EXPECT_TRUE(image.contains(l));
+    // A value label is left out only where it would touch a neighbour, a title or a
+    // symbol, never for want of room: it would have stood inside the plot area.
+    const QRectF room = QRectF(rec.plot).adjusted(-2, -2, 2, 2);
+    for (const QRectF& l : rec.labelsLeftOut)
+        EXPECT_TRUE(room.contains(l)) << "value label left out at " << l.x() << ", " << l.y() << " size " << l.width()
+                                      << " x " << l.height() << " beside the plot " << rec.plot.x() << ".."
+                                      << rec.plot.right() + 1;
 }
 
 // Renders every chart with a fixed and an automatic scale, as bars and as lines,
