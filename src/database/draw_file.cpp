@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/file_access.h"
+#include "core/ini_lines.h"
 #include "database/draw_columns.h"
 
 namespace ixo {
@@ -396,6 +397,42 @@ bool IsDrawListEnd(QStringView field)
 {
     const QStringView t = field.trimmed();
     return t.isEmpty() || t.compare(QLatin1String(kDrawEndMarker), Qt::CaseInsensitive) == 0;
+}
+
+bool IsDrawOfGame(QStringView field, int pick, bool monthFirst, QString& buffer)
+{
+    return ScanDrawLine(field, pick, monthFirst, buffer).isDraw;
+}
+
+DrawSectionCheck CheckDrawSection(const QString& path, int pick, bool monthFirst)
+{
+    DrawSectionCheck out;
+    const QLatin1String marker(kDrawStartMarker);
+    QString buffer;
+    int line = 0;
+    bool inSection = false;
+    out.readable = ScanIniLines(path, [&](const IniLine& l) {
+        ++line;
+        if (l.text.isEmpty())   // a blank line reads as an empty field
+            return !inSection;
+        bool more = true;
+        ForEachDrawField(l.text, [&](QStringView field) {
+            if (!inSection) {
+                inSection = field == marker;
+                out.startFound = inSection;
+            } else if (IsDrawListEnd(field)) {
+                more = false;
+            } else if (IsDrawOfGame(field, pick, monthFirst, buffer)) {
+                ++out.draws;
+            } else {
+                out.firstNonDrawLine = line;
+                more = false;
+            }
+            return more;
+        });
+        return more;
+    });
+    return out;
 }
 
 } // namespace ixo

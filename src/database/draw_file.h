@@ -135,6 +135,21 @@ struct DrawLineValues {
 // buffer receives the cleaned line that `date` points into.
 DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString& buffer);
 
+// Whether one field of the draw section is a draw of a game of pick numbers, as
+// the loader reads it (buffer is the caller's work space).
+bool IsDrawOfGame(QStringView field, int pick, bool monthFirst, QString& buffer);
+
+// The draw section of the file at path as the loader reads it, read line by line
+// in bounded memory: from the exact start marker up to the field that ends the
+// draw list, stopping at the first field that is no draw.
+struct DrawSectionCheck {
+    bool readable = false;
+    bool startFound = false;
+    int draws = 0;            // draws before the end (or before the first non-draw)
+    int firstNonDrawLine = 0; // file line (1-based) of the first field that is no draw; 0 when none
+};
+DrawSectionCheck CheckDrawSection(const QString& path, int pick, bool monthFirst);
+
 // The end of the draw list for every draw reader (the loader, the sorted columns
 // and the draws-back window): a blank field or "[Draw End]" in any case.
 bool IsDrawListEnd(QStringView field);

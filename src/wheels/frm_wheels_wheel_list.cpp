@@ -79,14 +79,16 @@ void Frm_Wheels::LoadWheels(int tpick)
         listNotice_->raise();
         return;
     }
-    sections_ = ReadWheelSections(DataPaths.WheelsPath);
+    QString refusal;
+    sections_ = ReadWheelSections(DataPaths.WheelsPath, &refusal);
     list2_->addItems(ListWheels(sections_, cmbType_->currentText(), cboMatch_->currentText(), tpick, CurrentGame.Pool));
     list2_->setCurrentRow(-1);
     list2_->clearSelection();
     list2_->show();
-    const bool missing = !QFileInfo::exists(DataPaths.WheelsPath);
-    listNotice_->setText(missing ? MissingWheelFileNotice(tpick) : QString());
-    listNotice_->setVisible(missing);
+    if (refusal.isEmpty() && !QFileInfo::exists(DataPaths.WheelsPath))
+        refusal = MissingWheelFileNotice(tpick);
+    listNotice_->setText(refusal);
+    listNotice_->setVisible(!refusal.isEmpty());
     listNotice_->raise();
 }
 

@@ -1,4 +1,7 @@
 #include <QPointer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
 #include <QAction>
 #include <QEnterEvent>
 #include <QHeaderView>
@@ -144,6 +147,50 @@ TEST_F(WheelsWindow, AVariantCountTheFileCannotHoldIsRefusedAtOnce)
     EXPECT_EQ(CurrentWheel.Wheel_ID, 0);
     w.GenerateiT_Click();
     EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+}
+
+TEST_F(WheelsWindow, AWheelFileOfOneRepeatedKeyIsRefusedWithAMessage)
+{
+    // A wheel stating as many variants as its file has lines of the one key "1".
+    struct Case {
+        const char* what;
+        int lines;
+        QString notice;   // the list's notice: the whole file is refused
+        QString message;  // the choice of the wheel is refused
+    };
+    const Case cases[] = {
+        {"200,000 lines", 200000, "", "This wheel states 200000 variants but its file holds 1, so it cannot be used."},
+        {"2,000,000 lines", 2000000, WheelFileTooLargeText(wheelFile(6)), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(wheelFile(6));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[Wheels]\r\nwheelcount=1\r\n[1]\r\nS=7,7,6,3,7\r\nT=a\r\nC=%1\r\n")
+                        .arg(c.lines)
+                        .toLatin1());
+            const QByteArray block = ("1=" + test::FullWheelRanks(7).toLatin1() + "\r\n").repeated(10000);
+            for (int i = 0; i < c.lines / 10000; ++i)
+                ASSERT_EQ(f.write(block), block.size());
+        }
+        test::ScriptedMessages messages;
+        QElapsedTimer clock;
+        clock.start();
+        Frm_Wheels w;
+        w.Load();
+        const qint64 open = clock.restart();
+        EXPECT_EQ(w.findChild<QLabel*>("ListNotice")->text(), c.notice);
+        ASSERT_EQ(w.list2()->count(), c.notice.isEmpty() ? 1 : 0);
+        if (w.list2()->count() > 0)
+            w.List2_Click(0);
+        const qint64 choose = clock.elapsed();
+        EXPECT_EQ(messages.texts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(w.list3()->count(), 0);
+        EXPECT_EQ(CurrentWheel.Wheel_ID, 0);
+        std::printf("[ figures  ] wheel file of %s: open %lld ms, choose %lld ms\n", c.what,
+                    static_cast<long long>(open), static_cast<long long>(choose));
+    }
 }
 
 TEST_F(WheelsWindow, CheckForWinsWritesItsReportAndRemembersTheEntry)
