@@ -74,7 +74,8 @@ void Frm_Wheels::LoadWheels(int tpick)
     if (DataPaths.WheelsPath.isEmpty()) {
         // No wheel file serves this pick: no wheels of another pick stay listed.
         sections_ = {};
-        listNotice_->setText(NoWheelsMessage(CurrentGame.Pool, tpick));
+        noWheelFile_ = NoWheelsMessage(CurrentGame.Pool, tpick);
+        listNotice_->setText(noWheelFile_);
         listNotice_->setVisible(true);
         listNotice_->raise();
         return;
@@ -87,8 +88,9 @@ void Frm_Wheels::LoadWheels(int tpick)
     list2_->show();
     if (refusal.isEmpty() && !QFileInfo::exists(DataPaths.WheelsPath))
         refusal = MissingWheelFileNotice(tpick);
-    listNotice_->setText(refusal);
-    listNotice_->setVisible(!refusal.isEmpty());
+    noWheelFile_ = refusal;
+    listNotice_->setText(noWheelFile_);
+    listNotice_->setVisible(!noWheelFile_.isEmpty());
     listNotice_->raise();
 }
 
