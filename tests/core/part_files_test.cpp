@@ -9,7 +9,7 @@
 #include "common/kill_loop.h"
 #include "common/test_support.h"
 #include "core/whole_files.h"
-#include "core/part_files.h"
+#include "platform/part_files.h"
 
 using namespace ixo;
 

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "core/part_files.h"
+#include "platform/part_files.h"
 #include "manager/downloads.h"
 #include "manager/download_window.h"
 #include "manager/live_update.h"
