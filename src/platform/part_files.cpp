@@ -108,17 +108,6 @@ int RemoveStalePartFiles(const QString& target)
     return removeMatching(info.absolutePath(), ours);
 }
 
-int RemoveStalePartFilesIn(const QString& folder, const QStringList& extensions)
-{
-    QStringList ends;
-    for (const QString& e : extensions)
-        ends << QRegularExpression::escape(e);
-    if (ends.isEmpty())
-        return 0;
-    return removeMatching(folder, QRegularExpression(QStringLiteral("^.+(") + ends.join(QLatin1Char('|')) +
-                                                     QLatin1Char(')') + kSuffix + QLatin1Char('$')));
-}
-
 int RemoveStalePartFilesBelow(const QString& root)
 {
     if (root.isEmpty() || !QFileInfo(root).isDir())

@@ -22,9 +22,7 @@ std::unique_ptr<QTemporaryFile> CreatePartFile(const QString& target, bool hidde
 // Removes the temporaries of target (either form) that nobody holds; files of
 // other names, folders, links and files of another owner stay. Returns how many went.
 int RemoveStalePartFiles(const QString& target);
-// The same for every temporary in folder whose target ends in one of extensions (".ixodb").
-int RemoveStalePartFilesIn(const QString& folder, const QStringList& extensions);
-// The same for every temporary of any target in root and all its sub-folders
+// The same for the temporaries of any target in root and all its sub-folders
 // (links to folders are not followed).
 int RemoveStalePartFilesBelow(const QString& root);
 
