@@ -169,8 +169,9 @@ void tellWriteFailed(const QString& path, const QString& why)
         show();
 }
 
-// Writes the store whole; false, and the old file as it was, when it cannot be.
-bool writeStore(const QString& appName, const KeyMap& keys)
+// Writes the store whole; false, and the old file as it was, when it cannot
+// be or when the old file could not be read (it would lose what it holds).
+bool writeStore(const QString& appName, const KeyMap& keys, bool readable)
 {
     const QString path = SettingsFilePath(appName);
     const QByteArray name = QFile::encodeName(path);
@@ -178,7 +179,9 @@ bool writeStore(const QString& appName, const KeyMap& keys)
     const bool existed = ::stat(name.constData(), &before) == 0;
     QString why;
     bool ok = false;
-    if (keys.isEmpty()) {
+    if (!readable) {
+        why = QStringLiteral("the settings file could not be read");
+    } else if (keys.isEmpty()) {
         ok = !existed || QFile::remove(path);   // as QSettings does with an empty store
         why = QStringLiteral("the file could not be removed");
     } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
@@ -213,6 +216,7 @@ bool writeStore(const QString& appName, const KeyMap& keys)
 // written, the whole store as it will be saved.
 struct Working {
     KeyMap keys;
+    bool readable = true;   // false: the file on disk could not be read whole
     bool dirty = false;
 };
 
@@ -267,6 +271,7 @@ bool change(const QString& appName, const std::function<bool(KeyMap&)>& apply)
             Reader r(appName);
             w = &scopeState.working[appName];
             w->keys = loadKeys(*r);
+            w->readable = r->status() == QSettings::NoError;
         }
         if (apply(w->keys))
             w->dirty = true;
@@ -274,7 +279,7 @@ bool change(const QString& appName, const std::function<bool(KeyMap&)>& apply)
     }
     Reader r(appName);
     KeyMap keys = loadKeys(*r);
-    return !apply(keys) || writeStore(appName, keys);
+    return !apply(keys) || writeStore(appName, keys, r->status() == QSettings::NoError);
 }
 
 } // namespace
@@ -376,7 +381,7 @@ bool SettingsScope::flush()
         if (!w.dirty)
             continue;
         w.dirty = false;
-        ok = writeStore(app, w.keys) && ok;
+        ok = writeStore(app, w.keys, w.readable) && ok;
         // The scope's reader reads the file again at its next look.
         if (auto it = scopeState.open.find(app); it != scopeState.open.end())
             it->second->sync();
