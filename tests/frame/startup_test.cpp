@@ -385,6 +385,15 @@ TEST_F(StartupTest, DoSeRemovesEveryTemporaryAKilledRunLeftInEveryDataFolder)
         ASSERT_TRUE(killed);
         killed->setAutoRemove(false);
     }
+    // And a save of the settings store killed midway.
+    QString storeLeft;
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(platform::SettingsFilePath(RegAppName)).absolutePath()));
+        std::unique_ptr<QTemporaryFile> killed = CreatePartFile(platform::SettingsFilePath(RegAppName), true);
+        ASSERT_TRUE(killed);
+        killed->setAutoRemove(false);
+        storeLeft = killed->fileName();
+    }
     const QStringList left = FilesBelow(root);
     // What stays: files that only look alike, a temporary whose writer still
     // runs, a link and a folder in the temporaries' form.
@@ -412,6 +421,7 @@ TEST_F(StartupTest, DoSeRemovesEveryTemporaryAKilledRunLeftInEveryDataFolder)
                              live->fileName().mid(root.size())})
         EXPECT_TRUE(after.contains(f)) << f.toStdString();
     EXPECT_TRUE(QFileInfo(root + "Settings/Old.ini.ixo-abcdef.part").isDir());
+    EXPECT_FALSE(QFile::exists(storeLeft));
 }
 
 TEST_F(StartupTest, UnwritableSettingsEndTheProgramWithAMessage)
