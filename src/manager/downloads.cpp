@@ -13,7 +13,7 @@
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/ini_lines.h"
-#include "core/part_files.h"
+#include "platform/part_files.h"
 #include "core/whole_files.h"
 #include "core/number_text.h"
 #include "core/wheel_rules.h"

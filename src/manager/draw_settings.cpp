@@ -371,23 +371,31 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
         out.message = QStringLiteral("The draw file no longer exists: ") + f.path;
         return out;
     }
+    // A save cut short before is finished first, so that its journal is not overwritten.
+    if (!FinishDrawSettingsSave(cataloguePath)) {
+        out.message = QStringLiteral("The settings could not be saved: the game catalogue could not be written.\r\n") +
+                      cataloguePath;
+        return out;
+    }
     const PlannedSave s = planSave(f);
     const QString journal = journalPath(cataloguePath);
     const bool both = !s.section.isEmpty();
-    if ((both && !WriteWholeFile(journal, journalBytes(s))) || !writeHeader(s)) {
-        if (both)
+    const bool journalled = both && WriteWholeFile(journal, journalBytes(s));
+    if ((both && !journalled) || !writeHeader(s)) {
+        if (journalled)
             QFile::remove(journal);
         out.message = QStringLiteral("The settings could not be saved: the draw file could not be written.\r\n") + f.path;
         return out;
     }
     if (both) {
-        const bool written = writeRecord(s, cataloguePath);
-        QFile::remove(journal);
-        if (!written) {
+        // The journal goes only with the record written: else the next start
+        // finishes the save, and the header and the catalogue agree again.
+        if (!writeRecord(s, cataloguePath)) {
             out.message = QStringLiteral("The draw file was saved, but the game catalogue could not be written.\r\n") +
                           cataloguePath;
             return out;
         }
+        QFile::remove(journal);
         out.recordWritten = true;
         out.message = QStringLiteral("Save Completed");
     } else {

@@ -76,7 +76,8 @@ struct SaveOutcome {
 // when the record was found, the record in its place (one replacement of the
 // catalogue). Nothing is written when validation fails. A save of both files is
 // first written whole beside the catalogue and removed when both are written,
-// so a save cut short is finished by FinishDrawSettingsSave.
+// so a save cut short is finished by FinishDrawSettingsSave; one still pending
+// is finished before a new save (which is refused when it cannot be).
 SaveOutcome SaveDrawSettings(const DrawSettingsForm& form, const QString& cataloguePath);
 
 // At start: writes both files of a save that was cut short again, then forgets

@@ -362,6 +362,50 @@ TEST_F(DrawSettings, ASaveCutShortIsFinishedOnlyOverTheSameDrawFileAndGame)
     }
 }
 
+TEST_F(DrawSettings, ACatalogueThatCouldNotBeWrittenIsWrittenAtTheNextStart)
+{
+    const QString lotto = file("510.ixodb", {"ID=510", "Name=Lotto", "Pick=6", "Pool=49", "BB1=1", "BB2=0",
+                                             "DateFormat=DD/MM/YY"});
+    const QString euro = file("511.ixodb", test::GameHeader("511", "Euro Millions", "United Kingdom"));
+    DrawSettingsForm first = ReadDrawSettings(lotto, cat());
+    DrawSettingsForm second = ReadDrawSettings(euro, cat());
+    ASSERT_TRUE(first.recordFound());
+    ASSERT_TRUE(second.recordFound());
+    first.name = "Alpha Game Renamed 6/49";
+    second.name = "Beta Game Renamed";
+    const QByteArray catalogue = test::ReadBytes(cat());
+    ASSERT_GT(catalogue.size(), 16 * 1024);
+    // Room for the draw files and the journal, not for the catalogue.
+    auto saveWithoutRoom = [&](const DrawSettingsForm& f) {
+        return test::RunWithFileSizeLimit(16 * 1024, [&] {
+            const SaveOutcome out = SaveDrawSettings(f, cat());
+            return (out.ok ? 1 : 0) | (out.message.contains("the game catalogue could not be written") ? 2 : 0);
+        });
+    };
+    EXPECT_EQ(saveWithoutRoom(first), 2);
+    EXPECT_EQ(ReadIni("Game Information", "Name", {}, lotto), first.name);
+    EXPECT_TRUE(test::ReadBytes(cat()) == catalogue);
+    auto recordNames = [&](const DrawSettingsForm& f, const QString& name) {
+        return ReadIni(f.recordSection, f.recordKey, {}, cat()).split('*').contains(name);
+    };
+
+    // A later save still without room is refused and keeps what is pending;
+    // one with room finishes it first.
+    EXPECT_EQ(saveWithoutRoom(second), 2);
+    EXPECT_NE(ReadIni("Game Information", "Name", {}, euro), second.name);
+    EXPECT_TRUE(SaveDrawSettings(second, cat()).ok);
+    EXPECT_TRUE(recordNames(second, second.name));
+    EXPECT_TRUE(recordNames(first, first.name));
+
+    // Cut short again, then the next start: the header and the record agree.
+    first.name = "Alpha Again";
+    EXPECT_EQ(saveWithoutRoom(first), 2);
+    EXPECT_TRUE(FinishDrawSettingsSave(cat()));
+    EXPECT_TRUE(recordNames(first, first.name));
+    EXPECT_EQ(ReadIni("Game Information", "Name", {}, lotto), first.name);
+    EXPECT_FALSE(QFile::exists(cat() + ".pending"));
+}
+
 TEST_F(DrawSettings, AFullDiskKeepsBothFilesAsTheyWere)
 {
     test::SmallFileSystem fs(256);

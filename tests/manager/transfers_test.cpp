@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "core/part_files.h"
+#include "platform/part_files.h"
 #include "database/draw_columns.h"
 #include "manager/downloads.h"
 #include "manager/download_window.h"
