@@ -461,13 +461,17 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         d->days[row] = fast.day;
         d->flags[row] = fast.flags;
         ++d->rows;
+        facts.lastRowBegin = b - bytes.constData();
+        facts.lastRowEnd = stop - bytes.constData();
         if (rowSpans)
-            rowSpans->emplace_back(b - bytes.constData(), stop - bytes.constData());
+            rowSpans->emplace_back(facts.lastRowBegin, facts.lastRowEnd);
         return stop;
     };
     const auto addSpan = [&](const char* b, const char* e) {
+        facts.lastRowBegin = b - bytes.constData();
+        facts.lastRowEnd = e - bytes.constData();
         if (rowSpans)
-            rowSpans->emplace_back(b - bytes.constData(), e - bytes.constData());
+            rowSpans->emplace_back(facts.lastRowBegin, facts.lastRowEnd);
     };
     ForEachByteField(bytes.constData(), bytes.size(), readFast, [&](const char* b, const char* e, int line) {
         if (!inSection) {

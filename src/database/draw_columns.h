@@ -50,6 +50,8 @@ struct DrawReadFacts {
     int firstKeptOutLine = 0;
     int endLine = 0;                // the blank line that ended the list (0: none ended it)
     int unreadLines = 0;            // lines after it up to "[Draw End]" (any case) or the end, blank ones aside
+    qsizetype lastRowBegin = 0;     // where the last row's line lies in the bytes (as RowSpans gives it)
+    qsizetype lastRowEnd = 0;
     // Lines of the draw section that are not loaded.
     int notLoaded() const { return skippedLines + keptOutLines + unreadLines; }
 };

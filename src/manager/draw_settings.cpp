@@ -87,17 +87,13 @@ DrawLineCount CountDrawLines(const QString& path)
                     : QString();
     options.monthFirst = IsMonthFirst(order);
     // The active draw file counts what its load kept (a pool limit the player chose).
-    if (const DrawColumns* loaded = LoadedDrawsFor(path, options))
-        options.highest = loaded->options().highest;
-    DrawColumns::RowSpans spans;
-    const DrawColumns draws = DrawColumns::Read(file->bytes, options, &spans);
+    const DrawColumns* loaded = LoadedDrawsFor(path, options);
+    const DrawColumns draws = loaded ? *loaded : DrawColumns::Read(file->bytes, options);
     out.count = draws.RowCount();
     out.facts = draws.facts();
-    out.highest = options.highest;
-    if (!spans.empty()) {
-        const auto [b, e] = spans.back();
-        out.lastLine = DecodeDrawText(file->bytes.mid(b, e - b));
-    }
+    out.highest = draws.options().highest;
+    if (out.count > 0)
+        out.lastLine = DecodeDrawText(file->bytes.mid(out.facts.lastRowBegin, out.facts.lastRowEnd - out.facts.lastRowBegin));
     return out;
 }
 
