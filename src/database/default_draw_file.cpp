@@ -146,11 +146,6 @@ QString MissingDrawFileText(const QString& missing, bool present)
            (present ? QStringLiteral(" holds no draws.\r\n") : QStringLiteral(" was not found.\r\n"));
 }
 
-QString FileNamePart(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
 } // namespace
 
 QString DefaultDrawFileRebuiltText(const QString& missing, bool present)
@@ -230,10 +225,11 @@ bool MakeDatabaseFile()
         return false;
     // The default draws go under their own name only: under the missing file's
     // name they would list a second game 511 beside the default file.
-    const QString missing = FileNamePart(target);
-    const bool present = QFileInfo(target).isFile();
+    const QFileInfo where(target);
+    const QString missing = where.fileName();
+    const bool present = where.isFile();
     const QString name = QLatin1String(kDefaultDrawFileName);
-    const QString own = target.left(target.size() - missing.size()) + name;
+    const QString own = where.path() + u'/' + name;
     const bool taken = own != target && IsUserDrawFile(own);
     const bool written = !taken && WriteTextLines(own, DefaultDrawFileLines());
     if (written || taken) {
