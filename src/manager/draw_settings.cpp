@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -201,6 +202,19 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     return form;
 }
 
+QString GameNameAndOddsRefusal(const DrawSettingsForm& f)
+{
+    if (f.name.trimmed().isEmpty())
+        return QStringLiteral("Name may not be empty: type the name of the game.");
+    // The odds figure is the N of odds of 1 in N: "24", "35.1"; empty when not known.
+    static const QRegularExpression figure(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    const QString odds = f.odds.trimmed();
+    if (!odds.isEmpty() && (!figure.match(odds).hasMatch() || !(odds.toDouble() > 0)))
+        return QStringLiteral("Odds of Prize must be a number above 0 such as 24 or 35.1 (odds of 1 in that "
+                              "number), or empty.");
+    return {};
+}
+
 QString ValidateDrawSettings(const DrawSettingsForm& f)
 {
     const std::pair<const char*, const QString*> texts[] = {
@@ -215,6 +229,8 @@ QString ValidateDrawSettings(const DrawSettingsForm& f)
             return QStringLiteral("The %1 field may not hold \"*\" or a line break.").arg(QLatin1String(caption));
     if (f.path.isEmpty())
         return QStringLiteral("Please select a draw to edit first");
+    if (const QString refusal = GameNameAndOddsRefusal(f); !refusal.isEmpty())
+        return refusal;
     int pick = 0, pool = 0;
     if (!isWhole(f.pick, 1, 12, &pick))
         return QStringLiteral("Pick must be a whole number from 1 to 12.");

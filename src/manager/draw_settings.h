@@ -65,6 +65,9 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
 
 // "" when the form may be saved, else the reason shown to the user.
 QString ValidateDrawSettings(const DrawSettingsForm& form);
+// The part of it for the game's name (not blank) and its odds figure (empty, or
+// a number above 0 such as 24 or 35.1).
+QString GameNameAndOddsRefusal(const DrawSettingsForm& form);
 
 // The 54-field record the form describes (GameID from drawId).
 GameRecordBuffer FormRecord(const DrawSettingsForm& form);

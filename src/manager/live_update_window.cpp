@@ -16,6 +16,7 @@
 #include "core/core_state.h"
 #include "core/ini_details.h"
 #include "core/run_flags.h"
+#include "kit/frame_state.h"
 #include "kit/shell.h"
 #include "manager/database_window.h"
 #include "manager/server_settings.h"
@@ -223,16 +224,17 @@ void FrmLiveUpdate::ShowWizardStep(int step)
                                const std::atomic<bool>*) { connectStatus_ = s.Lookup(probe).status; },
                  [this] {
                      using platform::FtpStatus;
-                     if (connectStatus_ == FtpStatus::NoEncryption) {
-                         wizardFinished_ = true;
-                         wizardText(QStringLiteral("Connection error!"), platform::FtpStatusText(connectStatus_));
-                         return;
-                     }
                      if (connectStatus_ == FtpStatus::ConnectFailed || connectStatus_ == FtpStatus::LoginFailed ||
-                         connectStatus_ == FtpStatus::NoHost || connectStatus_ == FtpStatus::NotFtpServer) {
+                         connectStatus_ == FtpStatus::NoHost) {
                          wizardFinished_ = true;
                          wizardText(QStringLiteral("Connection error!"),
                                     QStringLiteral("Server not responding, please try again later"));
+                         return;
+                     }
+                     // Only a server that answered the lookup counts as connected.
+                     if (connectStatus_ != FtpStatus::Ok && connectStatus_ != FtpStatus::NotFound) {
+                         wizardFinished_ = true;
+                         wizardText(QStringLiteral("Connection error!"), platform::FtpStatusText(connectStatus_));
                          return;
                      }
                      wizardStep_ = 2;
@@ -288,7 +290,7 @@ void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files
             wizardText(QStringLiteral("LiveUpdate successfully !"),
                        QStringLiteral("Update finish %1 file(s) updated !").arg(olderCount_));
             if (Shell* frame = shell())
-                frame->SetCaption(QStringLiteral("Ixoran ") + CurrentGame.DrawName);
+                frame->SetCaption(FrameCaption());
         } else {
             wizardText(QStringLiteral("Sorry there are no updates available"),
                        QStringLiteral("Please check again in a few days or alternativly email us and request an update."));

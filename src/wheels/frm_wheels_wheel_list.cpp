@@ -74,7 +74,8 @@ void Frm_Wheels::LoadWheels(int tpick)
     if (DataPaths.WheelsPath.isEmpty()) {
         // No wheel file serves this pick: no wheels of another pick stay listed.
         sections_ = {};
-        listNotice_->setText(NoWheelsMessage(CurrentGame.Pool, tpick));
+        noWheelFile_ = NoWheelsMessage(CurrentGame.Pool, tpick);
+        listNotice_->setText(noWheelFile_);
         listNotice_->setVisible(true);
         listNotice_->raise();
         return;
@@ -85,7 +86,8 @@ void Frm_Wheels::LoadWheels(int tpick)
     list2_->clearSelection();
     list2_->show();
     const bool missing = !QFileInfo::exists(DataPaths.WheelsPath);
-    listNotice_->setText(missing ? MissingWheelFileNotice(tpick) : QString());
+    noWheelFile_ = missing ? MissingWheelFileNotice(tpick) : QString();
+    listNotice_->setText(noWheelFile_);
     listNotice_->setVisible(missing);
     listNotice_->raise();
 }

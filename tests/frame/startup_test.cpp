@@ -79,7 +79,7 @@ TEST_F(StartupTest, FreshHomeEntersAtOnceWithTheFullFrame)
     EXPECT_FALSE(DebugMode);
     EXPECT_EQ(RegAppName, "Tremaxa Ixo 6_0_8");
     // Default game, its draw file written by DoSe, and the write tests' traces.
-    EXPECT_EQ(f->windowTitle(), "Ixoran " + CurrentGame.DrawName);
+    EXPECT_EQ(f->windowTitle(), "Ixoran United Kingdom " + CurrentGame.DrawName);   // as after a load
     EXPECT_FALSE(CurrentGame.DrawName.isEmpty());
     EXPECT_TRUE(QFile::exists(DataPaths.DataBasePath));
     EXPECT_EQ(ReadIni("Header", "INI", "", DataPaths.IxoSettingsPath), "312");
@@ -395,7 +395,7 @@ TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
     EXPECT_EQ(Recents[0], "other.ixodbc");
     EXPECT_EQ(platform::GetSetting(RegAppName, "Recents", "1"), "other.ixodbc");
     EXPECT_EQ(DataPaths.DrawFileName, "other.ixodbc");
-    EXPECT_EQ(f->windowTitle(), "Ixoran Custom Game");
+    EXPECT_EQ(f->windowTitle(), "Ixoran United Kingdom Custom Game");
     EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
 }
 

@@ -146,7 +146,13 @@ TEST_F(DrawSettings, InvalidInputIsRefusedAndNothingWritten)
         {[](DrawSettingsForm& f) { f.pool = "4"; }, "Pool"},
         {[](DrawSettingsForm& f) { f.bb1Pool = "x"; }, "bonus ball pool"},
         {[](DrawSettingsForm& f) { f.dateFormat = "YY/MM/DD"; }, "Date Format"},
-        {[](DrawSettingsForm& f) { f.odds = QString(200, 'x'); }, "too long"},
+        {[](DrawSettingsForm& f) { f.name = ""; }, "Name may not be empty"},
+        {[](DrawSettingsForm& f) { f.name = "   "; }, "Name may not be empty"},
+        {[](DrawSettingsForm& f) { f.odds = "xyz"; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = "1 in 24"; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = "0"; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = "24."; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = QString(200, '9'); }, "too long"},
     };
     const auto before = snapshot();
     for (const Case& c : cases) {
@@ -157,6 +163,12 @@ TEST_F(DrawSettings, InvalidInputIsRefusedAndNothingWritten)
         EXPECT_TRUE(out.message.contains(QLatin1String(c.says))) << out.message.toStdString();
     }
     EXPECT_EQ(snapshot(), before);
+    // Odds figures as the catalogue holds them, or none.
+    for (const char* odds : {"24", " 35.1 ", "3.59", ""}) {
+        DrawSettingsForm f = good;
+        f.odds = odds;
+        EXPECT_EQ(ValidateDrawSettings(f), "") << odds;
+    }
 }
 
 TEST_F(DrawSettings, SaveWritesHeaderAndRecordAndReadsEveryFieldBack)

@@ -122,11 +122,25 @@ TEST_F(WheelsWindow, EmptyBoxesAndRepeatsAreReported)
     w.Load();
     w.List2_Click(0);
     messages.texts.clear();
+    // A number in two boxes: refused naming both, no ticket and no coverage made of it.
     typeNumbers(w, {"3", "9", "", "22", "9", "40", "47"});
+    WheelNumbers.clear();
     w.GenerateiT_Click();
-    ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_EQ(messages.texts[0], "There are not enough numbers in the selected pool to populate the full wheel");
-    EXPECT_TRUE(messages.texts[1].endsWith(": 09"));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains("boxes 2 and 5 (9)")) << qPrintable(messages.texts[0]);
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.ticketLines().isEmpty());
+    EXPECT_EQ(CurrentWheel.WheelWaysToWin, 0);
+    EXPECT_TRUE(WheelNumbers.isEmpty());
+    EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("boxes 2 and 5 (9)"));
+    EXPECT_EQ(w.numberBox(4)->text(), "9");   // the boxes stay for the player to change
+
+    // The repeat changed, the empty box stays: tickets, with the short-ticket warning.
+    messages.texts.clear();
+    w.numberBox(4)->setText("31");
+    w.GenerateiT_Click();
+    EXPECT_EQ(messages.texts, QStringList({"There are not enough numbers in the selected pool to populate the full wheel"}));
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 7);
 }
 
 TEST_F(WheelsWindow, AVariantCountTheFileCannotHoldIsRefusedAtOnce)
@@ -526,6 +540,46 @@ TEST_F(WheelsFollowTheBoxes, GuaranteeAndPickChoicesKeepTheWheelFileOfThePick)
     EXPECT_TRUE(w.listNotice()->text().contains("live update"));
     EXPECT_FALSE(QFileInfo::exists(root + "Settings/Wheels7.ini"));
     EXPECT_TRUE(messages.texts.isEmpty()) << qPrintable(messages.texts.join('\n'));
+}
+
+TEST_F(WheelsFollowTheBoxes, WithoutAWheelFileNothingIsGeneratedOrPrinted)
+{
+    // No file for the pick chosen, and a game no wheel file serves.
+    const struct { int pick, pool; const char* wheelPick; QString notice; } cases[] = {
+        {6, 49, "7", MissingWheelFileNotice(7)},
+        {10, 80, nullptr, NoWheelsMessage(80, 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pick);
+        test::ScriptedMessages messages;
+        CurrentGame.Pick = c.pick;
+        CurrentGame.Pool = c.pool;
+        Frm_Wheels w;
+        w.Load();
+        if (c.wheelPick) {
+            w.cmbWheelPick()->setEditText(c.wheelPick);
+            w.CmbWheelPick_Click(c.wheelPick);
+        }
+        ASSERT_EQ(w.list2()->count(), 0);
+        const qsizetype reports = OpenReportWindows().size();
+
+        messages.texts.clear();
+        w.GenerateiT_Click();
+        EXPECT_EQ(messages.texts, QStringList{c.notice});
+        const QString panel = BoxPlainText(w.rtb1());
+        EXPECT_TRUE(panel.contains(c.notice)) << qPrintable(panel);
+        EXPECT_FALSE(panel.contains("Choose a wheel from the list")) << qPrintable(panel);
+        EXPECT_FALSE(panel.contains("Press Generate")) << qPrintable(panel);
+        w.CmbType_Click(w.cmbType()->currentText());
+        EXPECT_TRUE(BoxPlainText(w.rtb1()).contains(c.notice));
+
+        for (bool balls : {false, true}) {
+            messages.texts.clear();
+            EXPECT_EQ(w.ShowWheelReport(balls), nullptr);
+            EXPECT_EQ(messages.texts, QStringList{c.notice});
+        }
+        EXPECT_EQ(OpenReportWindows().size(), reports);
+    }
 }
 
 TEST_F(WheelsFollowTheBoxes, AGameOfAnotherPickListsItsOwnWheels)
