@@ -372,6 +372,8 @@ void DataBaseWindow::onSelection()
     summary_->moveCursor(QTextCursor::Start);
     pages_->setCurrentWidget(summary_);
     QStringList notes;
+    if (!form_.notLoaded.isEmpty())
+        notes << form_.notLoaded;
     if (!form_.recordFound())
         notes << QStringLiteral("The game catalogue has no record for draw ID ") + form_.drawId +
                      QStringLiteral(": a save stores the draw file's header only.");

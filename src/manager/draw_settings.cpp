@@ -9,13 +9,17 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/number_text.h"
 #include "core/tab_columns.h"
+#include "core/date_choice.h"
+#include "database/draw_columns.h"
 #include "database/draw_file.h"
+#include "database/draw_loader.h"
 
 namespace ixo::manager {
 
@@ -67,22 +71,30 @@ int regionCount(const QString& text)
 DrawLineCount CountDrawLines(const QString& path)
 {
     DrawLineCount out;
-    const std::optional<QString> text = ReadDrawFileText(path);
-    if (!text)
+    const std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+    if (!file)
         return out;
     out.readable = true;
-    bool inside = false;
-    ForEachDrawField(QStringView(*text), [&](QStringView item) {
-        if (item == QLatin1String(kDrawEndMarker))
-            inside = false;
-        if (inside) {
-            ++out.count;
-            out.lastLine = item.toString();
-        }
-        if (!inside && item.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0)
-            inside = true;
-        return true;
-    });
+    // The draw file's header, as the load reads it.
+    const IniSnapshot head = IniSnapshot::LoadSection(path, kInfo);
+    auto h = [&](const char* key) { return head.value(kInfo, QLatin1String(key)); };
+    DrawReadOptions options;
+    const QString pick = h("Pick").trimmed();
+    options.pick = pick.isEmpty() ? 5 : int(std::clamp(Val(pick), -1.0, 99.0));
+    QString order = DateOrderOf(h("DateFormat"));
+    if (order.isEmpty())
+        order = h("Region").left(2).compare(QLatin1String("us"), Qt::CaseInsensitive) == 0
+                    ? QStringLiteral("MM/DD/YY")
+                    : QString();
+    options.monthFirst = IsMonthFirst(order);
+    // The active draw file counts what its load kept (a pool limit the player chose).
+    const DrawColumns* loaded = LoadedDrawsFor(path, options);
+    const DrawColumns draws = loaded ? *loaded : DrawColumns::Read(file->bytes, options);
+    out.count = draws.RowCount();
+    out.facts = draws.facts();
+    out.highest = draws.options().highest;
+    if (out.count > 0)
+        out.lastLine = DecodeDrawText(file->bytes.mid(out.facts.lastRowBegin, out.facts.lastRowEnd - out.facts.lastRowBegin));
     return out;
 }
 
@@ -145,6 +157,8 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     const DrawLineCount count = CountDrawLines(drawFilePath);
     form.totalDraws = count.readable ? QString::number(count.count) : QString();
     form.lastDraw = count.lastLine;
+    if (count.facts.notLoaded() > 0)
+        form.notLoaded = LinesNotLoadedText(count.facts, count.highest);
 
     const std::optional<FoundRecord> found = FindGameRecord(cataloguePath, form.drawId);
     if (!found)
