@@ -71,6 +71,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     Q_UNUSED(predictionReports);
     buildUi();
     Form_Load();
+    // A settings save may rename the game it shows.
+    OnDrawsChanged(this, [this](DrawsChange change) {
+        if (change == DrawsChange::Settings)
+            setCaption();
+    });
 }
 
 MainWindow::~MainWindow()
