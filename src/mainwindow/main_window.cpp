@@ -71,6 +71,18 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     Q_UNUSED(predictionReports);
     buildUi();
     Form_Load();
+    // A draw filter rebuilt the counts: the caption, the chart and its report follow them.
+    OnDrawsChanged(this, [this](DrawsChange change) {
+        if (change == DrawsChange::FilteredReload && !sendingNotice_ && rangeLoaded_ && !inActivate_)
+            countsChanged();
+    });
+}
+
+void MainWindow::countsChanged()
+{
+    setCaption();
+    if (graph_)
+        graph_->SelectBalls();
 }
 
 MainWindow::~MainWindow()
@@ -112,6 +124,8 @@ void MainWindow::Form_Load()
         SetStartDrawText(MainWindowSettings.StartDraw);
     if (!MainWindowSettings.EndDraw.isEmpty())
         SetEndDrawText(MainWindowSettings.EndDraw);
+    keptStart_ = MainWindowSettings.StartDraw;
+    keptEnd_ = MainWindowSettings.EndDraw;
     MainWindowOpen = true;
     drawModel_->Clear();
     listView1_->show();
@@ -298,12 +312,23 @@ void MainWindow::setCaption()
 {
     setWindowTitle(MainWindowCaption(kVersionMajor, kVersionMinor, kVersionRevision,
                                      CurrentGame.DrawName, CurrentGame.Pick, CurrentGame.Pool,
-                                     CurrentGame.BB1, DrawCount));
+                                     CurrentGame.BB1, DrawCount, DrawFilterNote()));
 }
 
 void MainWindow::cmdscan_Click()
 {
     Trace(QStringLiteral("cmdscan_Click()"));
+    // A range box that holds no draw number stops the Scan before anything changes.
+    if (rangeLoaded_) {
+        const QString refusal = RangeRefusal(StartDrawText(), EndDrawText(), endModel_->Count());
+        if (!refusal.isEmpty()) {
+            platform::MsgBox(refusal);
+            restoreRangeEntries();
+            return;
+        }
+        takenStart_ = StartDrawText().trimmed();
+        takenEnd_ = EndDrawText().trimmed();
+    }
     QString stepBack;
     if (graph_ && graph_->LstStepBack && graph_->LstStepBack->currentItem())
         stepBack = graph_->LstStepBack->currentItem()->text();
