@@ -71,15 +71,21 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     Q_UNUSED(predictionReports);
     buildUi();
     Form_Load();
-    // A draw filter rebuilt the counts: the caption, the chart and its report follow them.
+    // A draw filter rebuilt the counts: the caption, the chart and its report follow
+    // them, from the event loop once the filter's own work is done.
     OnDrawsChanged(this, [this](DrawsChange change) {
-        if (change == DrawsChange::FilteredReload && !sendingNotice_ && rangeLoaded_ && !inActivate_)
-            countsChanged();
+        if (change == DrawsChange::FilteredReload && !sendingNotice_)
+            QMetaObject::invokeMethod(this, [this] { countsChanged(); }, Qt::QueuedConnection);
     });
 }
 
 void MainWindow::countsChanged()
 {
+    if (!rangeLoaded_ || inActivate_)
+        return;
+    // Every filter open again gives the load's own counts: nothing to draw anew.
+    if (!DrawStats.Filtered && !filterShown_)
+        return;
     setCaption();
     if (graph_)
         graph_->SelectBalls();
@@ -313,6 +319,7 @@ void MainWindow::setCaption()
     setWindowTitle(MainWindowCaption(kVersionMajor, kVersionMinor, kVersionRevision,
                                      CurrentGame.DrawName, CurrentGame.Pick, CurrentGame.Pool,
                                      CurrentGame.BB1, DrawCount, DrawFilterNote()));
+    filterShown_ = DrawStats.Filtered;
 }
 
 void MainWindow::cmdscan_Click()

@@ -227,6 +227,7 @@ private:
     bool firstShowDone_ = false;
     bool rangeLoaded_ = false;  // the range boxes hold a load's draws
     bool sendingNotice_ = false;  // the change notice on its way is this window's own
+    bool filterShown_ = false;    // the caption names a draw filter in force
     // The range saved with the settings, taken by the first load after the window's load.
     QString keptStart_;
     QString keptEnd_;
