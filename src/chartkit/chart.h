@@ -152,6 +152,8 @@ public:
     // (fractions of the range) and widened to whole tick steps. Zero affinity z: when all
     // values are positive and min <= z * max (or all negative and max >= z * min), the
     // scale starts at 0. z = 0 never forces 0. Defaults 0.05, 0.05, 0.8.
+    // On the left y axis, either scale (fixed or automatic) is widened by whole tick steps
+    // where a value label standing beyond its point would not fit inside the plot area.
     void setAutoScale(double topExtension = 0.05, double bottomExtension = 0.05, double zeroAffinity = 0.8);
     // This axis shows other's scale mapped by value = slope * v + offset.
     void syncAxis(const Axis* other, double slope = 1, double offset = 0);
@@ -190,6 +192,9 @@ public:
                           std::vector<double>* ticks, bool bars = false);
 
 private:
+    // Tick step of the fixed scale on an axis of `pixels` length.
+    double linearStep(int pixels) const;
+
     QStringList labels_;
     bool hasLabels_ = false;
     TextBox title_;
@@ -381,6 +386,9 @@ private:
     friend class XYChart;
 };
 
+// The plot area as set; makeChart() moves its left edge right (and its right edge left)
+// as far as needed for the y-axis labels and titles to fit inside the chart. x() and
+// width() give the area as last drawn.
 class PlotArea {
 public:
     void setBackground(ColorArg color, ColorArg altColor = -1, ColorArg edgeColor = -1);
@@ -397,6 +405,7 @@ public:
 
 private:
     int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+    int askedX_ = 0, askedW_ = 0;
     Color bg_ = Transparent, alt_ = Transparent, edge_ = LineColor;
     Color hGrid_ = 0xC0C0C0, vGrid_ = Transparent;
     friend class XYChart;
@@ -568,6 +577,8 @@ public:
     // for a mark off the scale or without text). Captions that would overlap are moved
     // apart, staying inside the plot area.
     const std::vector<QRectF>& markCaptions() const { return markCaptions_; }
+    // Pixels covered by the axis labels and axis titles the last makeChart() drew.
+    const std::vector<QRectF>& axisTexts() const { return axisTexts_; }
 
     // Pixel position of a data point (valid after makeChart()).
     QPointF toPixel(double x, double y, bool rightAxis = false) const;
@@ -586,6 +597,8 @@ private:
     void drawTrend(QPainter& p, int index, TrendLayer& layer, std::vector<RawSpot>& spots);
     void drawDataLabel(QPainter& p, Layer& layer, const DataSet& ds, int dsIndex, int i, QPointF at,
                        bool bar, double barTop);
+    void fitValueLabels(double dataMin, double dataMax, bool bars);
+    void fitAxisMargins();
     void placeDataLabels(QPainter& p);
     void drawAxes(QPainter& p);
     QString xLabelAt(int i) const;
@@ -608,9 +621,13 @@ private:
         int alignment;
     };
     std::vector<PendingLabel> pendingLabels_;
+    // The value label of point i of ds (empty text: none), placed for a point at `at`.
+    PendingLabel valueLabel(const Layer& layer, const DataSet& ds, int dsIndex, int i, QPointF at, bool bar,
+                            double barTop) const;
     std::vector<DataLabel> dataLabels_;
     std::vector<QRectF> dataPoints_;
     std::vector<QRectF> markCaptions_;
+    std::vector<QRectF> axisTexts_;
     bool plotSet_ = false;
     std::vector<const DataSet*> autoOrder_;
 };

@@ -45,6 +45,17 @@ std::vector<double> TicksFor(double lo, double hi, double step)
 
 QString TickText(double v) { return GeneralNumber(std::stod(QString::number(v, 'g', 12).toStdString())); }
 
+// Size of a text drawn in the style of box, across the axis (height under a horizontal
+// axis, width beside a vertical one).
+double TextExtent(const TextBox& box, const QString& text, bool horizontalAxis)
+{
+    const QFontMetricsF fm(detail::FontFor(box.font(), box.fontSize()));
+    QTransform tr;
+    tr.rotate(-box.fontAngle());
+    const QRectF bb = tr.mapRect(QRectF(0, 0, fm.horizontalAdvance(text), fm.height()));
+    return horizontalAxis ? bb.height() : bb.width();
+}
+
 QString LabelNumber(double v)
 {
     if (std::isnan(v)) return QString();
@@ -117,6 +128,11 @@ void Axis::setLinearScale(double lower, double upper, double majorTick, double m
     lower_ = lower;
     upper_ = upper;
     majorTick_ = majorTick > 0 ? majorTick : 0;
+}
+
+double Axis::linearStep(int pixels) const
+{
+    return majorTick_ > 0 ? majorTick_ : NiceStep(std::fabs(upper_ - lower_) / std::max(2, pixels / 35));
 }
 
 void Axis::setAutoScale(double topExtension, double bottomExtension, double zeroAffinity)
@@ -325,9 +341,9 @@ void PlotArea::setGridColor(ColorArg hGridColor, ColorArg vGridColor)
 XYChart::XYChart(int width, int height, ColorArg background, ColorArg edge, int raised)
     : BaseChart(width, height, background, edge, raised)
 {
-    plot_.x_ = 50;
+    plot_.x_ = plot_.askedX_ = 50;
     plot_.y_ = 30;
-    plot_.w_ = std::max(10, width - 90);
+    plot_.w_ = plot_.askedW_ = std::max(10, width - 90);
     plot_.h_ = std::max(10, height - 80);
     yAxis_.title_.angle_ = 90;
     yAxis2_.title_.angle_ = 270;
@@ -338,9 +354,9 @@ XYChart::~XYChart() = default;
 PlotArea* XYChart::setPlotArea(int x, int y, int width, int height, ColorArg background, ColorArg altBackground,
                                ColorArg edge, ColorArg hGridColor, ColorArg vGridColor)
 {
-    plot_.x_ = x;
+    plot_.x_ = plot_.askedX_ = x;
     plot_.y_ = y;
-    plot_.w_ = std::max(1, width);
+    plot_.w_ = plot_.askedW_ = std::max(1, width);
     plot_.h_ = std::max(1, height);
     plot_.setBackground(background, altBackground, edge);
     plot_.setGridColor(hGridColor, vGridColor);
@@ -457,6 +473,8 @@ Color XYChart::autoColorFor(const DataSet* ds)
 
 void XYChart::layoutScales()
 {
+    plot_.x_ = plot_.askedX_;
+    plot_.w_ = plot_.askedW_;
     // x range
     int n = static_cast<int>(xAxis_.labels_.size());
     double txMin = 0, txMax = 0;
@@ -518,6 +536,35 @@ void XYChart::layoutScales()
                 bars = bars || std::any_of(ds->data_.begin(), ds->data_.end(), [](double v) { return std::isfinite(v); });
         }
     }
+    auto scaleOwn = [&](Axis& a, bool hasData) {
+        if (a.linear_) {
+            a.scaleMin_ = a.lower_;
+            a.scaleMax_ = a.upper_;
+            a.ticks_ = TicksFor(std::min(a.lower_, a.upper_), std::max(a.lower_, a.upper_), a.linearStep(plot_.h_));
+        } else {
+            Axis::AutoScale(hasData ? dmin : NoValue, hasData ? dmax : NoValue, a.topExt_, a.bottomExt_,
+                            a.zeroAffinity_, plot_.h_, 0, &a.scaleMin_, &a.scaleMax_, &a.ticks_, bars);
+        }
+    };
+    auto scaleSynced = [&](Axis& a) {
+        const Axis& o = *a.sync_;
+        a.scaleMin_ = a.syncSlope_ * o.scaleMin_ + a.syncOffset_;
+        a.scaleMax_ = a.syncSlope_ * o.scaleMax_ + a.syncOffset_;
+        a.ticks_.clear();
+        for (double t : o.ticks_) a.ticks_.push_back(a.syncSlope_ * t + a.syncOffset_);
+    };
+    // Own scales first, synced ones after (in dependency order).
+    if (!yAxis_.sync_) {
+        scaleOwn(yAxis_, any);
+        fitValueLabels(any ? dmin : NoValue, any ? dmax : NoValue, bars);
+    }
+    if (!yAxis2_.sync_) scaleOwn(yAxis2_, any);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (yAxis_.sync_ && yAxis_.sync_ != &xAxis_) scaleSynced(yAxis_);
+        if (yAxis2_.sync_ && yAxis2_.sync_ != &xAxis_) scaleSynced(yAxis2_);
+    }
+    // The y-axis labels decide the width left to the plot, which the x ticks follow.
+    fitAxisMargins();
     if (xAxis_.linear_) {
         xMin_ = xAxis_.lower_;
         xMax_ = xAxis_.upper_;
@@ -538,33 +585,6 @@ void XYChart::layoutScales()
     }
     xAxis_.scaleMin_ = xMin_;
     xAxis_.scaleMax_ = xMax_;
-
-    auto scaleOwn = [&](Axis& a, bool hasData) {
-        if (a.linear_) {
-            a.scaleMin_ = a.lower_;
-            a.scaleMax_ = a.upper_;
-            const double step = a.majorTick_ > 0 ? a.majorTick_
-                                                 : NiceStep(std::fabs(a.upper_ - a.lower_) / std::max(2, plot_.h_ / 35));
-            a.ticks_ = TicksFor(std::min(a.lower_, a.upper_), std::max(a.lower_, a.upper_), step);
-        } else {
-            Axis::AutoScale(hasData ? dmin : NoValue, hasData ? dmax : NoValue, a.topExt_, a.bottomExt_,
-                            a.zeroAffinity_, plot_.h_, 0, &a.scaleMin_, &a.scaleMax_, &a.ticks_, bars);
-        }
-    };
-    auto scaleSynced = [&](Axis& a) {
-        const Axis& o = *a.sync_;
-        a.scaleMin_ = a.syncSlope_ * o.scaleMin_ + a.syncOffset_;
-        a.scaleMax_ = a.syncSlope_ * o.scaleMax_ + a.syncOffset_;
-        a.ticks_.clear();
-        for (double t : o.ticks_) a.ticks_.push_back(a.syncSlope_ * t + a.syncOffset_);
-    };
-    // Own scales first, synced ones after (in dependency order).
-    if (!yAxis_.sync_) scaleOwn(yAxis_, any);
-    if (!yAxis2_.sync_) scaleOwn(yAxis2_, any);
-    for (int pass = 0; pass < 2; ++pass) {
-        if (yAxis_.sync_ && yAxis_.sync_ != &xAxis_) scaleSynced(yAxis_);
-        if (yAxis2_.sync_ && yAxis2_.sync_ != &xAxis_) scaleSynced(yAxis2_);
-    }
 }
 
 void XYChart::drawSegment(QPainter& p, double x0, double y0, double x1, double y1, Color c, int width, Color fallback)
@@ -656,8 +676,8 @@ void XYChart::fillSpotFields(RawSpot& s, const Layer& layer, const DataSet* ds, 
     }
 }
 
-void XYChart::drawDataLabel(QPainter& p, Layer& layer, const DataSet& ds, int dsIndex, int i, QPointF at, bool bar,
-                            double barTop)
+XYChart::PendingLabel XYChart::valueLabel(const Layer& layer, const DataSet& ds, int dsIndex, int i, QPointF at,
+                                          bool bar, double barTop) const
 {
     const double v = ds.data_[static_cast<std::size_t>(i)];
     QString text;
@@ -668,7 +688,7 @@ void XYChart::drawDataLabel(QPainter& p, Layer& layer, const DataSet& ds, int ds
         fillSpotFields(s, layer, &ds, dsIndex, i);
         text = FormatFields(layer.labelFormat_, s.numbers, s.texts);
     }
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return {};
     TextBox box = layer.labelStyle_;
     box.text_ = text;
     box.color_ = zoneResolve(box.color_, i, v);
@@ -698,7 +718,102 @@ void XYChart::drawDataLabel(QPainter& p, Layer& layer, const DataSet& ds, int ds
         }
         break;
     }
-    pendingLabels_.push_back(PendingLabel{box, anchor + QPointF(box.offset_), align});
+    return PendingLabel{box, anchor + QPointF(box.offset_), align};
+}
+
+void XYChart::drawDataLabel(QPainter&, Layer& layer, const DataSet& ds, int dsIndex, int i, QPointF at, bool bar,
+                            double barTop)
+{
+    PendingLabel l = valueLabel(layer, ds, dsIndex, i, at, bar, barTop);
+    if (!l.box.text_.isEmpty()) pendingLabels_.push_back(std::move(l));
+}
+
+void XYChart::fitValueLabels(double dataMin, double dataMax, bool bars)
+{
+    // How far each label reaches above and below its point, in pixels.
+    struct Reach {
+        double value, up, down;
+    };
+    std::vector<Reach> reach;
+    for (const auto& lp : layers_) {
+        const Layer& layer = *lp;
+        if (!layer.labelsOn_ || layer.kind_ == Layer::TrendKind) continue;
+        const bool bar = layer.kind_ == Layer::BarKind;
+        if (bar && layer.labelStyle_.alignment_ == Center) continue;   // inside the bar
+        std::vector<double> posAcc, negAcc;
+        for (std::size_t d = 0; d < layer.dataSets_.size(); ++d) {
+            const DataSet& ds = *layer.dataSets_[d];
+            if (posAcc.size() < ds.data_.size()) {
+                posAcc.resize(ds.data_.size(), 0);
+                negAcc.resize(ds.data_.size(), 0);
+            }
+            for (std::size_t i = 0; i < ds.data_.size(); ++i) {
+                const double v = ds.data_[i];
+                if (!std::isfinite(v)) continue;
+                double at = v;   // where the label stands
+                if (bar && layer.combine_ == Stack) at = (v >= 0 ? posAcc[i] : negAcc[i]) += v;
+                const PendingLabel l = valueLabel(layer, ds, int(d), int(i), QPointF(), bar, 0);
+                if (l.box.text_.isEmpty()) continue;
+                const QRectF r = textBoxBounds(l.box, l.anchor, l.alignment);
+                reach.push_back({at, std::max(0.0, -r.top()), std::max(0.0, r.bottom())});
+            }
+        }
+    }
+    Axis& a = yAxis_;
+    const double h = plot_.h_;
+    if (reach.empty() || h < 20 || (a.linear_ && a.lower_ > a.upper_)) return;
+    for (int pass = 0; pass < 4; ++pass) {
+        const double lo = a.scaleMin_, hi = a.scaleMax_;
+        if (!(hi > lo)) return;
+        // The scale ends that put every label of a point on the scale inside the plot;
+        // a label that needs half the plot or more is left as it is.
+        double needHi = hi, needLo = lo;
+        for (const Reach& r : reach) {
+            if (r.value < lo || r.value > hi) continue;
+            const double up = r.up / h, down = r.down / h;
+            if (up > 0 && up < 0.5) needHi = std::max(needHi, (r.value - up * lo) / (1 - up));
+            if (down > 0 && down < 0.5) needLo = std::min(needLo, (r.value - down * hi) / (1 - down));
+        }
+        const double slack = (hi - lo) * 1e-9;
+        if (needHi <= hi + slack && needLo >= lo - slack) return;
+        if (a.linear_) {
+            const double step = a.linearStep(plot_.h_);
+            if (needHi > hi + slack) a.scaleMax_ = std::ceil(needHi / step - 1e-9) * step;
+            if (needLo < lo - slack) a.scaleMin_ = std::floor(needLo / step + 1e-9) * step;
+            a.ticks_ = TicksFor(a.scaleMin_, a.scaleMax_, step);
+        } else {
+            Axis::AutoScale(std::min(dataMin, needLo), std::max(dataMax, needHi), a.topExt_, a.bottomExt_,
+                            a.zeroAffinity_, plot_.h_, 0, &a.scaleMin_, &a.scaleMax_, &a.ticks_, bars);
+        }
+    }
+}
+
+void XYChart::fitAxisMargins()
+{
+    // Room an axis beside the plot takes: tick, labels and title.
+    auto room = [&](const Axis& axis, bool left) {
+        double extent = 0;
+        for (double t : axis.ticks_) extent = std::max(extent, TextExtent(axis.labelStyle_, TickText(t), false));
+        const double shift = left ? -axis.labelStyle_.offset_.x() : axis.labelStyle_.offset_.x();
+        double need = extent > 0 ? 4 + extent + shift : 0;
+        if (!axis.title_.text_.isEmpty()) {
+            const double titleShift = left ? -axis.title_.offset_.x() : axis.title_.offset_.x();
+            need = std::max(need, 6 + extent + TextExtent(axis.title_, axis.title_.text_, false) + titleShift);
+        }
+        return need > 0 ? std::ceil(need) + 1 : 0;
+    };
+    const int left = int(room(yAxis_, true));
+    if (plot_.x_ < left) {
+        const int by = std::min(left - plot_.x_, plot_.w_ - 10);
+        if (by > 0) {
+            plot_.x_ += by;
+            plot_.w_ -= by;
+        }
+    }
+    if (yAxis2_.sync_ || yAxis2_.linear_) {
+        const int over = plot_.x_ + plot_.w_ + int(room(yAxis2_, false)) - width_;
+        if (over > 0) plot_.w_ = std::max(std::min(plot_.w_, 10), plot_.w_ - over);
+    }
 }
 
 namespace {
@@ -1054,15 +1169,12 @@ void XYChart::drawAxis(QPainter& p, Axis& axis, int side)
     const double left = plot_.x_, right = plot_.x_ + plot_.w_, top = plot_.y_, bottom = plot_.y_ + plot_.h_;
     const Paint ap = paintFor(axis.axisColor_, LineColor);
     QPen axisPen(ap.color, 1);
-    const QFont lf = detail::FontFor(axis.labelStyle_.font_, axis.labelStyle_.size_);
-    const QFontMetricsF fm(lf);
     double extent = 0;   // room taken by the labels away from the plot
-    auto labelExtent = [&](const QString& text) {
-        QTransform tr;
-        tr.rotate(-axis.labelStyle_.angle_);
-        const QRectF bb = tr.mapRect(QRectF(0, 0, fm.horizontalAdvance(text), fm.height()));
-        return side == 0 ? bb.height() : bb.width();
+    auto put = [&](const TextBox& box, QPointF anchor, int alignment) {
+        drawTextBox(p, box, anchor, alignment);
+        if (!box.text_.isEmpty()) axisTexts_.push_back(p.transform().mapRect(textBoxBounds(box, anchor, alignment)));
     };
+    auto labelExtent = [&](const QString& text) { return TextExtent(axis.labelStyle_, text, side == 0); };
     if (side == 0) {
         p.setPen(axisPen);
         p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
@@ -1075,7 +1187,7 @@ void XYChart::drawAxis(QPainter& p, Axis& axis, int side)
                 p.drawLine(QPointF(x, bottom), QPointF(x, bottom + 3));
                 TextBox box = axis.labelStyle_;
                 box.text_ = axis.labels_.at(i);
-                drawTextBox(p, box, QPointF(x, bottom + 4) + QPointF(box.offset_), TopCenter);
+                put(box, QPointF(x, bottom + 4) + QPointF(box.offset_), TopCenter);
                 extent = std::max(extent, labelExtent(box.text_));
             }
         } else {
@@ -1085,12 +1197,12 @@ void XYChart::drawAxis(QPainter& p, Axis& axis, int side)
                 p.drawLine(QPointF(x, bottom), QPointF(x, bottom + 3));
                 TextBox box = axis.labelStyle_;
                 box.text_ = TickText(t);
-                drawTextBox(p, box, QPointF(x, bottom + 4) + QPointF(box.offset_), TopCenter);
+                put(box, QPointF(x, bottom + 4) + QPointF(box.offset_), TopCenter);
                 extent = std::max(extent, labelExtent(box.text_));
             }
         }
         if (!axis.title_.text_.isEmpty())
-            drawTextBox(p, axis.title_, QPointF((left + right) / 2, bottom + 6 + extent) + QPointF(axis.title_.offset_),
+            put(axis.title_, QPointF((left + right) / 2, bottom + 6 + extent) + QPointF(axis.title_.offset_),
                         TopCenter);
         return;
     }
@@ -1108,19 +1220,16 @@ void XYChart::drawAxis(QPainter& p, Axis& axis, int side)
         p.drawLine(QPointF(side == 1 ? x - 3 : x, y), QPointF(side == 1 ? x : x + 3, y));
         TextBox box = axis.labelStyle_;
         box.text_ = TickText(t);
-        drawTextBox(p, box, QPointF(side == 1 ? x - 4 : x + 4, y) + QPointF(box.offset_), side == 1 ? Right : Left);
+        put(box, QPointF(side == 1 ? x - 4 : x + 4, y) + QPointF(box.offset_), side == 1 ? Right : Left);
         extent = std::max(extent, labelExtent(box.text_));
     }
     if (!axis.title_.text_.isEmpty()) {
         // Keep the title inside the chart even when the labels leave no room for it.
-        const QFontMetricsF tfm(detail::FontFor(axis.title_.font_, axis.title_.size_));
-        QTransform tr;
-        tr.rotate(-axis.title_.angle_);
-        const double tw = tr.mapRect(QRectF(0, 0, tfm.horizontalAdvance(axis.title_.text_), tfm.height())).width();
+        const double tw = TextExtent(axis.title_, axis.title_.text_, false);
         double ax = side == 1 ? x - 6 - extent : x + 6 + extent;
         if (side == 1) ax = std::max(ax, tw + 1);
         else ax = std::min(ax, width_ - tw - 1);
-        drawTextBox(p, axis.title_, QPointF(ax, (top + bottom) / 2) + QPointF(axis.title_.offset_),
+        put(axis.title_, QPointF(ax, (top + bottom) / 2) + QPointF(axis.title_.offset_),
                     side == 1 ? Right : Left);
     }
 }
@@ -1132,6 +1241,7 @@ void XYChart::drawBody(QPainter& p, std::vector<RawSpot>& spots)
     dataLabels_.clear();
     dataPoints_.clear();
     markCaptions_.clear();
+    axisTexts_.clear();
     layoutScales();
     const QRectF pr(plot_.x_, plot_.y_, plot_.w_, plot_.h_);
     // background and alternate bands

@@ -117,8 +117,11 @@ ChartRecord Describe(XYChart& c)
             r.trends.push_back({t->name(), t->color(), t->regressionType(), int(t->bands().size()),
                                 t->hasOwnImageMap() ? t->imageMapAttributes() : QString(), t->lineWidth()});
     for (const auto& l : c.dataLabels())
-        if (l.drawn)
+        if (l.drawn) {
             r.labels.push_back(l.rect);
+            r.labelTexts << l.text;
+        }
+    r.axisTexts = c.axisTexts();
     r.points = c.dataPoints();
     for (const QRectF& m : c.markCaptions())
         if (!m.isEmpty())

@@ -59,6 +59,8 @@ struct ChartRecord {
     std::vector<Trend> trends;       // every trend layer, in order
     int marks = 0;
     std::vector<QRectF> labels;      // value labels drawn
+    QStringList labelTexts;          // their texts, in the same order
+    std::vector<QRectF> axisTexts;   // axis labels and axis titles drawn
     std::vector<QRectF> points;      // data symbols drawn
     std::vector<QRectF> captions;    // mark captions drawn
 };

@@ -41,6 +41,12 @@ bool IsPlainMailAddress(const QString& address)
     return address.size() <= 254 && re.match(address).hasMatch() && !address.contains(QLatin1String(".."));
 }
 
+QString ContactNotSentText(const platform::MailResult& result)
+{
+    return QStringLiteral("Your message could not be sent. ") + result.error +
+           QStringLiteral(" Your text is kept: press Send to try again.");
+}
+
 QString SupportMailbox() { return QStringLiteral("support@ixoran.example"); }
 
 void RememberContactAddress(const QString& email)

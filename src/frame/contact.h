@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/mail.h"
+
 namespace ixo {
 
 struct ContactInput {
@@ -20,7 +22,9 @@ bool IsPlainMailAddress(const QString& address);
 
 // The support mailbox that receives every message.
 QString SupportMailbox();
-// Steps 3 to 5 of Send: remembers the address per the user's answer.
+// The status line after a failed send: what went wrong, what to do, and that the text is kept.
+QString ContactNotSentText(const platform::MailResult& result);
+// Send, once the fields pass the checks: remembers the address per the user's answer.
 void RememberContactAddress(const QString& email);
 // The address put into the e-mail box when the form opens ("" for none/False).
 QString RememberedContactAddress();

@@ -337,8 +337,11 @@ void FrmEmail::Send_Click()
         close();
         return;
     }
-    RememberContactAddress(email_->text());
-    SendMail();
+    // The fields first: a form that cannot be sent does not ask about the address.
+    if (CheckItsGood()) {
+        RememberContactAddress(email_->text());
+        SendMail();
+    }
     if (!sending_)
         send_->setEnabled(true);
 }
@@ -386,14 +389,15 @@ void FrmEmail::SendMail()
         const platform::MailResult r = platform::SendMail(server, m);
         QMetaObject::invokeMethod(qApp, [self, r] {
             if (self)
-                self->finishSend(r.ok, r.error);
+                self->finishSend(r);
         }, Qt::QueuedConnection);
     });
 }
 
-void FrmEmail::finishSend(bool ok, const QString& error)
+void FrmEmail::finishSend(const platform::MailResult& result)
 {
     sending_ = false;
+    const bool ok = result.ok;
     if (ok) {
         status_->setText(QStringLiteral("Your message has been sent............"));
         prompt1_->hide();
@@ -402,8 +406,7 @@ void FrmEmail::finishSend(bool ok, const QString& error)
         if (send_->text() == QLatin1String("Send"))
             send_->setText(QStringLiteral("Exit"));
     } else {
-        status_->setText(QStringLiteral("Your message could not be sent (") + error +
-                         QStringLiteral("). Your text is kept: please check your connection and press Send to try again."));
+        status_->setText(ContactNotSentText(result));
         prompt1_->hide();
         prompt2_->hide();
     }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "platform/mail.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -59,7 +61,7 @@ public:
     void showTab(int index);        // 0 e-mail, 1 phone, 2 post
     int currentTab() const;
 
-    // The Send button: Exit closes; otherwise remember the address, check and
+    // The Send button: Exit closes; otherwise check, remember the address and
     // send off the interface thread. Returns at once; finished() tells the end.
     void Send_Click();
     bool CheckItsGood();
@@ -71,7 +73,7 @@ signals:
     void sendFinished(bool ok);
 
 private:
-    void finishSend(bool ok, const QString& error);
+    void finishSend(const platform::MailResult& result);
     QComboBox* subject_ = nullptr;
     QLineEdit* email_ = nullptr;
     QPlainTextEdit* message_ = nullptr;

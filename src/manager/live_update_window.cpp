@@ -223,16 +223,17 @@ void FrmLiveUpdate::ShowWizardStep(int step)
                                const std::atomic<bool>*) { connectStatus_ = s.Lookup(probe).status; },
                  [this] {
                      using platform::FtpStatus;
-                     if (connectStatus_ == FtpStatus::NoEncryption) {
-                         wizardFinished_ = true;
-                         wizardText(QStringLiteral("Connection error!"), platform::FtpStatusText(connectStatus_));
-                         return;
-                     }
                      if (connectStatus_ == FtpStatus::ConnectFailed || connectStatus_ == FtpStatus::LoginFailed ||
-                         connectStatus_ == FtpStatus::NoHost || connectStatus_ == FtpStatus::NotFtpServer) {
+                         connectStatus_ == FtpStatus::NoHost) {
                          wizardFinished_ = true;
                          wizardText(QStringLiteral("Connection error!"),
                                     QStringLiteral("Server not responding, please try again later"));
+                         return;
+                     }
+                     // Only a server that answered the lookup counts as connected.
+                     if (connectStatus_ != FtpStatus::Ok && connectStatus_ != FtpStatus::NotFound) {
+                         wizardFinished_ = true;
+                         wizardText(QStringLiteral("Connection error!"), platform::FtpStatusText(connectStatus_));
                          return;
                      }
                      wizardStep_ = 2;

@@ -246,9 +246,8 @@ QString MailServerTestText(platform::MailStatus status)
                               "(unencrypted) connections\" to send it anyway.");
     case MailStatus::NotMailServer:
         return QStringLiteral("Something answered, but it is not a mail (SMTP) server. Check the host and the port.");
-    case MailStatus::Failed: break;
+    default: return platform::MailStatusText(status);
     }
-    return QStringLiteral("The mail server could not be reached or did not accept the connection.");
 }
 
 QString TestMailServer(const platform::MailServer& server)

@@ -23,6 +23,7 @@ struct Transfer {
     qint64 received = 0;
     bool sinkFailed = false;
     bool tooLarge = false;
+    bool answered = false;   // the server has already answered as an FTP server
 };
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
@@ -95,7 +96,12 @@ QString FtpStatusText(FtpStatus status)
     case FtpStatus::NoEncryption:
         return QStringLiteral("The update server offers no encryption, so the password was not sent. To send it "
                               "unencrypted, allow plain connections in Settings > Options > Servers.");
-    case FtpStatus::NotFtpServer: return QStringLiteral("The server did not answer as an FTP server.");
+    case FtpStatus::NotFtpServer:
+        return QStringLiteral("The host is not an update server: it did not answer as an FTP server. Check the update "
+                              "server's host and port in Settings > Options > Servers.");
+    case FtpStatus::ConnectionCut:
+        return QStringLiteral("The connection to the update server was cut before the transfer ended. Check your "
+                              "internet connection and try again.");
     case FtpStatus::Empty: return QStringLiteral("The file on the update server is empty.");
     case FtpStatus::ShortTransfer: return QStringLiteral("The transfer broke off before the whole file arrived.");
     case FtpStatus::TransferFailed: return QStringLiteral("The transfer failed.");
@@ -214,10 +220,20 @@ struct FtpSession::Impl {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
         curl_off_t connected = 0;
         curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
-        // Something took the connection but never greeted as an FTP server, or did
-        // not know the login commands at all.
-        if ((code == CURLE_OPERATION_TIMEDOUT && reply == 0 && connected > 0) ||
-            (code == CURLE_LOGIN_DENIED && (reply == 500 || reply == 502)))
+        // The line went silent or dead: before any FTP reply the host that took the
+        // connection is no FTP server; after one, the session was cut.
+        const bool answered = reply != 0 || t.answered;
+        if (code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR || code == CURLE_GOT_NOTHING ||
+            code == CURLE_OPERATION_TIMEDOUT) {
+            if (answered)
+                r.status = FtpStatus::ConnectionCut;
+            else if (connected > 0)
+                r.status = FtpStatus::NotFtpServer;
+            else
+                r.status = FtpStatus::ConnectFailed;   // no connection was ever made
+        }
+        // Something that did not know the login commands at all.
+        if (code == CURLE_LOGIN_DENIED && (reply == 500 || reply == 502))
             r.status = FtpStatus::NotFtpServer;
         r.received = t.received;
         if (t.sinkFailed)
@@ -356,6 +372,7 @@ FtpResult FtpSession::Download(const QString& remotePath, const FtpSink& sink, c
     if (found.size > kMaxDownloadBytes)
         return FtpResult{FtpStatus::TooLarge, found.size, 0, {}};
     t.total = found.size;
+    t.answered = true;
 
     QByteArray url;
     FtpResult r = d->prepare(remotePath, url);

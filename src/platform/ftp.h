@@ -32,6 +32,7 @@ enum class FtpStatus {
     NotFtpServer,    // something answered, but not as an FTP server
     Empty,           // the remote file holds no byte
     ShortTransfer,   // fewer bytes arrived than the server announced
+    ConnectionCut,   // the connection broke off or stalled during the session
     TransferFailed,
     WriteFailed,     // the receiver refused the bytes
     Cancelled,

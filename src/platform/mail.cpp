@@ -103,15 +103,35 @@ QByteArray BuildMailPayload(const MailMessage& m, const QDateTime& when)
 
 namespace {
 
-MailStatus statusOf(CURLcode rc)
+// What the end of a session means. reply is the server's last reply code (0:
+// none came), connected whether the connection was taken, sent whether the
+// message went out before the end.
+MailStatus statusOf(CURLcode rc, long reply, bool connected, bool sent)
 {
     switch (rc) {
     case CURLE_OK: return MailStatus::Ok;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT: return MailStatus::NoAnswer;
+    case CURLE_COULDNT_CONNECT: return MailStatus::NoAnswer;
     case CURLE_LOGIN_DENIED: return MailStatus::LoginFailed;
     case CURLE_USE_SSL_FAILED: return MailStatus::NoEncryption;
+    // EHLO and HELO refused: an FTP server answers them so.
+    case CURLE_REMOTE_ACCESS_DENIED: return MailStatus::NotMailServer;
+    default: break;
+    }
+    if (reply == 0)   // the connection was taken, but no SMTP reply ever came
+        return connected ? MailStatus::NotMailServer
+                         : rc == CURLE_OPERATION_TIMEDOUT ? MailStatus::NoAnswer : MailStatus::Failed;
+    if (reply == 530)
+        return MailStatus::LoginRequired;
+    if (reply >= 400 && reply < 500)
+        return MailStatus::Refused;
+    if (reply >= 500)
+        return rc == CURLE_WEIRD_SERVER_REPLY && !sent ? MailStatus::NotMailServer : MailStatus::Refused;
+    switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT: return MailStatus::NoAnswer;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING: return MailStatus::ConnectionCut;
     case CURLE_WEIRD_SERVER_REPLY: return MailStatus::NotMailServer;
     default: return MailStatus::Failed;
     }
@@ -140,7 +160,7 @@ MailResult runSmtp(const MailServer& server, const MailMessage* message)
         host.chop(1);
     if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@'))) {
         result.status = MailStatus::NoServer;
-        result.error = QStringLiteral("No valid mail server is configured.");
+        result.error = MailStatusText(result.status);
         return result;
     }
     QString from, to;
@@ -166,7 +186,6 @@ MailResult runSmtp(const MailServer& server, const MailMessage* message)
     const QByteArray toArg = "<" + to.toUtf8() + ">";
     const QByteArray user = server.user.toUtf8();
     QByteArray password = server.password.toUtf8();
-    char errbuf[CURL_ERROR_SIZE] = {0};
     curl_slist* rcpt = message ? curl_slist_append(nullptr, toArg.constData()) : nullptr;
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -180,7 +199,6 @@ MailResult runSmtp(const MailServer& server, const MailMessage* message)
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     }
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
     // STARTTLS when offered; a login goes out in clear only where the user allowed it.
@@ -195,27 +213,53 @@ MailResult runSmtp(const MailServer& server, const MailMessage* message)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(t * 4000));
 
     const CURLcode rc = curl_easy_perform(curl);
+    long reply = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+    curl_off_t connected = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
     curl_slist_free_all(rcpt);
     curl_easy_cleanup(curl);
     password.fill('\0');
-    result.status = statusOf(rc);
-    if (rc == CURLE_OK) {
-        result.ok = true;
-        return result;
-    }
-    QString err = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
-    if (result.status == MailStatus::NoEncryption)
-        err = QStringLiteral("the mail server offers no encryption, so the password was not sent; to send it "
-                             "unencrypted, allow plain connections in Settings > Options > Servers");
-    else if (result.status == MailStatus::LoginFailed)
-        err = QStringLiteral("the mail server refused the user name or password");
-    if (!server.password.isEmpty())
-        err.replace(server.password, QStringLiteral("***"));
-    result.error = err;
+    result.status = statusOf(rc, reply, connected > 0, up.pos > 0);
+    result.ok = rc == CURLE_OK;
+    if (!result.ok)
+        result.error = MailStatusText(result.status);
     return result;
 }
 
 } // namespace
+
+QString MailStatusText(MailStatus status)
+{
+    switch (status) {
+    case MailStatus::Ok: return QStringLiteral("The message has been sent.");
+    case MailStatus::NoServer: return QStringLiteral("No mail server is set. Set one in Settings > Options > Servers.");
+    case MailStatus::NoAnswer:
+        return QStringLiteral("The mail server did not answer. Check its host and port in Settings > Options > Servers "
+                              "and your internet connection, then try again.");
+    case MailStatus::LoginFailed:
+        return QStringLiteral("The mail server refused the user name or password. Check them in Settings > Options > "
+                              "Servers.");
+    case MailStatus::NoEncryption:
+        return QStringLiteral("The mail server offers no encryption, so the password was not sent. To send it "
+                              "unencrypted, allow plain connections in Settings > Options > Servers.");
+    case MailStatus::NotMailServer:
+        return QStringLiteral("The host is not a mail server: it did not answer as an SMTP server. Check the mail "
+                              "server's host and port in Settings > Options > Servers.");
+    case MailStatus::LoginRequired:
+        return QStringLiteral("The mail server asks for a user name and password. Set them in Settings > Options > "
+                              "Servers.");
+    case MailStatus::Refused:
+        return QStringLiteral("The mail server refused the message. Try again later, or check the mail server in "
+                              "Settings > Options > Servers.");
+    case MailStatus::ConnectionCut:
+        return QStringLiteral("The connection to the mail server was cut. Check your internet connection and try "
+                              "again.");
+    case MailStatus::Failed: break;
+    }
+    return QStringLiteral("The mail server could not be reached or did not accept the connection. Check it in "
+                          "Settings > Options > Servers.");
+}
 
 MailResult SendMail(const MailServer& server, const MailMessage& message) { return runSmtp(server, &message); }
 

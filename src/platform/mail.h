@@ -34,11 +34,17 @@ enum class MailStatus {
     NoEncryption,    // no STARTTLS offered and plain logins are not allowed
     NotMailServer,   // something answered, but not as an SMTP server
     Failed,
+    LoginRequired,   // the server takes mail only after a login, and no user is set
+    Refused,         // the server refused the sender, the recipient or the message
+    ConnectionCut,   // the connection broke off during the session
 };
+
+// What a failure means and what the player can do about it, in one sentence.
+QString MailStatusText(MailStatus status);
 
 struct MailResult {
     bool ok = false;
-    QString error;             // readable reason, never holds the password
+    QString error;             // MailStatusText of status, or why nothing was tried
     MailStatus status = MailStatus::Failed;
 };
 

@@ -12,11 +12,11 @@ namespace {
 const QString kHover = "title='[{dataSetName}],{xLabel},{value}'";
 const double N = NoValue;
 
-// A chart whose pixels are easy to work out: plot (10,10) 300 x 100, x slots of 100 px.
+// A chart whose pixels are easy to work out: plot (40,10) 300 x 100, x slots of 100 px.
 std::unique_ptr<XYChart> SmallChart()
 {
     auto c = std::make_unique<XYChart>(400, 200, 0xFFFFFF, Transparent);
-    c->setPlotArea(10, 10, 300, 100, 0xFFFFFF, -1, Transparent, Transparent, Transparent);
+    c->setPlotArea(40, 10, 300, 100, 0xFFFFFF, -1, Transparent, Transparent, Transparent);
     c->xAxis()->setLabels(QStringList{"1", "2", "3"});
     c->yAxis()->setLinearScale(0, 100);
     return c;
@@ -35,11 +35,11 @@ TEST(ChartHotSpots, BarChartTitlesAndRectangles)
     EXPECT_EQ(map.spots[0].title(), "[BarB1],1,50");
     EXPECT_EQ(map.spots[1].title(), "[BarB1],3,99.5");
     EXPECT_EQ(map.spots[0].url, "clickable?1");
-    // Slot 0 is x 10..110; the bar keeps 80 % of it, from value 50 (y 60) down to 0 (y 110).
-    EXPECT_EQ(map.spots[0].rect(), QRect(20, 60, 80, 50));
-    EXPECT_EQ(map.hitTest(QPoint(60, 80)), &map.spots[0]);
-    EXPECT_EQ(map.hitTest(QPoint(160, 80)), nullptr);
-    EXPECT_EQ(map.spots[1].rect().left(), 220);
+    // Slot 0 is x 40..140; the bar keeps 80 % of it, from value 50 (y 60) down to 0 (y 110).
+    EXPECT_EQ(map.spots[0].rect(), QRect(50, 60, 80, 50));
+    EXPECT_EQ(map.hitTest(QPoint(90, 80)), &map.spots[0]);
+    EXPECT_EQ(map.hitTest(QPoint(190, 80)), nullptr);
+    EXPECT_EQ(map.spots[1].rect().left(), 250);
 }
 
 TEST(ChartHotSpots, LineChartPointsGapsAndLargeValues)
@@ -55,16 +55,16 @@ TEST(ChartHotSpots, LineChartPointsGapsAndLargeValues)
     ASSERT_EQ(map.size(), 2);
     EXPECT_EQ(map.spots[0].title(), "[LBall 1],1,1000,7");
     EXPECT_EQ(map.spots[1].title(), "[LBall 1],3,1500,9");   // no thousands separator
-    EXPECT_EQ(map.spots[0].rect().center(), QPoint(60, 60));
-    EXPECT_EQ(map.spots[1].rect().center(), QPoint(260, 35));
-    // The gap is not bridged: the straight line from point 1 to point 3 would cross (160, 47.5).
-    EXPECT_EQ(QColor(img.pixel(160, 47)), QColor(Qt::white));
-    EXPECT_EQ(QColor(img.pixel(160, 48)), QColor(Qt::white));
+    EXPECT_EQ(map.spots[0].rect().center(), QPoint(90, 60));
+    EXPECT_EQ(map.spots[1].rect().center(), QPoint(290, 35));
+    // The gap is not bridged: the straight line from point 1 to point 3 would cross (190, 47.5).
+    EXPECT_EQ(QColor(img.pixel(190, 47)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(190, 48)), QColor(Qt::white));
     // A line of two values does draw between them.
     auto d = SmallChart();
     d->addLineLayer({50, 50, N}, 0x0000FF, "x")->setLineWidth(3);
     const QImage dimg = d->makeChart();
-    EXPECT_NE(QColor(dimg.pixel(110, 60)), QColor(Qt::white));
+    EXPECT_NE(QColor(dimg.pixel(140, 60)), QColor(Qt::white));
 }
 
 TEST(ChartHotSpots, LayerAttributesOverrideAndTrendTitles)
@@ -215,4 +215,43 @@ TEST(PyramidHotSpots, LayerTitlesWithLabelValueAndPercent)
     EXPECT_EQ(map.spots[0].url, "clickable");
     // The first layer is the bottom one.
     EXPECT_GT(map.spots[0].rect().center().y(), map.spots[3].rect().center().y());
+}
+
+// The plot's left edge moves right as far as its widest y-axis label (and the axis
+// title beside it) needs, and its right edge left for the labels of the right axis;
+// a margin wide enough stays as it is.
+TEST(AxisMargins, WidestYLabelFitsBesideThePlot)
+{
+    struct Case {
+        double max;
+        QString yTitle;
+        int plotX;   // as set
+        bool moved;
+    };
+    const Case cases[] = {
+        {15, "", 31, false},
+        {12494, "", 31, true},
+        {211876, "", 31, true},
+        {1712304, "Draws Count", 41, true},
+        {15, "Draws Count", 60, false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.max << " " << t.yTitle.toStdString());
+        XYChart c(820, 240);
+        c.setPlotArea(t.plotX, 30, 760, 150);
+        c.addBarLayer({t.max / 2, t.max, t.max / 3});
+        c.yAxis()->setLinearScale(0, t.max);
+        c.yAxis()->setTitle(t.yTitle, "arialbd.ttf", 8);
+        c.yAxis2()->syncAxis(c.yAxis());
+        const QImage img = c.makeChart();
+        const PlotArea* plot = c.getPlotArea();
+        const QRectF area(plot->x(), plot->y(), plot->width(), plot->height());
+        EXPECT_EQ(plot->x() != t.plotX, t.moved);
+        ASSERT_FALSE(c.axisTexts().empty());
+        for (const QRectF& r : c.axisTexts()) {
+            EXPECT_TRUE(QRectF(img.rect()).contains(r)) << r.x() << ", " << r.y() << " " << r.width();
+            if (r.bottom() < area.bottom())   // beside the plot: the y axes' labels and title
+                EXPECT_FALSE(r.intersects(area)) << r.x() << ", " << r.y();
+        }
+    }
 }

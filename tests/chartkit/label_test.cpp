@@ -131,8 +131,8 @@ TEST(ValueLabels, LabelsThatWouldOverlapAreLeftOut)
     EXPECT_EQ(drawn, 20);
 }
 
-// Labels of the highest points rise above the plot: they stay clear of the
-// title and inside the plot area, or are left out.
+// Labels of the highest points: the scale leaves room for them inside the plot
+// area, clear of the title.
 TEST(ValueLabels, LabelsKeepClearOfTheTitleAndInsideTheChart)
 {
     XYChart c(600, 200, 0xFFFFFF);
@@ -146,14 +146,69 @@ TEST(ValueLabels, LabelsKeepClearOfTheTitleAndInsideTheChart)
     c.yAxis()->setLinearScale(0, 1712304);
     const QImage img = c.makeChart();
     const QRectF title(0, 0, 600, 16);
+    const PlotArea* plot = c.getPlotArea();
+    const QRectF inside = QRectF(plot->x(), plot->y(), plot->width(), plot->height()).adjusted(-2, -2, 2, 2);
     int drawn = 0;
     for (const auto& l : c.dataLabels()) {
         if (!l.drawn)
             continue;
         ++drawn;
-        EXPECT_TRUE(QRectF(38, 28, 524, 144).contains(l.rect)) << l.text.toStdString();
+        EXPECT_TRUE(inside.contains(l.rect)) << l.text.toStdString();
         EXPECT_FALSE(l.rect.intersects(title)) << l.text.toStdString();
     }
     EXPECT_GT(drawn, 10);
-    EXPECT_FALSE(c.dataLabels()[15].drawn);   // the top value's label would cross the title
+    for (int top : {0, 15, 29})
+        EXPECT_TRUE(c.dataLabels()[size_t(top)].drawn) << top;
+    EXPECT_GT(c.yAxis()->maxValue(), 1712304);
+}
+
+// The scale leaves room for the label of the value at its end, fixed or automatic,
+// above the highest bar or point and below the lowest negative bar; a scale that
+// has the room already stays as it is.
+TEST(ValueLabels, ValueAtTheScaleEndKeepsItsLabel)
+{
+    struct Case {
+        const char* name;
+        bool bars;
+        std::vector<double> values;
+        double fixedTop;   // 0: automatic scale without margins
+        std::size_t end;   // index of the value at the scale's end
+        double max;        // the scale's top when it must not move (0: any)
+    };
+    const Case cases[] = {
+        {"bars, fixed top on the highest", true, {5, 15, 14, 14}, 15, 1, 0},
+        {"bars, automatic", true, {5, 15, 14, 14}, 0, 1, 0},
+        {"points, fixed", false, {7, 38, 12}, 38, 1, 0},
+        {"points of six digits", false, {180000, 211876, 190000}, 211876, 1, 0},
+        {"points, automatic", false, {7, 40, 12}, 0, 1, 0},
+        {"lowest negative bar", true, {-15, 10, -3}, 0, 0, 0},
+        {"room already there", true, {5, 15, 14}, 30, 1, 30},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        XYChart c(600, 240, 0xFFFFFF);
+        c.setPlotArea(60, 30, 500, 150, 0xFFFFFF);
+        Layer* layer = nullptr;
+        if (t.bars) {
+            layer = c.addBarLayer(t.values, 0x1000FFFF);
+        } else {
+            LineLayer* line = c.addLineLayer(t.values, 0x0000FF);
+            line->getDataSet(0)->setDataSymbol(CircleSymbol, 6);
+            layer = line;
+        }
+        layer->setDataLabelStyle("arial.ttf", 8, 0x000000, 90)->setPos(0, -2);
+        layer->setDataLabelFormat("{value|0}");
+        if (t.fixedTop > 0)
+            c.yAxis()->setLinearScale(0, t.fixedTop);
+        else
+            c.yAxis()->setAutoScale(0, 0, 0);
+        (void)c.makeChart();
+        const PlotArea* plot = c.getPlotArea();
+        const QRectF inside(plot->x(), plot->y(), plot->width(), plot->height());
+        const XYChart::DataLabel& l = c.dataLabels().at(t.end);
+        EXPECT_TRUE(l.drawn) << l.text.toStdString();
+        EXPECT_TRUE(inside.contains(l.rect)) << l.text.toStdString();
+        if (t.max > 0)
+            EXPECT_EQ(c.yAxis()->maxValue(), t.max);
+    }
 }

@@ -6,7 +6,8 @@
 namespace ixo::test {
 namespace {
 const char* kScript = R"PY(
-import json, socket, sys
+import json, socket, sys, warnings
+warnings.simplefilter("ignore")
 from aiosmtpd.controller import Controller
 class Keep:
     async def handle_DATA(self, server, session, envelope):
@@ -14,7 +15,8 @@ class Keep:
                           "data": envelope.content.decode("utf-8", "replace")}), flush=True)
         return "250 OK"
 s = socket.socket(); s.bind(("127.0.0.1", 0)); port = s.getsockname()[1]; s.close()
-c = Controller(Keep(), hostname="127.0.0.1", port=port)
+login = {"auth_required": True, "auth_require_tls": False, "authenticator": lambda *a: None}
+c = Controller(Keep(), hostname="127.0.0.1", port=port, **(login if sys.argv[1:] == ["login"] else {}))
 c.start()
 print("READY %d" % port, flush=True)
 sys.stdin.read()
@@ -22,11 +24,14 @@ c.stop()
 )PY";
 } // namespace
 
-LocalSmtpServer::LocalSmtpServer()
+LocalSmtpServer::LocalSmtpServer(bool loginRequired)
 {
     if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
         return;
-    proc_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kScript)});
+    QStringList args{QStringLiteral("-c"), QString::fromLatin1(kScript)};
+    if (loginRequired)
+        args << QStringLiteral("login");
+    proc_.start(QStringLiteral("/usr/bin/python3"), args);
     if (!proc_.waitForStarted(30000))
         return;
     while (proc_.waitForReadyRead(30000)) {

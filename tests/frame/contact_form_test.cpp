@@ -3,6 +3,7 @@
 #include "frame/contact.h"
 #include "frame/frm_dialogs.h"
 #include "platform/settings_store.h"
+#include "common/line_server.h"
 #include "common/smtp_server.h"
 
 #include <QComboBox>
@@ -142,6 +143,48 @@ TEST_F(ContactSend, FailureKeepsTheTextForARetry)
     EXPECT_EQ(form->sendButton()->text(), "Send");
     EXPECT_TRUE(form->sendButton()->isEnabled());
     EXPECT_EQ(form->messageBox()->toPlainText(), "Please add Lotto");
+}
+
+TEST_F(ContactSend, FailuresSayWhatThePlayerCanDo)
+{
+    const test::LineServer silent({}, {}, false);
+    const test::LineServer ftp(test::kFtpGreeting, test::kFtpLoginFirst, false);
+    test::LocalSmtpServer loginOnly(true);
+    struct Case {
+        const char* what;
+        QString host;
+        const char* says;
+    };
+    std::vector<Case> cases = {
+        {"an FTP server", ftp.host(), "is not a mail server"},
+        {"says nothing", silent.host(), "is not a mail server"},
+    };
+    if (loginOnly.port() != 0)
+        cases.push_back({"wants a login", QStringLiteral("127.0.0.1:%1").arg(loginOnly.port()),
+                         "asks for a user name and password"});
+    EndpointTable[EndpointTableRecord::SmtpTimeout] = "1";
+    form->messageBox()->setPlainText("Please add Lotto");
+    test::ScriptedMessages msgs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndpointTable[EndpointTableRecord::SmtpServer] = c.host;
+        EXPECT_FALSE(send());
+        const QString status = form->statusText();
+        EXPECT_TRUE(status.startsWith("Your message could not be sent")) << status.toStdString();
+        EXPECT_TRUE(status.contains(QLatin1String(c.says))) << status.toStdString();
+        EXPECT_EQ(form->messageBox()->toPlainText(), "Please add Lotto");
+    }
+}
+
+TEST_F(ContactSend, FieldsAreCheckedBeforeAskingToRememberTheAddress)
+{
+    platform::DeleteSetting(RegAppName, "Settings", "TxtEmail");
+    form->emailBox()->setText("");
+    form->messageBox()->setPlainText("");
+    test::ScriptedMessages msgs(platform::MsgResult::Yes);
+    EXPECT_FALSE(send());
+    EXPECT_EQ(msgs.texts, QStringList({kEmail, kText}));
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "TxtEmail", "none"), "none");
 }
 
 TEST_F(ContactSend, RefusedCheckSendsNothing)

@@ -65,6 +65,12 @@ public:
             out += process_.readAll();
         return out + process_.readAll();
     }
+    // Ends the server at once, as a crash would: its open connections break off.
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
     ~FtpTestServer()
     {
         if (process_.state() != QProcess::NotRunning) {

@@ -10,11 +10,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QThread>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "common/line_server.h"
 #include "common/smtp_server.h"
 #include "frame/frm_dialogs.h"
 #include "frame/frm_main.h"
@@ -161,32 +158,6 @@ TEST_F(ServerStore, UnusableEntriesAreRefusedAndTheStoreKept)
     }
 }
 
-// A listening socket that never answers (the kernel accepts the connection).
-class SilentListener {
-public:
-    SilentListener()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 4) == 0 &&
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-            port_ = ntohs(a.sin_port);
-    }
-    ~SilentListener()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 class Servers : public test::ManagerFixture {
 protected:
     static void SetUpTestSuite()
@@ -331,7 +302,8 @@ TEST_F(Servers, APlayerSetsTheServerInOptionsThenDownloads)
 
 TEST_F(Servers, TestConnectionSaysWhatHappened)
 {
-    SilentListener silent;
+    const test::LineServer silent({}, {}, false);
+    const test::LineServer web(test::kWebAnswer, {}, true);
     ASSERT_NE(silent.port(), 0);
     test::LocalSmtpServer smtp;
     const QString host = server->host();
@@ -351,8 +323,9 @@ TEST_F(Servers, TestConnectionSaysWhatHappened)
         {"no update list", good, "/nothing/Updates.ini", "", "the update list \"/nothing/Updates.ini\" was not found"},
         {"no draw folder", good, "Updates.ini", "/LotFiles", "the draw files folder \"/LotFiles/\" was not found"},
         {"nothing listens", {"127.0.0.1:1", "u", "p", true, 5, 2}, "/Updates.ini", "", "No answer"},
-        {"no greeting", {QStringLiteral("127.0.0.1:%1").arg(silent.port()), "u", "p", true, 5, 2}, "/Updates.ini", "",
+        {"no greeting", {silent.host(), "u", "p", true, 5, 2}, "/Updates.ini", "",
          "not an FTP server"},
+        {"a web server", {web.host(), "u", "p", true, 5, 2}, "/Updates.ini", "", "not an FTP server"},
     };
     if (smtp.port() != 0)
         cases.push_back({"a mail server", {QStringLiteral("127.0.0.1:%1").arg(smtp.port()), "u", "p", true, 5, 2},
@@ -371,6 +344,9 @@ TEST_F(Servers, MailTestConnectsWithoutSendingAndKeepsThePasswordOff)
     if (smtp.port() == 0)
         GTEST_SKIP() << "python3 with aiosmtpd is not available";
     const QString host = QStringLiteral("127.0.0.1:%1").arg(smtp.port());
+    const test::LineServer silent({}, {}, false);
+    const test::LineServer web(test::kWebAnswer, {}, true);
+    const test::LineServer ftp(test::kFtpGreeting, test::kFtpLoginFirst, false);
     struct Case {
         const char* what;
         platform::MailServer server;
@@ -381,6 +357,9 @@ TEST_F(Servers, MailTestConnectsWithoutSendingAndKeepsThePasswordOff)
         {"login over plain not allowed", {host, 0, "ixo", "mail-pw", 5, false}, "offers no encryption"},
         {"nothing listens", {"127.0.0.1", 1, {}, {}, 5, false}, "No answer"},
         {"no host", {"", 0, {}, {}, 5, false}, "No mail server is set"},
+        {"no greeting", {silent.host(), 0, {}, {}, 1, false}, "not a mail (SMTP) server"},
+        {"a web server", {web.host(), 0, {}, {}, 5, false}, "not a mail (SMTP) server"},
+        {"an FTP server", {ftp.host(), 0, {}, {}, 5, false}, "not a mail (SMTP) server"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

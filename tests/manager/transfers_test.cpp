@@ -1,6 +1,7 @@
 #include "manager_fixture.h"
 #include "common/kill_loop.h"
 #include "ftp_test_server.h"
+#include "common/line_server.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -461,6 +462,53 @@ TEST_F(Transfers, ClosingTheWindowDuringATransferCancelsItAndKeepsTheFile)
     ASSERT_TRUE(finish(w));
     EXPECT_EQ(test::ReadBytes(WheelFilePath(3)), "[Version]\r\nV=1\r\n");
     EXPECT_EQ(QDir(root + "Settings").entryList({"*.part"}, QDir::Files), QStringList());
+}
+
+TEST_F(Transfers, ACutConnectionOrAHostThatIsNoFtpServerIsSaidSo)
+{
+    const QString folder = test::MakeTempDir("cut");
+    test::WriteBytes(folder + "/slow.bin", pattern(40000));
+    test::WriteBytes(folder + "/Updates.ini", "[App]\r\nVersionMajor=6\r\n");
+    FtpTestServer slow;
+    ASSERT_TRUE(slow.start(folder, FtpTestServer::Slow));
+    test::LineServer web(test::kWebAnswer, {}, true);
+    ASSERT_NE(web.port(), 0);
+    struct Case {
+        const char* what;
+        QString host;
+        bool killAtFirstBytes;   // the server goes away mid-download
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut mid-download", slow.host(), true, "The connection to the update server was cut"},
+        {"a web server", web.host(), false, "is not an update server"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::WriteBytes(target, "OLD"));
+        FtpSession session(FtpServer{c.host, FtpTestServer::kUser, FtpTestServer::kPassword, true, 5, 5});
+        const DownloadOutcome out = GetFiles(session, "slow.bin", target, {}, [&](qint64 done, qint64) {
+            if (c.killAtFirstBytes && done > 0)
+                slow.kill();
+        });
+        EXPECT_EQ(out.status, DownloadStatus::Failed);
+        EXPECT_TRUE(out.message.contains(QLatin1String(c.says))) << out.message.toStdString();
+        EXPECT_EQ(test::ReadBytes(target), "OLD");
+        EXPECT_EQ(leftovers(), QStringList());
+    }
+
+    // The live update's check against the web server says the same.
+    setEndpoint(EndpointTableRecord::UpdateServerHost, web.host());
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "/Updates.ini");
+    FtpSession session(UpdateServerFromEndpoints());
+    const CheckOutcome check = FetchUpdatesList(session, CaptureUpdateContext());
+    EXPECT_FALSE(check.ok);
+    EXPECT_TRUE(check.info.contains("is not an update server")) << check.info.toStdString();
+    FrmLiveUpdate w;
+    w.WizardNext();   // connect
+    ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w.InfoText(), "Connection error!");
+    EXPECT_TRUE(w.ErrorText().contains("is not an update server")) << w.ErrorText().toStdString();
 }
 
 TEST_F(Transfers, DownloadWindowOpenedRightAfterClosingIsALiveWindow)

@@ -1,5 +1,6 @@
 #include "platform/mail.h"
 
+#include "common/line_server.h"
 #include "common/smtp_server.h"
 
 #include <QFile>
@@ -98,6 +99,37 @@ TEST(Mail, FailureIsReportedWithoutThePassword)
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_FALSE(r.error.contains("s3cret-pw"));
     EXPECT_FALSE(SendMail({QString(), 0, {}, {}, 5}, {"a@b.example", "c@d.example", {}, {}, "s", "b"}).ok);
+}
+
+TEST(Mail, EachFailureIsASentenceThePlayerCanActOn)
+{
+    const test::LineServer silent({}, {}, false);
+    const test::LineServer web(test::kWebAnswer, {}, true);
+    const test::LineServer ftp(test::kFtpGreeting, test::kFtpLoginFirst, false);
+    const test::LineServer hangsUp("220 mail.example ESMTP\r\n", {}, true);
+    LocalSmtpServer loginOnly(true);
+    struct Case {
+        const char* what;
+        QString host;
+        const char* says;
+    };
+    std::vector<Case> cases = {
+        {"nothing listens", "127.0.0.1:1", "The mail server did not answer"},
+        {"takes the connection, says nothing", silent.host(), "is not a mail server"},
+        {"a web server", web.host(), "is not a mail server"},
+        {"an FTP server", ftp.host(), "is not a mail server"},
+        {"greets, then hangs up", hangsUp.host(), "The connection to the mail server was cut"},
+    };
+    if (loginOnly.port() != 0)
+        cases.push_back({"wants a login", QStringLiteral("127.0.0.1:%1").arg(loginOnly.port()),
+                         "asks for a user name and password"});
+    const MailMessage m{"a@b.example", "c@d.example", {}, {}, "s", "b"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MailResult r = SendMail({c.host, 0, {}, {}, 0.5, false}, m);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.says))) << r.error.toStdString();
+    }
 }
 
 } // namespace
