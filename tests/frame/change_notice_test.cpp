@@ -238,7 +238,8 @@ TEST_F(WindowsAgree, EveryHeaderNamesTheFilteredDrawsUntilTheNextFullLoad)
         EXPECT_TRUE(due.contains("calculations from a " + n + " draw period")) << when << due.left(300).toStdString();
     };
     checkFiltered("after the filter");
-    Shot(&frame, "filter_in_force");
+    Shot(main->parentWidget(), "filter_in_force_main");
+    Shot(stats->parentWidget(), "filter_in_force_statistics");
     // Moving through the main window's draws keeps the counted draws.
     main->cmdFirst_Click();
     main->cmdNext_Click();
