@@ -90,6 +90,15 @@ protected:
         return nullptr;
     }
 
+    // The frame on screen with its main window loaded (40 draws), or nullptr.
+    MainWindow* openMainWindow(FrmMain& frame)
+    {
+        frame.resize(1200, 900);
+        frame.show();
+        frame.ShowWindow(FrameWindow::MainWindow);
+        return waitForLoad(frame, 40);
+    }
+
     test::ScriptedMessages messages;
 };
 
@@ -202,10 +211,7 @@ TEST_F(WindowsAgree, EveryOpenWindowShowsTheNewGameAfterASwitch)
 TEST_F(WindowsAgree, EveryHeaderNamesTheFilteredDrawsUntilTheNextFullLoad)
 {
     FrmMain frame;
-    frame.resize(1200, 900);
-    frame.show();
-    frame.ShowWindow(FrameWindow::MainWindow);
-    MainWindow* main = waitForLoad(frame, 40);
+    MainWindow* main = openMainWindow(frame);
     ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
     auto* stats = qobject_cast<StatisticWindow*>(frame.ShowWindow(FrameWindow::StatisticWindow));
     auto* sorted = qobject_cast<SortedWindow*>(frame.ShowWindow(FrameWindow::SortedWindow));
@@ -266,10 +272,7 @@ TEST_F(WindowsAgree, EveryHeaderNamesTheFilteredDrawsUntilTheNextFullLoad)
 TEST_F(WindowsAgree, TheMainWindowKeepsItsPageWhenTheFrameRegainsTheFocus)
 {
     FrmMain frame;
-    frame.resize(1200, 900);
-    frame.show();
-    frame.ShowWindow(FrameWindow::MainWindow);
-    MainWindow* main = waitForLoad(frame, 40);
+    MainWindow* main = openMainWindow(frame);
     ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
     auto* sub = qobject_cast<QMdiSubWindow*>(main->parentWidget());
     ASSERT_NE(sub, nullptr);
