@@ -2,16 +2,14 @@
 #include "core/whole_files.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <unistd.h>
 
-#include "core/part_files.h"
+#include "platform/part_files.h"
 #include "core/run_flags.h"
 
 namespace ixo {
@@ -75,58 +73,18 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QFileDevice::P
     return WriteWholeFile(path, bytes, nullptr, permissions);
 }
 
-namespace {
-
-// The one writer: fill(file) writes the content into a temporary file that is
-// synced and renamed over path only when every write went through.
-bool WriteWholeFileWith(const QString& path, const std::function<bool(QSaveFile&)>& fill, QString* errorText,
-                        QFileDevice::Permissions permissions)
-{
-    auto fail = [errorText](const QString& why) {
-        if (errorText)
-            *errorText = why;
-        return false;
-    };
-    if (path.isEmpty())
-        return fail(QStringLiteral("No file name was given."));
-    const bool existed = QFileInfo::exists(path);
-    QSaveFile f(path);
-    // Unbuffered: every write reaches the file system now, so a full disk fails
-    // here and not inside commit(), which would rename a short file over the target.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(f.errorString());
-    if (!existed && permissions != QFileDevice::Permissions{})
-        f.setPermissions(permissions);
-    bool ok = fill(f) && f.flush() && f.error() == QFileDevice::NoError;
-    // Blocks the file system only reserves on write may still be refused when
-    // they reach the disk: sync before the rename and check it.
-    if (ok && f.handle() >= 0 && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        ok = false;
-    if (!ok) {
-        const QString why = f.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno))
-                                                      : f.errorString();
-        f.cancelWriting();
-        return fail(why);
-    }
-    if (!f.commit())
-        return fail(f.errorString());
-    return true;
-}
-
-} // namespace
-
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* errorText,
                     QFileDevice::Permissions permissions)
 {
-    return WriteWholeFileWith(
-        path, [&bytes](QSaveFile& f) { return f.write(bytes) == bytes.size(); }, errorText, permissions);
+    return ReplaceFileWith(
+        path, [&bytes](QFileDevice& f) { return f.write(bytes) == bytes.size(); }, errorText, permissions);
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest, QString* errorText)
 {
-    return WriteWholeFileWith(
+    return ReplaceFileWith(
         path,
-        [&](QSaveFile& f) {
+        [&](QFileDevice& f) {
             if (f.write(head) != head.size())
                 return false;
             QByteArray piece(1 << 20, Qt::Uninitialized);
@@ -141,29 +99,6 @@ bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest
             }
         },
         errorText, {});
-}
-
-bool CommitTemporaryFile(QFileDevice& temp, const QString& tempPath, const QString& path,
-                         QFileDevice::Permissions permissions, QString* errorText)
-{
-    auto fail = [errorText](const QString& why) {
-        if (errorText)
-            *errorText = why;
-        return false;
-    };
-    if (path.isEmpty() || tempPath.isEmpty() || !temp.isOpen())
-        return fail(QStringLiteral("No file name was given."));
-    if (!temp.flush() || temp.error() != QFileDevice::NoError)
-        return fail(temp.errorString());
-    if (temp.handle() >= 0 && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (QFileInfo::exists(path))
-        permissions = QFile::permissions(path);
-    if (permissions != QFileDevice::Permissions{})
-        temp.setPermissions(permissions);
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    return true;
 }
 
 bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken)

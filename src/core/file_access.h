@@ -18,9 +18,10 @@ bool FileExists(const QString& path);
 QString DecodeAnsi(const QByteArray& bytes);
 QByteArray EncodeAnsi(const QString& text);
 
-// Writes bytes through a temporary file renamed over path (QSaveFile).
+// Writes bytes through a temporary file (part_files.h) renamed over path.
 // The folder must exist. Returns false and leaves any old file as it was on failure.
-// A new file gets `permissions` when given (an existing file keeps its own).
+// A new file gets `permissions` when given, else those open(2) gives (an
+// existing file keeps its own).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes,
                     QFileDevice::Permissions permissions = {});
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/access_rights.h"
 #include "core/core_state.h"
@@ -131,6 +132,10 @@ void LoadDrawSettings(const QString& drawId)
         ~Remember() { last = Last{drawId, DataPaths.DrawSettingsPath, cat, CurrentGameRecord}; }
     } remember{drawId, cat};
     ++lookups;
+    // Every search starts from an empty record, so a game without one shows nothing of the last game.
+    QString custom = std::move(CurrentGameRecord.Custom);
+    CurrentGameRecord = GameRecordBuffer{};
+    CurrentGameRecord.Custom = std::move(custom);
     const int regions = regionsCount(cat.value(QStringLiteral("DrawSettings"), QStringLiteral("Regions")));
     for (int s = 0; s <= regions; ++s) {
         const QString section = QString::number(s);
@@ -151,10 +156,6 @@ void LoadDrawSettings(const QString& drawId)
             return;
         }
     }
-    // No match: forget where the last record came from so that no save can
-    // overwrite another game's record.
-    CurrentGameRecord.Section.clear();
-    CurrentGameRecord.KeyName.clear();
 }
 
 } // namespace ixo

@@ -53,8 +53,8 @@ void ApplyGameRecordFields(const QStringList& fields, GameRecordBuffer& rec);
 QString JoinGameRecord(const GameRecordBuffer& rec);
 
 // Copies the first supported ("Y") record whose field 0 equals drawId exactly
-// into CurrentGameRecord. With no match, Section and KeyName are cleared and
-// the rest is left as it was. Never writes to the catalogue. The lookup is
+// into CurrentGameRecord, which starts empty (Custom aside): with no match it
+// stays empty. Never writes to the catalogue. The lookup is
 // skipped when the game, the catalogue file and its content, and the record
 // are all as the previous call left them.
 void LoadDrawSettings(const QString& drawId);

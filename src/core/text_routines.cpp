@@ -3,6 +3,7 @@
 #include "core/run_flags.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <vector>
 
@@ -296,6 +297,39 @@ QString CutAtWordEnd(const QString& text, int limit)
         return t.left(space).trimmed();
     const qsizetype end = t.indexOf(u' ');
     return end < 0 ? t : t.left(end);
+}
+
+namespace {
+
+// The UTF-16 length of the first n characters (all of text when it holds fewer).
+qsizetype CharactersEnd(const QString& text, int n)
+{
+    if (n <= 0)
+        return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int i = 0; i < n; ++i) {
+        end = finder.toNextBoundary();
+        if (end < 0)
+            return text.size();
+    }
+    return end;
+}
+
+} // namespace
+
+int CharacterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() >= 0)
+        ++count;
+    return count;
+}
+
+QString LeftCharacters(const QString& text, int n)
+{
+    return text.left(CharactersEnd(text, n));
 }
 
 } // namespace ixo

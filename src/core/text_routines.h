@@ -50,4 +50,10 @@ void ReplaceText(QString& text, const QString& what, const QString& with,
 // whole ("Powerball" to 8).
 QString CutAtWordEnd(const QString& text, int limit);
 
+// Characters as a reader counts them: a letter with its marks, or a character
+// written as two UTF-16 halves, is one character and is never cut apart.
+int CharacterCount(const QString& text);
+// The first n such characters of text.
+QString LeftCharacters(const QString& text, int n);
+
 } // namespace ixo

@@ -1,5 +1,6 @@
 #include "core/wheel_rules.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -61,42 +62,77 @@ QString VariantCountRefusal(const QString& countText, int numberedKeys)
     if (c < 0)
         return QStringLiteral("This wheel's number of variants (%1) cannot be read, so it cannot be used.")
             .arg(countText.trimmed().left(40));
-    if (c < 1 || c > numberedKeys)
+    if (c < 1 || (c > numberedKeys && numberedKeys < kMostVariants))
         return QStringLiteral("This wheel states %1 variants but its file holds %2, so it cannot be used.")
             .arg(c)
             .arg(numberedKeys);
+    if (c > kMostVariants)
+        return QStringLiteral("This wheel states %1 variants; a wheel holds at most %2, so it cannot be used.")
+            .arg(c)
+            .arg(kMostVariants);
     return QString();
 }
 
-QString WheelFileRefusal(const QString& path)
+namespace {
+
+// A variant key as the window reads it back: 1..kMostVariants in plain decimal; 0 otherwise.
+int VariantKey(const QString& key)
 {
-    // The reading of the wheels window, line by line: the first section of a
-    // name holds its keys, the first key of a name its value.
-    bool version = false, inWheels = false, wheelsSeen = false, wheelcountSeen = false;
-    QString wheelcount;
+    if (key.isEmpty() || key.size() > 5 || key.front() == QLatin1Char('0'))
+        return 0;
+    const int n = ReadCount(key);
+    return n >= 1 && n <= kMostVariants ? n : 0;
+}
+
+} // namespace
+
+QString WheelFileTooLargeText(const QString& path)
+{
+    return QStringLiteral("The wheel file %1 is larger than a wheel file can be (%2 MB or %3 lines), so its wheels "
+                          "are not listed.")
+        .arg(path)
+        .arg(kMostWheelFileBytes / (1024 * 1024))
+        .arg(kMostWheelFileLines);
+}
+
+WheelFileScan ScanWheelFile(const QString& path)
+{
+    // The first section of a name holds its keys, the first key of a name its value.
+    WheelFileScan out;
+    if (QFileInfo(path).size() > kMostWheelFileBytes) {
+        out.read = out.tooLarge = true;
+        return out;
+    }
+    int lines = 0;
+    bool inWheels = false, wheelsSeen = false, wheelcountSeen = false;
     QSet<int> seen;
-    int current = 0;   // the numbered section being read (0: none)
-    QString S, C;
-    bool haveS = false, haveC = false;
-    int numberedKeys = 0;
-    int bestId = INT_MAX;
-    bool tooMany = false;
+    WheelFileSection current;   // id 0: no numbered section is being read
+    bool haveS = false, haveT = false, haveC = false;
+    std::vector<bool> keyMet(size_t(kMostVariants) + 1, false);
+    std::vector<int> keys;      // distinct variant keys of the current section
     auto closeSection = [&] {
-        if (current > 0 && haveS && !S.isEmpty()) {
-            WheelSummary w;
-            if (ParseSummary(S, &w) && WheelRefusal(w).isEmpty() &&
-                (C.trimmed().isEmpty() || VariantCountRefusal(C, numberedKeys).isEmpty()))
-                bestId = std::min(bestId, current);
+        if (current.id > 0) {
+            const int c = ReadCount(current.C);
+            const int limit = c < 0 ? kMostVariants : std::min(c, kMostVariants);
+            current.variantLines = int(std::count_if(keys.begin(), keys.end(), [&](int k) { return k <= limit; }));
+            out.sections.push_back(std::move(current));
         }
-        current = 0;
+        for (int k : keys)
+            keyMet[size_t(k)] = false;
+        keys.clear();
+        current = WheelFileSection();
     };
-    const bool read = ScanIniLines(path, [&](const IniLine& l) {
+    out.read = ScanIniLines(path, [&](const IniLine& l) {
+        if (++lines > kMostWheelFileLines) {
+            out.tooLarge = true;
+            return false;
+        }
         if (l.header) {
             closeSection();
             inWheels = false;
             const QString lower = l.name.toLower();
             if (lower == QLatin1String("version"))
-                version = true;
+                out.version = true;
             if (lower == QLatin1String("wheels")) {
                 inWheels = !wheelsSeen;
                 wheelsSeen = true;
@@ -105,15 +141,12 @@ QString WheelFileRefusal(const QString& path)
             const int id = l.name.trimmed().toInt(&ok);
             if (ok && id >= 1 && !seen.contains(id)) {
                 if (seen.size() >= kMostSections) {
-                    tooMany = true;
+                    out.tooMany = true;
                     return false;
                 }
                 seen.insert(id);
-                current = id;
-                S.clear();
-                C.clear();
-                haveS = haveC = false;
-                numberedKeys = 0;
+                current.id = id;
+                haveS = haveT = haveC = false;
             }
             return true;
         }
@@ -121,27 +154,46 @@ QString WheelFileRefusal(const QString& path)
             return true;
         if (inWheels && !wheelcountSeen && l.key.compare(QLatin1String("wheelcount"), Qt::CaseInsensitive) == 0) {
             wheelcountSeen = true;
-            wheelcount = l.value.left(kValueCap);
+            out.wheelcount = ReadCount(l.value.left(kValueCap));
         }
-        if (current > 0) {
-            if (!haveS && l.key.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0) {
-                haveS = true;
-                S = l.value.left(kValueCap);
-            } else if (!haveC && l.key.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0) {
-                haveC = true;
-                C = l.value.left(kValueCap);
+        if (current.id > 0) {
+            auto take = [&](const char* name, bool& have, QString& value) {
+                if (!have && l.key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                    have = true;
+                    value = l.value.left(kValueCap);
+                }
+            };
+            take("S", haveS, current.S);
+            take("T", haveT, current.T);
+            take("C", haveC, current.C);
+            if (const int k = VariantKey(l.key); k > 0 && !keyMet[size_t(k)]) {
+                keyMet[size_t(k)] = true;
+                keys.push_back(k);
             }
-            numberedKeys += ReadCount(l.key) > 0 ? 1 : 0;
         }
         return true;
     });
     closeSection();
-    if (!read || !version || tooMany)
+    if (out.tooLarge)
+        out.sections.clear();
+    return out;
+}
+
+QString WheelFileRefusal(const QString& path)
+{
+    const WheelFileScan scan = ScanWheelFile(path);
+    if (scan.tooLarge)
+        return QStringLiteral("The downloaded wheel file is larger than a wheel file can be.");
+    if (!scan.read || !scan.version || scan.tooMany)
         return QStringLiteral("The downloaded wheel file is not valid.");
-    const int stated = ReadCount(wheelcount);
-    if (bestId > (stated < 0 ? INT_MAX - 1 : stated))
-        return QStringLiteral("The downloaded wheel file holds no wheel that can be used.");
-    return QString();
+    const int stated = scan.wheelcount < 0 ? INT_MAX : scan.wheelcount;
+    for (const WheelFileSection& s : scan.sections) {
+        WheelSummary w;
+        if (s.id <= stated && !s.S.isEmpty() && ParseSummary(s.S, &w) && WheelRefusal(w).isEmpty() &&
+            (s.C.trimmed().isEmpty() || VariantCountRefusal(s.C, s.variantLines).isEmpty()))
+            return QString();
+    }
+    return QStringLiteral("The downloaded wheel file holds no wheel that can be used.");
 }
 
 } // namespace ixo

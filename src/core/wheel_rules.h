@@ -3,6 +3,9 @@
 // count, and the whole-file check that a file reads as wheels.
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+#include "platform/ftp.h"
 
 namespace ixo {
 
@@ -25,13 +28,44 @@ bool ParseSummary(const QString& s, WheelSummary* out);
 // hold 3 to 7 numbers per ticket, no more than it uses.
 QString WheelRefusal(const WheelSummary& summary);
 
-// Why a "C" text cannot be used with numberedKeys variant lines, "" when it
-// can: a plain count from 1 to numberedKeys.
+// The most variants a wheel may state: the variant list and the file stay quick to
+// read; a wheel stating more is refused.
+inline constexpr int kMostVariants = 9999;
+
+// Why a "C" text cannot be used with numberedKeys variant lines (the distinct
+// keys 1 .. the stated count, up to kMostVariants), "" when it can: a plain
+// count from 1 to numberedKeys, at most kMostVariants.
 QString VariantCountRefusal(const QString& countText, int numberedKeys);
+
+// What a wheel file can hold: no more bytes than a download brings, and no more
+// lines than the largest wheels need. A larger file is refused whole.
+inline constexpr qint64 kMostWheelFileBytes = platform::kMaxDownloadBytes;
+inline constexpr int kMostWheelFileLines = 1000000;
+// The window's refusal of such a file.
+QString WheelFileTooLargeText(const QString& path);
+
+// One numbered section of a wheel file as the wheels window reads it: the first
+// section of a number holds its keys, the first key of a name its value (at most
+// 254 characters, as ReadIni gives it).
+struct WheelFileSection {
+    int id = 0;
+    QString S, T, C;
+    int variantLines = 0;   // distinct variant keys from 1 to C (to kMostVariants when C is no count)
+};
+struct WheelFileScan {
+    bool read = false;      // the file could be read
+    bool version = false;   // it has a [Version] section
+    bool tooMany = false;   // more numbered sections than any wheel file holds (reading stopped)
+    bool tooLarge = false;  // more bytes or lines than a wheel file holds (nothing read)
+    int wheelcount = -1;    // "wheelcount" of the first [Wheels] section as a plain count; -1 when none
+    std::vector<WheelFileSection> sections;   // in file order
+};
+// Reads a wheel file line by line in bounded memory.
+WheelFileScan ScanWheelFile(const QString& path);
 
 // Why a file does not read as wheels, "" when it does: it needs a [Version]
 // section and at least one numbered section (within "wheelcount") that the
-// wheels window can use. Reads the file line by line in bounded memory.
+// wheels window can use.
 QString WheelFileRefusal(const QString& path);
 
 } // namespace ixo

@@ -5,14 +5,9 @@
 #include <QFileDevice>
 #include <QString>
 
-namespace ixo {
+#include "platform/part_files.h"   // CommitTemporaryFile
 
-// Bytes already streamed into a temporary file beside path (opened for
-// writing) are flushed, synced, given permissions (or path's own when path
-// exists) and renamed over path. On failure path is as it was and the
-// temporary file is left to its owner to remove.
-bool CommitTemporaryFile(QFileDevice& temp, const QString& tempPath, const QString& path,
-                         QFileDevice::Permissions permissions, QString* errorText = nullptr);
+namespace ixo {
 
 // Writes bytes whole under a temporary name in path's folder, syncs them, and
 // links the file to path only when path does not exist; nothing is ever

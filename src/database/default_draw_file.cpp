@@ -136,10 +136,31 @@ QStringList DefaultDrawFileLines()
     return lines;
 }
 
-QString DefaultDrawFileRebuiltText()
+namespace {
+
+QString MissingDrawFileText(const QString& missing, bool present)
 {
-    return QStringLiteral("Ixo had to rebuild the default draw Euromillions \r\n"
-                          "We recommend you use the live update to bring the file up to date ");
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("The draw file ") + missing +
+           (present ? QStringLiteral(" holds no draws.\r\n") : QStringLiteral(" was not found.\r\n"));
+}
+
+} // namespace
+
+QString DefaultDrawFileRebuiltText(const QString& missing, bool present)
+{
+    return MissingDrawFileText(missing, present) +
+           QStringLiteral("Ixo had to rebuild the default draw Euromillions \r\n"
+                          "We recommend you use the live update to bring the file up to date \r\n"
+                          "The active draw file is now ") +
+           QLatin1String(kDefaultDrawFileName) + u'.';
+}
+
+QString DefaultDrawFileTakenText(const QString& missing, bool present)
+{
+    return MissingDrawFileText(missing, present) + QStringLiteral("The active draw file is now the default draw ") +
+           QLatin1String(kDefaultDrawFileName) + u'.';
 }
 
 bool DrawFileHasDrawSection(const QString& path)
@@ -202,10 +223,23 @@ bool MakeDatabaseFile()
     const QString target = DataPaths.DataBasePath;
     if (target.isEmpty() || QFileInfo(target).isDir() || IsUserDrawFile(target))
         return false;
-    const bool written = WriteTextLines(target, DefaultDrawFileLines());
-    if (written && !DataFolderCreated)  // on a first start nothing was lost
-        platform::MsgBox(DefaultDrawFileRebuiltText(), platform::MsgButtons::Ok, platform::MsgIcon::None,
-                         QString::fromLatin1(kApplicationTitle));
+    // The default draws go under their own name only: under the missing file's
+    // name they would list a second game 511 beside the default file.
+    const QFileInfo where(target);
+    const QString missing = where.fileName();
+    const bool present = where.isFile();
+    const QString name = QLatin1String(kDefaultDrawFileName);
+    const QString own = where.path() + u'/' + name;
+    const bool taken = own != target && IsUserDrawFile(own);
+    const bool written = !taken && WriteTextLines(own, DefaultDrawFileLines());
+    if (written || taken) {
+        DataPaths.DrawFileName = name;
+        DataPaths.DataBasePath = own;
+    }
+    if ((written || taken) && !DataFolderCreated)  // on a first start nothing was lost
+        platform::MsgBox(taken ? DefaultDrawFileTakenText(missing, present)
+                               : DefaultDrawFileRebuiltText(missing, present),
+                         platform::MsgButtons::Ok, platform::MsgIcon::None, QString::fromLatin1(kApplicationTitle));
     CurrentGame.DateFormat = QStringLiteral("DD/MM/YY");
     platform::SaveSetting(RegAppName, QStringLiteral("DataBase"), QStringLiteral("DrawFileName"),
                           DataPaths.DrawFileName);

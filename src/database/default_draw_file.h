@@ -13,8 +13,14 @@ extern bool DrawFileChecked;
 // The 100 lines of the default draw file (no line ends).
 QStringList DefaultDrawFileLines();
 
-// The rebuild message shown after the default draw file was written.
-QString DefaultDrawFileRebuiltText();
+// The name the default draw file is written under.
+inline constexpr const char* kDefaultDrawFileName = "511.ixodb";
+
+// The rebuild message shown after the default draw file was written in place of
+// the active draw file `missing` (a file name; present: it holds no draws).
+QString DefaultDrawFileRebuiltText(const QString& missing, bool present = false);
+// The message shown when a default draw file of the user is taken in its place.
+QString DefaultDrawFileTakenText(const QString& missing, bool present = false);
 
 // True when the file at path holds a "[Draw Start]" line (any case): a draw file
 // of the user, which is never overwritten.
@@ -31,10 +37,13 @@ bool IsUserDrawFile(const QString& path);
 // Trace "ModDatabases", "CheckDatabaseFileExsists(<path>)".
 void CheckDatabaseFileExsists(const QString& path);
 
-// Writes the default draw file at DataBasePath unless a draw file of the user is
-// there (IsUserDrawFile); after a successful write shows the rebuild message; sets
-// DateFormat "DD/MM/YY", saves DrawFileName, DataBasePath and DrawName in the registry
-// section DataBase and refreshes the game state. Returns true when it wrote.
+// Unless a draw file of the user is at DataBasePath (IsUserDrawFile), writes the
+// default draw file under its own name (kDefaultDrawFileName) in that folder and
+// makes it the active draw file; a draw file of the user under that name is made
+// active as it is. Another name never receives the default draws, so no second
+// file of game 511 appears. Shows which file was missing and what took its place;
+// sets DateFormat "DD/MM/YY", saves DrawFileName, DataBasePath and DrawName in the
+// registry section DataBase and refreshes the game state. Returns true when it wrote.
 // Trace "ModDatabases", "MakeDatabaseFile()".
 bool MakeDatabaseFile();
 

@@ -63,7 +63,7 @@ bool IsWeekdayLetter(char c)
 // The field reader over bytes (one byte is one character of the Windows-1252
 // text, so the fields are those of the decoded text): fn(begin, end, line) with
 // the file line number of the field's start, until fn returns false. A field
-// that begins with a digit is first offered to fast(begin, dataEnd), which may
+// that begins with a digit is first offered to fast(begin, dataEnd, line), which may
 // take the whole line: it returns where the line ends ('\r', '\n' or dataEnd),
 // or nullptr to leave the field to fn.
 template <class Fast, class Fn>
@@ -93,7 +93,7 @@ void ForEachByteField(const char* d, qsizetype size, Fast&& fast, Fn&& fn)
             return;
         }
         if (IsDigit(d[i])) {
-            if (const char* stop = fast(d + i, d + size)) {
+            if (const char* stop = fast(d + i, d + size, fieldLine)) {
                 i = stop - d;
                 skipLineEnd(i);
                 continue;
@@ -407,7 +407,18 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
     bool inSection = false;
     bool seenMarker = false;
     bool allSkippedFit = true;
+    bool afterEnd = false;  // a blank line ended the list; what follows is only counted
     int lastSkippedLine = 0;
+    int lastKeptOutLine = 0;
+    int lastUnreadLine = 0;
+    DrawReadFacts& facts = d->facts;
+    const auto keepOut = [&](int line) {
+        if (line != lastKeptOutLine) {
+            if (facts.keptOutLines++ == 0)
+                facts.firstKeptOutLine = line;
+            lastKeptOutLine = line;
+        }
+    };
     QString buffer;
     FastLine fast;
     // Rows are written in place; the columns grow when the estimate falls short.
@@ -425,8 +436,8 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         }
         return static_cast<size_t>(d->rows);
     };
-    auto readFast = [&](const char* b, const char* end) -> const char* {
-        if (!inSection || !pickOk)
+    auto readFast = [&](const char* b, const char* end, int line) -> const char* {
+        if (!inSection || afterEnd || !pickOk)
             return nullptr;
         const size_t row = reserveRow();
         fast.count = 0;
@@ -434,6 +445,10 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         const char* stop = ReadFastLine(b, end, pick, options.monthFirst, fast);
         if (!stop)
             return nullptr;
+        if (options.highest > 0 && *std::max_element(fast.parts, fast.parts + pick) > options.highest) {
+            keepOut(line);
+            return stop;
+        }
         uint8_t* cells = d->cells.data() + row * stride;
         std::memcpy(cells, fast.parts, static_cast<size_t>(fast.count));
         if (fast.flags & kUnsorted) {
@@ -446,13 +461,17 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         d->days[row] = fast.day;
         d->flags[row] = fast.flags;
         ++d->rows;
+        facts.lastRowBegin = b - bytes.constData();
+        facts.lastRowEnd = stop - bytes.constData();
         if (rowSpans)
-            rowSpans->emplace_back(b - bytes.constData(), stop - bytes.constData());
+            rowSpans->emplace_back(facts.lastRowBegin, facts.lastRowEnd);
         return stop;
     };
     const auto addSpan = [&](const char* b, const char* e) {
+        facts.lastRowBegin = b - bytes.constData();
+        facts.lastRowEnd = e - bytes.constData();
         if (rowSpans)
-            rowSpans->emplace_back(b - bytes.constData(), e - bytes.constData());
+            rowSpans->emplace_back(facts.lastRowBegin, facts.lastRowEnd);
     };
     ForEachByteField(bytes.constData(), bytes.size(), readFast, [&](const char* b, const char* e, int line) {
         if (!inSection) {
@@ -470,9 +489,34 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
             return true;
         }
         const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));
-        if (IsDrawListEnd(field))
-            return false;
+        const bool blank = QStringView(field).trimmed().isEmpty();
+        if (afterEnd) {
+            // Lines a blank line left unread, up to the end marker.
+            if (!blank && IsDrawListEnd(field))
+                return false;
+            if (!blank && line != lastUnreadLine) {
+                ++facts.unreadLines;
+                lastUnreadLine = line;
+            }
+            return true;
+        }
+        if (IsDrawListEnd(field)) {
+            if (!blank)
+                return false;
+            afterEnd = true;
+            facts.endLine = line;
+            return true;
+        }
         ParsedDrawLine parsed = ParseDrawLine(QStringView(field), pick, options.monthFirst, buffer);
+        if (parsed.isDraw && options.highest > 0 && pickOk) {
+            bool above = false;
+            for (int k = 1; k <= pick; ++k)
+                above = above || LeadingWholeNumber(parsed.slot[k]) > options.highest;
+            if (above) {
+                keepOut(line);
+                return true;
+            }
+        }
         if (!parsed.isDraw) {
             if (line != lastSkippedLine) {
                 if (d->facts.skippedLines++ == 0)

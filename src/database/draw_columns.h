@@ -35,6 +35,7 @@ struct DrawReadOptions {
     bool bonus2 = false;        // BB2: the grid shows part Pick+2 as bonus 2
     bool monthFirst = false;    // dates read as MM/DD
     bool anyCaseStart = false;  // the start marker in any case (else exactly "[Draw Start]")
+    int highest = 0;            // above 0: a line with a main number above it is kept out
     bool operator==(const DrawReadOptions&) const = default;
 };
 
@@ -45,6 +46,14 @@ struct DrawReadFacts {
     int skippedLines = 0;           // lines of the draw section that are no draw
     int firstSkippedLine = 0;       // file line number (1-based) of the first of them
     bool skippedFitOneLess = false; // every skipped line is a draw of Pick - 1 numbers
+    int keptOutLines = 0;           // draw lines with a main number above options.highest
+    int firstKeptOutLine = 0;
+    int endLine = 0;                // the blank line that ended the list (0: none ended it)
+    int unreadLines = 0;            // lines after it up to "[Draw End]" (any case) or the end, blank ones aside
+    qsizetype lastRowBegin = 0;     // where the last row's line lies in the bytes (as RowSpans gives it)
+    qsizetype lastRowEnd = 0;
+    // Lines of the draw section that are not loaded.
+    int notLoaded() const { return skippedLines + keptOutLines + unreadLines; }
 };
 
 // The draws of one read, oldest first. Copies share the data.
@@ -54,8 +63,9 @@ public:
 
     // Reads the draw section of a draw file's bytes (Windows-1252): the draw lines
     // after the start marker up to the first blank line or "[Draw End]" (any case);
-    // lines that are no draw (fewer than Pick whole numbers before the date) are
-    // skipped and counted in Facts().
+    // lines that are no draw (fewer than Pick whole numbers before the date, a
+    // date that does not exist) are skipped and counted in Facts(), and so are the
+    // lines a blank line leaves unread and those options.highest keeps out.
     static DrawColumns Read(const QByteArray& bytes, const DrawReadOptions& options);
     // The same, giving for each row where its line lies in bytes (begin, end),
     // leading and trailing blanks left out (a quoted field: its content).

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/file_access.h"
+#include "core/ini_lines.h"
 #include "database/draw_columns.h"
 
 namespace ixo {
@@ -133,6 +134,31 @@ std::optional<QDate> ParseDrawDate(QStringView text, bool monthFirst)
 bool IsDrawDatePart(QStringView part, bool monthFirst)
 {
     return part.size() > 4 && ParseDrawDate(part, monthFirst).has_value();
+}
+
+bool IsDateShapedPart(QStringView part)
+{
+    int runs = 0;
+    QChar sep;
+    qsizetype i = 0;
+    while (i < part.size()) {
+        const qsizetype start = i;
+        while (i < part.size() && part[i] >= u'0' && part[i] <= u'9')
+            ++i;
+        if (i == start)
+            return false;
+        ++runs;
+        if (i == part.size())
+            break;
+        const QChar c = part[i];
+        if ((c != u'/' && c != u'-' && c != u'.') || (runs > 1 && c != sep) || runs == 3)
+            return false;
+        sep = c;
+        ++i;
+        if (i == part.size())
+            return false;
+    }
+    return runs == 3;
 }
 
 QString EnglishDayName(const QDate& date)
@@ -285,6 +311,8 @@ DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString
             r.date = parts[j];
             break;
         }
+        if (IsDateShapedPart(parts[j]))
+            r.badDate = true;
         if (j + 1 <= 14) {
             r.present[j + 1] = true;
             r.value[j + 1] = LeadingWholeNumber(parts[j]);
@@ -296,7 +324,7 @@ DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString
         for (int k = 1; k <= pick; ++k)
             if (!r.present[k])
                 numbers = false;
-    r.isDraw = numbers;
+    r.isDraw = numbers && !r.badDate;
     if (numbers)
         StableSortSmall(r.value.begin() + 1, r.value.begin() + 1 + pick,
                         [](int64_t a, int64_t b) { return a < b; });
@@ -365,6 +393,8 @@ ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst, QStrin
                 break;
             }
         }
+        if (IsDateShapedPart(p))
+            r.badDate = true;
         if (j + 1 <= 14)
             r.slot[j + 1] = p;
     }
@@ -374,7 +404,7 @@ ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst, QStrin
         for (int k = 1; k <= pick; ++k)
             if (!IsWholeNumberText(r.slot[k]))
                 numbers = false;
-        r.isDraw = numbers;
+        r.isDraw = numbers && !r.badDate;
         if (numbers) {
             // Stable sort by value, each value read once.
             std::array<std::pair<int64_t, int>, 12> keys;
@@ -396,6 +426,42 @@ bool IsDrawListEnd(QStringView field)
 {
     const QStringView t = field.trimmed();
     return t.isEmpty() || t.compare(QLatin1String(kDrawEndMarker), Qt::CaseInsensitive) == 0;
+}
+
+bool IsDrawOfGame(QStringView field, int pick, bool monthFirst, QString& buffer)
+{
+    return ScanDrawLine(field, pick, monthFirst, buffer).isDraw;
+}
+
+DrawSectionCheck CheckDrawSection(const QString& path, int pick, bool monthFirst)
+{
+    DrawSectionCheck out;
+    const QLatin1String marker(kDrawStartMarker);
+    QString buffer;
+    int line = 0;
+    bool inSection = false;
+    out.readable = ScanIniLines(path, [&](const IniLine& l) {
+        ++line;
+        if (l.text.isEmpty())   // a blank line reads as an empty field
+            return !inSection;
+        bool more = true;
+        ForEachDrawField(l.text, [&](QStringView field) {
+            if (!inSection) {
+                inSection = field == marker;
+                out.startFound = inSection;
+            } else if (IsDrawListEnd(field)) {
+                more = false;
+            } else if (IsDrawOfGame(field, pick, monthFirst, buffer)) {
+                ++out.draws;
+            } else {
+                out.firstNonDrawLine = line;
+                more = false;
+            }
+            return more;
+        });
+        return more;
+    });
+    return out;
 }
 
 } // namespace ixo

@@ -89,6 +89,8 @@ bool IsMonthFirst(const QString& dateFormat);
 std::optional<QDate> ParseDrawDate(QStringView text, bool monthFirst);
 // The date text of a draw line part: more than four characters and a date.
 bool IsDrawDatePart(QStringView part, bool monthFirst);
+// A part written as a date: three runs of digits joined by the same "/", "-" or ".".
+bool IsDateShapedPart(QStringView part);
 
 // English three-letter weekday ("Mon" .. "Sun"); empty for an invalid date.
 QString EnglishDayName(const QDate& date);
@@ -105,7 +107,8 @@ int64_t LeadingWholeNumber(QStringView text);
 struct ParsedDrawLine {
     std::array<QString, 17> slot;  // 1..14 parts before the date, 15 date, 16 weekday
     QStringList parts;               // the cleaned parts, in order
-    bool isDraw = false;             // the first Pick parts are whole numbers
+    bool isDraw = false;             // the first Pick parts are whole numbers and no date is bad
+    bool badDate = false;            // a part written as a date is no date (99/99/99)
     bool endsWithDate = false;       // the date is the line's last part (no weekday after it)
 };
 
@@ -114,7 +117,8 @@ struct ParsedDrawLine {
 // padded to two digits; split at blanks (at "-" when that gives four or more
 // parts and blanks give at most three). Parts go into slot 1..14 up to the
 // first date part (slot 15, weekday into slot 16). Slots 1..pick of a draw are then
-// sorted by value (stable). isDraw when pick is 1..12 and the first pick parts are whole numbers.
+// sorted by value (stable). isDraw when pick is 1..12, the first pick parts are whole
+// numbers and no part before the date is written as a date that does not exist.
 ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst);
 // The same with the caller's work buffer (for readers that parse many lines).
 ParsedDrawLine ParseDrawLine(QStringView line, int pick, bool monthFirst, QString& buffer);
@@ -131,9 +135,25 @@ struct DrawLineValues {
     std::array<bool, 15> present{};
     QStringView date;  // into the caller's buffer
     bool isDraw = false;
+    bool badDate = false;
 };
 // buffer receives the cleaned line that `date` points into.
 DrawLineValues ScanDrawLine(QStringView line, int pick, bool monthFirst, QString& buffer);
+
+// Whether one field of the draw section is a draw of a game of pick numbers, as
+// the loader reads it (buffer is the caller's work space).
+bool IsDrawOfGame(QStringView field, int pick, bool monthFirst, QString& buffer);
+
+// The draw section of the file at path as the loader reads it, read line by line
+// in bounded memory: from the exact start marker up to the field that ends the
+// draw list, stopping at the first field that is no draw.
+struct DrawSectionCheck {
+    bool readable = false;
+    bool startFound = false;
+    int draws = 0;            // draws before the end (or before the first non-draw)
+    int firstNonDrawLine = 0; // file line (1-based) of the first field that is no draw; 0 when none
+};
+DrawSectionCheck CheckDrawSection(const QString& path, int pick, bool monthFirst);
 
 // The end of the draw list for every draw reader (the loader, the sorted columns
 // and the draws-back window): a blank field or "[Draw End]" in any case.

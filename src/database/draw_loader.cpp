@@ -94,10 +94,11 @@ bool OpenDrawFileInEditor(const QString& path)
     return false;
 }
 
-void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
+bool RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
 {
+    bool poolRefused = false;
     if (facts.drawCount <= 3)
-        return;
+        return poolRefused;
     const QString section = QLatin1String(kGameInfoSection);
     const QString title = QStringLiteral("Pool setting mismatch");
     if (facts.largestNumber > facts.pool) {
@@ -112,6 +113,7 @@ void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
             platform::MsgResult::Yes) {
             WriteIni(section, QStringLiteral("Pool"), L, path);
         } else {
+            poolRefused = true;
             const QString second =
                 QStringLiteral("The database must have a wrong number, do you wish to open the database to search for number ") +
                 L + QStringLiteral(" on the ") + facts.largestNumberDate + QStringLiteral(" and correct the result");
@@ -122,6 +124,7 @@ void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
     }
     if (facts.pick >= 5 && facts.pick <= 7 && facts.positionCounts[facts.pick] == 0)
         WriteIni(section, QStringLiteral("Pick"), QString::number(facts.pick - 1), path);
+    return poolRefused;
 }
 
 namespace {
@@ -129,12 +132,16 @@ namespace {
 // Counts the loaded draws into DrawStats, oldest first, and gathers the header
 // facts. Draws since last seen follow from the last draw holding each number:
 // every draw counts the numbers 0..top up by one, and a drawn number starts at 0.
-void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts)
+void CountDraws(const DrawColumns& draws, DrawHeaderFacts& facts, bool warn)
 {
+    for (auto& t : DrawStats.AppearanceCounts)
+        t.fill(0);
+    for (auto& t : DrawStats.DrawsSinceLastSeen)
+        t.fill(0);
     const int pick = std::clamp<int>(CurrentGame.Pick, 0, kMaxPick);
     const int rows = draws.RowCount();
-    bool dateWarned = false;
-    bool numberWarned = false;
+    bool dateWarned = !warn;
+    bool numberWarned = !warn;
     int largestRow = -1;
     LastSeenRows lastRow;
     for (auto& t : lastRow)
@@ -237,6 +244,33 @@ QString SkippedLinesText(int count, int firstLine)
         .arg(firstLine);
 }
 
+QString LinesNotLoadedText(const DrawReadFacts& facts, int pool)
+{
+    QStringList parts;
+    if (facts.skippedLines > 0)
+        parts << SkippedLinesText(facts.skippedLines, facts.firstSkippedLine);
+    if (facts.keptOutLines == 1)
+        parts << QStringLiteral("Line %1 holds a number above the pool of %2 and was not loaded.")
+                     .arg(facts.firstKeptOutLine)
+                     .arg(pool);
+    else if (facts.keptOutLines > 1)
+        parts << QStringLiteral("%1 lines hold a number above the pool of %2 and were not loaded; the first is line %3.")
+                     .arg(facts.keptOutLines)
+                     .arg(pool)
+                     .arg(facts.firstKeptOutLine);
+    if (facts.unreadLines > 0)
+        parts << (facts.unreadLines == 1
+                      ? QStringLiteral("The draw list ends at the blank line %1; the line after it was not read.")
+                            .arg(facts.endLine)
+                      : QStringLiteral("The draw list ends at the blank line %1; the %2 lines after it were not read.")
+                            .arg(facts.endLine)
+                            .arg(facts.unreadLines)) +
+                     QStringLiteral(" Remove the blank line to load them.");
+    if (parts.size() > 1)
+        parts.prepend(QStringLiteral("%1 lines of the draw file were not loaded.").arg(facts.notLoaded()));
+    return parts.join(QStringLiteral("\r\n"));
+}
+
 QString PickOneLessTitle() { return QStringLiteral("Pick setting mismatch"); }
 
 QString PickOneLessQuestion(int pick)
@@ -313,28 +347,34 @@ bool LoadDatabase(QString& path)
     options.bonus1 = CurrentGame.BB1 == 1;
     options.bonus2 = CurrentGame.BB2 == 1;
     options.monthFirst = IsMonthFirst(CurrentGame.DateFormat);
-    const DrawColumns draws =
-        file->bytes.size() > kReadAsideBytes
-            ? RunWhileYielding([bytes = file->bytes, options] { return DrawColumns::Read(bytes, options); })
-            : DrawColumns::Read(file->bytes, options);
-    SetLoadedDraws(draws, path, file->stamp, file->stampTrusted ? 0 : DrawBytesHash(file->bytes),
-                   file->stampTrusted);
-    file.reset();
-
+    const QByteArray bytes = file->bytes;
+    const uint64_t hash = file->stampTrusted ? 0 : DrawBytesHash(bytes);
+    auto read = [&] {
+        return bytes.size() > kReadAsideBytes
+                   ? RunWhileYielding([bytes, options] { return DrawColumns::Read(bytes, options); })
+                   : DrawColumns::Read(bytes, options);
+    };
+    DrawColumns draws;
     DrawHeaderFacts facts;
-    facts.pick = CurrentGame.Pick;
-    facts.pool = CurrentGame.Pool;
-    CountDraws(draws, facts);
+    // Takes a read as the load: the loaded draws, the counts and the header facts.
+    auto take = [&](const DrawColumns& next, bool warn) {
+        draws = next;
+        SetLoadedDraws(draws, path, file->stamp, hash, file->stampTrusted);
+        facts = DrawHeaderFacts{};
+        facts.pick = CurrentGame.Pick;
+        facts.pool = CurrentGame.Pool;
+        CountDraws(draws, facts, warn);
+        const int rows = draws.RowCount();
+        if (rows > 0)
+            CurrentDraw.DrawNumbers = draws.Slots(rows - 1);
+        DrawStats.DrawCount = static_cast<int32_t>(rows);
+        DrawsBackCount = std::min<int32_t>(DrawStats.DrawCount, MaxDrawsBack);
+        facts.drawCount = DrawStats.DrawCount;
+    };
+    take(read(), true);
     const int rows = draws.RowCount();
-    if (rows > 0)
-        CurrentDraw.DrawNumbers = draws.Slots(rows - 1);
 
-    DrawStats.DrawCount = static_cast<int32_t>(rows);
-    DrawsBackCount = std::min<int32_t>(DrawStats.DrawCount, MaxDrawsBack);
-    facts.drawCount = DrawStats.DrawCount;
-
-    const DrawReadFacts& read = draws.facts();
-    if (rows == 0 && read.skippedFitOneLess && !RepairReload) {
+    if (rows == 0 && draws.facts().skippedFitOneLess && !RepairReload) {
         // Every line holds one number fewer than the header's Pick.
         const int pick = CurrentGame.Pick;
         if (platform::MsgBox(PickOneLessQuestion(pick), platform::MsgButtons::YesNo, platform::MsgIcon::None,
@@ -347,10 +387,14 @@ bool LoadDatabase(QString& path)
             return loaded;
         }
     }
-    if (read.skippedLines > 0)
-        platform::MsgBox(SkippedLinesText(read.skippedLines, read.firstSkippedLine));
-    if (DrawStats.DrawCount > 3)
-        RunDrawHeaderChecks(facts, path);
+    // A No to the pool question keeps the lines with a number above the pool out.
+    if (DrawStats.DrawCount > 3 && RunDrawHeaderChecks(facts, path)) {
+        options.highest = facts.pool;
+        CurrentDraw.DrawNumbers = {};
+        take(read(), false);
+    }
+    if (draws.facts().notLoaded() > 0)
+        platform::MsgBox(LinesNotLoadedText(draws.facts(), options.highest));
     return true;
 }
 

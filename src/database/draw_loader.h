@@ -17,9 +17,11 @@ namespace ixo {
 // GetINIDetails. Pass DataPaths.DataBasePath itself as path (the refresh may
 // change it). Afterwards DrawCount == LoadedDraws().RowCount(), DrawsBackCount ==
 // min(DrawCount, MaxDrawsBack), CurrentDraw holds the last draw line, and the
-// header checks have run when more than three draws were loaded. Lines of the
-// draw section that are no draw are skipped and reported once; when every one of
-// them would be a draw of Pick - 1 numbers, the user is asked whether the game
+// header checks have run when more than three draws were loaded; a No to the
+// pool question keeps the lines with a number above Pool out of this load. The
+// lines of the draw section not loaded (no draw, above the pool, after the blank
+// line that ended the list) are reported once, after the checks; when every line
+// skipped would be a draw of Pick - 1 numbers, the user is asked whether the game
 // has Pick - 1 numbers (Yes writes the header's Pick and loads again).
 // Trace "ModDatabases", "LoadDatabase(ListView1, <path>, List7)".
 // Returns false, with a message and every table as it was, when the file at
@@ -33,6 +35,10 @@ QString LongDateWarningText();
 QString LargeNumberWarningText();
 QString UnreadableDrawFileText(const QString& path);
 QString SkippedLinesText(int count, int firstLine);
+// What a read left out: lines that are no draw, lines above the pool (pool: the
+// limit they passed), lines after the blank line that ended the list; with more
+// than one kind, led by the count of every line not loaded. Empty when none.
+QString LinesNotLoadedText(const DrawReadFacts& facts, int pool);
 QString PickOneLessQuestion(int pick);
 QString PickOneLessTitle();
 
@@ -51,7 +57,8 @@ struct DrawHeaderFacts {
 // "Pool setting mismatch") whether the pool is that number; Yes writes Pool, No
 // offers to open the file in the editor. Pick check - Pick 5..7 with no draw
 // holding a number at position Pick writes Pick - 1. CurrentGame is not changed.
-void RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path);
+// True when the answer was No: the draws above Pool are wrong.
+bool RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path);
 
 // Starts the user's editor on a draw file and returns whether it started. The
 // default hook is platform::OpenInEditor; windows may install their own, tests

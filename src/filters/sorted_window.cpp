@@ -192,7 +192,7 @@ SortedWindow::SortedWindow(QWidget* parent) : QWidget(parent)
 
     // A load or a switch elsewhere replaces the draws this window filtered.
     OnDrawsChanged(this, [this](DrawsChange change) {
-        if (change != DrawsChange::FilteredReload)
+        if (change == DrawsChange::Load || change == DrawsChange::GameSwitch)
             DrawsReplaced();
     });
 }

@@ -10,6 +10,7 @@
 #include "core/run_flags.h"
 #include "kit/window_utils.h"
 #include "database/draws_back.h"
+#include "kit/change_notice.h"
 #include "kit/frame_state.h"
 #include "kit/frm_wheel.h"
 #include "kit/report_commands.h"
@@ -116,6 +117,11 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(mdi_);
     resize(TwipsToPixels(12735), TwipsToPixels(9255));
     buildMenus();
+    // A load, a switch or a settings save may rename the game.
+    OnDrawsChanged(this, [this] {
+        updateCaption();
+        MakeRecntsMenus();
+    });
 }
 
 FrmMain::~FrmMain() { ClearShell(this); }
@@ -393,7 +399,7 @@ void FrmMain::growToShow(const QWidget* outer)
         setGeometry(fitted);
 }
 
-void FrmMain::updateCaption() { setWindowTitle(QStringLiteral("Ixoran ") + CurrentGame.DrawName); }
+void FrmMain::updateCaption() { setWindowTitle(FrameCaption()); }
 
 void FrmMain::MakeRecntsMenus()
 {

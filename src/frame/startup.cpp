@@ -5,9 +5,8 @@
 #include "core/core_state.h"
 #include "core/ini.h"
 #include "core/ini_details.h"
-#include "core/part_files.h"
+#include "platform/part_files.h"
 #include "core/run_flags.h"
-#include "database/custom_draw_files.h"
 #include "manager/draw_settings.h"
 #include "kit/window_utils.h"
 #include "database/default_draw_file.h"
@@ -27,9 +26,11 @@ void DoSe()
     IXO_TRACE("Modtect", "DoSe()");
     platform::SettingsScope settingsScope;
     TrapStep([] { GetINIDetails(); });
-    // What a killed run left: temporaries of draw files, a save of the draw settings cut short.
+    // What a killed run left: the temporaries of its writers in every data
+    // folder and beside the settings store, a save of the draw settings cut short.
     TrapStep([] {
-        RemoveStalePartFilesIn(DatabasesFolderPath(), {QStringLiteral(".ixodb"), QLatin1String(kCustomDrawExtension)});
+        RemoveStalePartFilesBelow(DataFolderInfo::Root());
+        RemoveStalePartFiles(platform::SettingsFilePath(RegAppName));
     });
     TrapStep([] { manager::FinishDrawSettingsSave(DataPaths.DrawSettingsPath); });
     TrapStep([] { GrantEveryoneFolders(); });

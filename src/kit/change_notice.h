@@ -8,7 +8,9 @@
 
 namespace ixo {
 
-enum class DrawsChange { Load, FilteredReload, GameSwitch };
+// Settings: the loaded game's settings were saved (its name may have changed);
+// the draws stay as loaded.
+enum class DrawsChange { Load, FilteredReload, GameSwitch, Settings };
 
 class ChangeNotice : public QObject {
     Q_OBJECT

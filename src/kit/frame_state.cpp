@@ -55,6 +55,16 @@ RecentSlots ReorderRecents(const RecentSlots& current, const QString& chosen)
     return s;
 }
 
+QString LoadedGameName()
+{
+    return (CurrentGame.Region.trimmed() + QLatin1Char(' ') + CurrentGame.DrawName.trimmed()).trimmed();
+}
+
+QString FrameCaption()
+{
+    return QStringLiteral("Ixoran ") + LoadedGameName();
+}
+
 QString RecentCaption(const QString& fileName, QString* fullPath)
 {
     const QString name = fileName.trimmed();

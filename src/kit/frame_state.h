@@ -20,6 +20,12 @@ extern QString RecentFilePath;
 // "Version 6.0.8" (release numbers of core/about_info.h).
 QString VersionText();
 
+// The loaded game as the frame and the database window name it: its region and
+// its name ("United Kingdom Euro Millions"), the name alone without a region.
+QString LoadedGameName();
+// The frame's caption: "Ixoran " and the loaded game's name.
+QString FrameCaption();
+
 // Resets everything above to its start value (tests).
 void ResetFrameState();
 

@@ -215,8 +215,8 @@ QList<TextRun> DrawInfoRuns(const DrawInfoGame& game, const SelectedDrawRecord& 
     runs << Bold(QStringLiteral("Overall odds   \t"), 0, 0, 0);
     if (OverallOddsSum > 0 && std::isfinite(OverallOddsSum))
         runs << Bold(QStringLiteral("1 in ") + GroupedNumberText(1.0 / OverallOddsSum, 6, locale) + kCrLf, 255, 50, 50);
-    else
-        runs << Bold(QStringLiteral("1 in 0") + kCrLf, 255, 50, 50);
+    else  // no level's odds were summed: no figure
+        runs << Bold(kCrLf, 255, 50, 50);
     runs << Bold(dashes + kCrLf, 200, 0, 100);
     return runs;
 }

@@ -72,10 +72,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     buildUi();
     Form_Load();
     // A draw filter rebuilt the counts: the caption, the chart and its report follow
-    // them, from the event loop once the filter's own work is done.
+    // them, from the event loop once the filter's own work is done. A settings
+    // save may rename the game it shows.
     OnDrawsChanged(this, [this](DrawsChange change) {
         if (change == DrawsChange::FilteredReload && !sendingNotice_)
             QMetaObject::invokeMethod(this, [this] { countsChanged(); }, Qt::QueuedConnection);
+        else if (change == DrawsChange::Settings)
+            setCaption();
     });
 }
 

@@ -22,6 +22,7 @@
 
 #include "core/core_state.h"
 #include "core/file_access.h"
+#include "core/ini_details.h"
 #include "core/number_text.h"
 #include "core/run_flags.h"
 #include "kit/frame_state.h"
@@ -278,7 +279,7 @@ void DataBaseWindow::buildUi()
 
 void DataBaseWindow::fillActiveLabels()
 {
-    active_[0]->setText(CurrentGame.Region + QLatin1Char(' ') + CurrentGame.DrawName);
+    active_[0]->setText(LoadedGameName());
     active_[1]->setText(QString::number(CurrentGame.Pick) + QLatin1Char('/') + QString::number(CurrentGame.Pool));
     active_[2]->setText(QStringLiteral("Ixo Draw ID: ") + CurrentGame.DrawID);
 }
@@ -371,6 +372,8 @@ void DataBaseWindow::onSelection()
     summary_->moveCursor(QTextCursor::Start);
     pages_->setCurrentWidget(summary_);
     QStringList notes;
+    if (!form_.notLoaded.isEmpty())
+        notes << form_.notLoaded;
     if (!form_.recordFound())
         notes << QStringLiteral("The game catalogue has no record for draw ID ") + form_.drawId +
                      QStringLiteral(": a save stores the draw file's header only.");
@@ -478,10 +481,34 @@ void DataBaseWindow::EditOrSave()
         return;
     }
     const QString fileName = QFileInfo(edited.path).fileName();
+    const bool active = QFileInfo(edited.path).canonicalFilePath() ==
+                        QFileInfo(DataPaths.DataBasePath).canonicalFilePath();
     endEdit();
     refreshList();
     SelectFile(fileName);
     MsgBox(out.message);
+    if (active)
+        activeGameSaved(fileName);
+}
+
+// The active game's settings were saved: what its draws are read with changed
+// loads them again; a new name or region reaches every window by the notice.
+void DataBaseWindow::activeGameSaved(const QString& fileName)
+{
+    const CurrentGameRecordType before = CurrentGame;
+    TrapStep([] { RefreshActiveGame(); });
+    const CurrentGameRecordType& now = CurrentGame;
+    const bool drawsRead = before.Pick != now.Pick || before.Pool != now.Pool || before.BB1 != now.BB1 ||
+                           before.BB2 != now.BB2 || before.BB1Pool != now.BB1Pool || before.BB2Pool != now.BB2Pool ||
+                           before.DateFormat != now.DateFormat;
+    if (drawsRead) {
+        DrawsReloadPending = true;
+        if (Shell* frame = shell()) {
+            frame->LoadDrawFile(fileName);
+            return;
+        }
+    }
+    ChangeNotice::Instance().Send(DrawsChange::Settings);
 }
 
 bool DataBaseWindow::LoadDraw(bool confirm)
@@ -519,7 +546,7 @@ bool DataBaseWindow::LoadDraw(bool confirm)
             outer->hide();
         else
             hide();
-        frame->SetCaption(QStringLiteral("Ixoran ") + CurrentGame.Region + QLatin1Char(' ') + CurrentGame.DrawName);
+        frame->SetCaption(FrameCaption());
         frame->MakeRecntsMenus();
         frame->ShowWindow(FrameWindow::MainWindow);
     }

@@ -75,6 +75,7 @@ private:
     void fillPanel(const DrawSettingsForm& form);
     void showPrizeRows();
     void endEdit();
+    void activeGameSaved(const QString& fileName);
     QString folder() const;
 
     std::vector<DrawFileEntry> entries_;

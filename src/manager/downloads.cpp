@@ -9,14 +9,16 @@
 #include <functional>
 
 #include "core/core_state.h"
+#include "core/date_choice.h"
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/ini_lines.h"
-#include "core/part_files.h"
+#include "platform/part_files.h"
 #include "core/whole_files.h"
 #include "core/number_text.h"
 #include "core/wheel_rules.h"
 #include "database/draw_file.h"
+#include "database/draw_stats.h"
 #include "manager/server_settings.h"
 
 namespace ixo::manager {
@@ -78,6 +80,9 @@ QString CatalogueFileRefusal(const QString& path)
     bool settings = false, inSettings = false, regionsSeen = false;
     QString regions;
     std::vector<bool> region(kMostRegions, false);
+    std::vector<bool> games(kMostRegions, false);   // the section lists a game
+    int current = -1;        // the region section whose keys count (its first occurrence)
+    unsigned keysSeen = 0;   // D1..D10 met in it (the first of a name counts)
     const bool read = ScanIniLines(path, [&](const IniLine& l) {
         if (l.header) {
             const bool isSettings = l.name.compare(QLatin1String("DrawSettings"), Qt::CaseInsensitive) == 0;
@@ -85,11 +90,22 @@ QString CatalogueFileRefusal(const QString& path)
             settings = settings || isSettings;
             bool ok = false;
             const int n = l.name.toInt(&ok);
-            if (ok && n >= 0 && n < kMostRegions && QString::number(n) == l.name)
+            current = -1;
+            if (ok && n >= 0 && n < kMostRegions && QString::number(n) == l.name && !region[size_t(n)]) {
                 region[size_t(n)] = true;
+                current = n;
+                keysSeen = 0;
+            }
         } else if (inSettings && !regionsSeen && l.key.compare(QLatin1String("Regions"), Qt::CaseInsensitive) == 0) {
             regionsSeen = true;
             regions = l.value.left(254);
+        } else if (current >= 0 && l.key.size() >= 2 && l.key.size() <= 3 && l.key.front().toLower() == QLatin1Char('d')) {
+            const int k = ReadCount(QStringView(l.key).sliced(1));
+            if (k >= 1 && k <= 10 && QString::number(k) == QStringView(l.key).sliced(1) && !(keysSeen & (1u << k))) {
+                keysSeen |= 1u << k;
+                if (IsListedGame(l.value.left(254).split(QLatin1Char('*'))))
+                    games[size_t(current)] = true;
+            }
         }
         return true;
     });
@@ -98,46 +114,67 @@ QString CatalogueFileRefusal(const QString& path)
     if (!allDigits(regions))
         return QStringLiteral("The downloaded game catalogue gives no number of regions.");
     const qint64 n = regions.size() > 9 ? kMostRegions : regions.toLongLong();
-    for (qint64 s = 0; s <= n; ++s)
+    bool anyGame = false;
+    for (qint64 s = 0; s <= n; ++s) {
         if (s >= kMostRegions || !region[size_t(s)])
             return QStringLiteral("The downloaded game catalogue lacks region %1.").arg(s);
+        anyGame = anyGame || games[size_t(s)];
+    }
+    if (!anyGame)
+        return QStringLiteral("The downloaded game catalogue holds no games.");
     return {};
 }
 
 QString DrawFileRefusal(const QString& path, const QString& id, int pick, int pool)
 {
+    // The header as the loader takes it: the first [Game Information] section.
     const QString info = QString::fromLatin1(kGameInfoSection);
-    bool headerSeen = false, inHeader = false, start = false;
-    QString gotId, gotPick, gotPool;
-    bool haveId = false, havePick = false, havePool = false;
-    const QLatin1String marker(kDrawStartMarker);
+    bool headerSeen = false, inHeader = false;
+    struct Key {
+        const char* name;
+        bool have = false;
+        QString value;
+    };
+    Key keys[] = {{"ID"}, {"Pick"}, {"Pool"}, {"DateFormat"}, {"Region"}};
+    Key &gotId = keys[0], &gotPick = keys[1], &gotPool = keys[2], &gotDates = keys[3], &gotRegion = keys[4];
     ScanIniLines(path, [&](const IniLine& l) {
-        if (l.text.contains(marker, Qt::CaseInsensitive))
-            start = true;
         if (l.header) {
             const bool isInfo = l.name.compare(info, Qt::CaseInsensitive) == 0;
             inHeader = isInfo && !headerSeen;
             headerSeen = headerSeen || isInfo;
-        } else if (inHeader) {
-            auto take = [&](const char* key, bool& have, QString& value) {
-                if (!have && l.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
-                    have = true;
-                    value = l.value.left(254).trimmed();
-                }
-            };
-            take("ID", haveId, gotId);
-            take("Pick", havePick, gotPick);
-            take("Pool", havePool, gotPool);
+            return inHeader || !headerSeen;
         }
-        return !(start && headerSeen && !inHeader);   // the header and the marker are all it needs
+        if (inHeader)
+            for (Key& k : keys)
+                if (!k.have && l.key.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) {
+                    k.have = true;
+                    k.value = l.value.left(254).trimmed();
+                }
+        return true;
     });
-    if (gotId != id.trimmed())
-        return QStringLiteral("The downloaded draw file is for another game (ID %1, not %2).").arg(gotId, id);
-    if ((pick > 0 && Val(gotPick) != pick) || (pool > 0 && Val(gotPool) != pool))
+    if (!gotId.have || gotId.value.isEmpty())
+        return QStringLiteral("The downloaded file is not a draw file.");
+    if (gotId.value != id.trimmed())
+        return QStringLiteral("The downloaded draw file is for another game (ID %1, not %2).").arg(gotId.value, id);
+    if ((pick > 0 && Val(gotPick.value) != pick) || (pool > 0 && Val(gotPool.value) != pool))
         return QStringLiteral("The downloaded draw file is for another game (%1/%2, not %3/%4).")
-            .arg(gotPick, gotPool).arg(pick).arg(pool);
-    if (!start)
+            .arg(gotPick.value, gotPool.value)
+            .arg(pick)
+            .arg(pool);
+    // Its draws as the loader reads them with the header's Pick (5 when missing) and date order.
+    const double filePick = gotPick.have ? Val(gotPick.value) : 5;
+    if (!(filePick >= 1 && filePick <= kMaxPick))
+        return QStringLiteral("The downloaded file is not a draw file.");
+    const QString order = DateOrderOf(gotDates.value);
+    const bool monthFirst = order.isEmpty() ? gotRegion.value.left(2).compare(QLatin1String("us"), Qt::CaseInsensitive) == 0
+                                            : IsMonthFirst(order);
+    const DrawSectionCheck draws = CheckDrawSection(path, int(filePick), monthFirst);
+    if (!draws.startFound)
         return QStringLiteral("The downloaded draw file holds no [Draw Start] line.");
+    if (draws.firstNonDrawLine > 0)
+        return QStringLiteral("The downloaded draw file is refused: line %1 is not a draw.").arg(draws.firstNonDrawLine);
+    if (draws.draws == 0)
+        return QStringLiteral("The downloaded draw file holds no draws.");
     return {};
 }
 
@@ -232,6 +269,11 @@ DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePat
 
 namespace ixo::manager {
 
+bool IsListedGame(const QStringList& fields)
+{
+    return fields.size() >= 5 && fields.value(5) == QLatin1String("Y");
+}
+
 QStringList RegionCodes()
 {
     return {"AU", "BE", "BR", "CA", "CH", "DE", "ES", "FI", "FR", "GR", "HK", "IE", "IT", "JP", "MX", "NG",
@@ -251,7 +293,7 @@ std::vector<CatalogueGame> GamesOfRegion(const QString& cataloguePath, const QSt
         for (int k = 1; k <= 10; ++k) {
             const QString key = QStringLiteral("D") + QString::number(k);
             const QStringList f = cat.value(section, key).split(QLatin1Char('*'));
-            if (f.size() < 5 || f[1] != code || f.value(5) != QLatin1String("Y"))
+            if (!IsListedGame(f) || f[1] != code)
                 continue;
             out.push_back({section, key, f, cat.value(section, QStringLiteral("DateFormat"))});
         }

@@ -27,8 +27,11 @@ QString RemoteDrawFilePath(const QString& drawFilesFolder, const QString& id);
 
 // Checks of a downloaded file, read from the file line by line (bounded memory);
 // each returns "" when the file passes, else the reason.
-QString CatalogueFileRefusal(const QString& path);    // [DrawSettings], Regions, every region section
-// Header (first [Game Information]: ID, Pick, Pool) and a "[Draw Start]" line.
+// [DrawSettings], Regions, every region section, and at least one game the lists show.
+QString CatalogueFileRefusal(const QString& path);
+// Header (first [Game Information]: ID, Pick, Pool), then the draw section as the
+// loader reads it: every field up to the end of the draw list is a draw, and
+// there is at least one.
 QString DrawFileRefusal(const QString& path, const QString& id, int pick, int pool);
 QString UpdatesListRefusal(const QString& path);      // an [App] section
 QString WheelDownloadRefusal(const QString& path);    // reads as wheels
@@ -76,6 +79,8 @@ struct CatalogueGame {
     QString field(int i) const { return i >= 0 && i < fields.size() ? fields[i] : QString(); }
     QString label() const { return field(3) + QLatin1Char(' ') + field(4); }
 };
+// A record the game lists show: at least five fields, available ("Y").
+bool IsListedGame(const QStringList& fields);
 // Available ("Y") records of at least five fields whose country code is code (exact).
 std::vector<CatalogueGame> GamesOfRegion(const QString& cataloguePath, const QString& code);
 

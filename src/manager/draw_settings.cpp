@@ -6,15 +6,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/number_text.h"
 #include "core/tab_columns.h"
+#include "core/date_choice.h"
+#include "database/draw_columns.h"
 #include "database/draw_file.h"
+#include "database/draw_loader.h"
 
 namespace ixo::manager {
 
@@ -66,22 +71,30 @@ int regionCount(const QString& text)
 DrawLineCount CountDrawLines(const QString& path)
 {
     DrawLineCount out;
-    const std::optional<QString> text = ReadDrawFileText(path);
-    if (!text)
+    const std::optional<DrawFileBytes> file = ReadDrawFileBytes(path);
+    if (!file)
         return out;
     out.readable = true;
-    bool inside = false;
-    ForEachDrawField(QStringView(*text), [&](QStringView item) {
-        if (item == QLatin1String(kDrawEndMarker))
-            inside = false;
-        if (inside) {
-            ++out.count;
-            out.lastLine = item.toString();
-        }
-        if (!inside && item.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0)
-            inside = true;
-        return true;
-    });
+    // The draw file's header, as the load reads it.
+    const IniSnapshot head = IniSnapshot::LoadSection(path, kInfo);
+    auto h = [&](const char* key) { return head.value(kInfo, QLatin1String(key)); };
+    DrawReadOptions options;
+    const QString pick = h("Pick").trimmed();
+    options.pick = pick.isEmpty() ? 5 : int(std::clamp(Val(pick), -1.0, 99.0));
+    QString order = DateOrderOf(h("DateFormat"));
+    if (order.isEmpty())
+        order = h("Region").left(2).compare(QLatin1String("us"), Qt::CaseInsensitive) == 0
+                    ? QStringLiteral("MM/DD/YY")
+                    : QString();
+    options.monthFirst = IsMonthFirst(order);
+    // The active draw file counts what its load kept (a pool limit the player chose).
+    const DrawColumns* loaded = LoadedDrawsFor(path, options);
+    const DrawColumns draws = loaded ? *loaded : DrawColumns::Read(file->bytes, options);
+    out.count = draws.RowCount();
+    out.facts = draws.facts();
+    out.highest = draws.options().highest;
+    if (out.count > 0)
+        out.lastLine = DecodeDrawText(file->bytes.mid(out.facts.lastRowBegin, out.facts.lastRowEnd - out.facts.lastRowBegin));
     return out;
 }
 
@@ -144,6 +157,8 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     const DrawLineCount count = CountDrawLines(drawFilePath);
     form.totalDraws = count.readable ? QString::number(count.count) : QString();
     form.lastDraw = count.lastLine;
+    if (count.facts.notLoaded() > 0)
+        form.notLoaded = LinesNotLoadedText(count.facts, count.highest);
 
     const std::optional<FoundRecord> found = FindGameRecord(cataloguePath, form.drawId);
     if (!found)
@@ -187,6 +202,19 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     return form;
 }
 
+QString GameNameAndOddsRefusal(const DrawSettingsForm& f)
+{
+    if (f.name.trimmed().isEmpty())
+        return QStringLiteral("Name may not be empty: type the name of the game.");
+    // The odds figure is the N of odds of 1 in N: "24", "35.1"; empty when not known.
+    static const QRegularExpression figure(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    const QString odds = f.odds.trimmed();
+    if (!odds.isEmpty() && (!figure.match(odds).hasMatch() || !(odds.toDouble() > 0)))
+        return QStringLiteral("Odds of Prize must be a number above 0 such as 24 or 35.1 (odds of 1 in that "
+                              "number), or empty.");
+    return {};
+}
+
 QString ValidateDrawSettings(const DrawSettingsForm& f)
 {
     const std::pair<const char*, const QString*> texts[] = {
@@ -201,6 +229,8 @@ QString ValidateDrawSettings(const DrawSettingsForm& f)
             return QStringLiteral("The %1 field may not hold \"*\" or a line break.").arg(QLatin1String(caption));
     if (f.path.isEmpty())
         return QStringLiteral("Please select a draw to edit first");
+    if (const QString refusal = GameNameAndOddsRefusal(f); !refusal.isEmpty())
+        return refusal;
     int pick = 0, pool = 0;
     if (!isWhole(f.pick, 1, 12, &pick))
         return QStringLiteral("Pick must be a whole number from 1 to 12.");
@@ -355,23 +385,31 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
         out.message = QStringLiteral("The draw file no longer exists: ") + f.path;
         return out;
     }
+    // A save cut short before is finished first, so that its journal is not overwritten.
+    if (!FinishDrawSettingsSave(cataloguePath)) {
+        out.message = QStringLiteral("The settings could not be saved: the game catalogue could not be written.\r\n") +
+                      cataloguePath;
+        return out;
+    }
     const PlannedSave s = planSave(f);
     const QString journal = journalPath(cataloguePath);
     const bool both = !s.section.isEmpty();
-    if ((both && !WriteWholeFile(journal, journalBytes(s))) || !writeHeader(s)) {
-        if (both)
+    const bool journalled = both && WriteWholeFile(journal, journalBytes(s));
+    if ((both && !journalled) || !writeHeader(s)) {
+        if (journalled)
             QFile::remove(journal);
         out.message = QStringLiteral("The settings could not be saved: the draw file could not be written.\r\n") + f.path;
         return out;
     }
     if (both) {
-        const bool written = writeRecord(s, cataloguePath);
-        QFile::remove(journal);
-        if (!written) {
+        // The journal goes only with the record written: else the next start
+        // finishes the save, and the header and the catalogue agree again.
+        if (!writeRecord(s, cataloguePath)) {
             out.message = QStringLiteral("The draw file was saved, but the game catalogue could not be written.\r\n") +
                           cataloguePath;
             return out;
         }
+        QFile::remove(journal);
         out.recordWritten = true;
         out.message = QStringLiteral("Save Completed");
     } else {

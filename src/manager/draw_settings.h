@@ -9,17 +9,22 @@
 #include <optional>
 
 #include "core/game_catalogue.h"
+#include "database/draw_columns.h"
 #include "core/rich_text.h"
 
 class QTextDocument;
 
 namespace ixo::manager {
 
-// Draw lines between "[Draw Start]" (any case) and "[Draw End]" (exact case).
+// The draws a load of the draw file reads (its header's Pick and date order),
+// the last of them as the file holds it, and the lines it leaves out. For the
+// active draw file the load's own limit applies (lines above the pool kept out).
 struct DrawLineCount {
     bool readable = false;
     int count = 0;
     QString lastLine;
+    DrawReadFacts facts;
+    int highest = 0;  // the pool limit the count was read with (0: none)
 };
 DrawLineCount CountDrawLines(const QString& path);
 
@@ -44,8 +49,8 @@ struct DrawSettingsForm {
     bool separatePool = false;  // [38]
     std::array<bool, 13> prizeMB{}, prizeBB1{}, prizeBB2{};
     QString recordPick;   // [6] as stored: the prize grid shows rows 0..recordPick
-    // Counted from the file.
-    QString totalDraws, lastDraw;
+    // Counted from the file as a load reads it; notLoaded says which lines a load leaves out.
+    QString totalDraws, lastDraw, notLoaded;
     // Where the record lies; empty when the catalogue has none for this ID.
     QString recordSection, recordKey;
     bool recordFound() const { return !recordSection.isEmpty() && !recordKey.isEmpty(); }
@@ -60,6 +65,9 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
 
 // "" when the form may be saved, else the reason shown to the user.
 QString ValidateDrawSettings(const DrawSettingsForm& form);
+// The part of it for the game's name (not blank) and its odds figure (empty, or
+// a number above 0 such as 24 or 35.1).
+QString GameNameAndOddsRefusal(const DrawSettingsForm& form);
 
 // The 54-field record the form describes (GameID from drawId).
 GameRecordBuffer FormRecord(const DrawSettingsForm& form);
@@ -73,7 +81,8 @@ struct SaveOutcome {
 // when the record was found, the record in its place (one replacement of the
 // catalogue). Nothing is written when validation fails. A save of both files is
 // first written whole beside the catalogue and removed when both are written,
-// so a save cut short is finished by FinishDrawSettingsSave.
+// so a save cut short is finished by FinishDrawSettingsSave; one still pending
+// is finished before a new save (which is refused when it cannot be).
 SaveOutcome SaveDrawSettings(const DrawSettingsForm& form, const QString& cataloguePath);
 
 // At start: writes both files of a save that was cut short again, then forgets

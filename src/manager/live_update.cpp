@@ -151,21 +151,46 @@ bool ServerDrawIsNewer(const QString& serverText, const QString& currentText)
     return DrawLineIsNewer(LastDrawLine(serverText), currentText);
 }
 
-bool DrawLineIsNewer(const QString& last, const QString& currentText)
-{
-    if (last.isEmpty())
-        return false;
-    bool inside = false, found = false;
-    ForEachDrawField(QStringView(currentText), [&](QStringView item) {
+namespace {
+// Looks for a draw line among the fields between the draw markers.
+struct DrawFieldFinder {
+    const QString& wanted;
+    bool inside = false;
+    bool found = false;
+    bool operator()(QStringView item)
+    {
         if (item == QLatin1String(kDrawEndMarker))
             inside = false;
-        if (inside && item == last)
+        if (inside && item == wanted)
             found = true;
         if (item.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) == 0)
             inside = true;
         return !found;
+    }
+};
+} // namespace
+
+bool DrawLineIsNewer(const QString& last, const QString& currentText)
+{
+    if (last.isEmpty())
+        return false;
+    DrawFieldFinder find{last};
+    ForEachDrawField(QStringView(currentText), [&](QStringView item) { return find(item); });
+    return !find.found;
+}
+
+bool DrawLineIsNewerThanFile(const QString& last, const QString& path)
+{
+    if (last.isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile())   // no pipe or device is read
+        return true;
+    DrawFieldFinder find{last};
+    ScanIniLines(path, [&](const IniLine& l) {
+        ForEachDrawField(l.text, [&](QStringView item) { return find(item); });
+        return !find.found;
     });
-    return !found;
+    return !find.found;
 }
 
 CheckOutcome FetchUpdatesList(platform::FtpSession& session, const UpdateContext& context,
@@ -238,8 +263,7 @@ ItemOutcome RunUpdateItem(platform::FtpSession& session, const UpdateContext& co
             const QString why = DrawFileRefusal(path, id, pick, pool);
             if (!why.isEmpty())
                 return why;
-            const std::optional<QString> current = ReadDrawFileText(local);
-            if (current && !DrawLineIsNewer(LastDrawLineOfFile(path), *current)) {
+            if (!DrawLineIsNewerThanFile(LastDrawLineOfFile(path), local)) {
                 notNewer = true;
                 return QStringLiteral("not newer");
             }

@@ -60,6 +60,9 @@ QString LastDrawLineOfFile(const QString& path);
 bool ServerDrawIsNewer(const QString& serverText, const QString& currentText);
 // The same with the server's last draw line already found ("" is never newer).
 bool DrawLineIsNewer(const QString& lastServerLine, const QString& currentText);
+// The same against the draw file at path, read line by line (bounded memory); a
+// file that cannot be read holds no draw.
+bool DrawLineIsNewerThanFile(const QString& lastServerLine, const QString& path);
 
 struct CheckOutcome {
     bool ok = false;

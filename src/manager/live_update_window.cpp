@@ -16,6 +16,7 @@
 #include "core/core_state.h"
 #include "core/ini_details.h"
 #include "core/run_flags.h"
+#include "kit/frame_state.h"
 #include "kit/shell.h"
 #include "manager/database_window.h"
 #include "manager/server_settings.h"
@@ -289,7 +290,7 @@ void FrmLiveUpdate::olderRouteDownloads(const std::vector<OlderRouteFile>& files
             wizardText(QStringLiteral("LiveUpdate successfully !"),
                        QStringLiteral("Update finish %1 file(s) updated !").arg(olderCount_));
             if (Shell* frame = shell())
-                frame->SetCaption(QStringLiteral("Ixoran ") + CurrentGame.DrawName);
+                frame->SetCaption(FrameCaption());
         } else {
             wizardText(QStringLiteral("Sorry there are no updates available"),
                        QStringLiteral("Please check again in a few days or alternativly email us and request an update."));

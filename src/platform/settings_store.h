@@ -17,6 +17,8 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = QString());
 // False when the store cannot be written (read-only file or folder).
 bool SettingsWritable(const QString& appName);
+// The file that holds the store.
+QString SettingsFilePath(const QString& appName);
 // Keys of one section, in stored order.
 QStringList GetAllSettingKeys(const QString& appName, const QString& section);
 

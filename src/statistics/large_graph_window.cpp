@@ -14,6 +14,7 @@
 #include "core/core_state.h"
 #include "core/twips.h"
 #include "kit/change_notice.h"
+#include "kit/frame_state.h"
 #include "kit/shell.h"
 #include "kit/window_utils.h"
 #include "charts/graph_options.h"
@@ -63,7 +64,7 @@ FrmLargeGraph::FrmLargeGraph(LargeGraphHost host, QWidget* parent)
     QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     setGeometry(LargeGraphGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768)));
     layoutStep();
-    setWindowTitle(CurrentGame.Region + u' ' + CurrentGame.DrawName);
+    setWindowTitle(LoadedGameName());
     Timer1->start();
     OnDrawsChanged(this, [this](DrawsChange change) { DrawsChanged(change); });
 }
@@ -76,7 +77,7 @@ void FrmLargeGraph::DrawsChanged(DrawsChange change)
         close();
         return;
     }
-    setWindowTitle(CurrentGame.Region + u' ' + CurrentGame.DrawName);
+    setWindowTitle(LoadedGameName());
     layoutStep();  // the timer asks the main window to draw the copy again
 }
 

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace ixo {
@@ -62,18 +63,26 @@ bool DoTable(const LexGame& game)
     return true;
 }
 
-// An index piece as an exact whole number: plain digits read exactly, anything
-// else by the leading-number rule; nullopt when it is no whole number >= 1.
-std::optional<Decimal28> ReadIndex(const QString& piece)
+bool AllDigits(const QString& text)
 {
-    QString digits = piece;
-    digits.remove(QLatin1Char(' '));
-    if (auto exact = Decimal28FromText(digits))
-        return *exact >= 1 ? exact : std::nullopt;
-    const double v = Val(piece);
-    if (!std::isfinite(v) || v < 1 || v >= 0x1p96 || v != std::floor(v))
-        return std::nullopt;
-    return static_cast<Decimal28>(v);
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool HasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The index part of one line of the index box: behind a label ("Lex Index = 12",
+// "my ticket - 7") when one "-" or one "=" parts the line, else the whole line.
+QString DropLabel(const QString& line)
+{
+    QStringList parts = line.split(QLatin1Char('-'));
+    if (parts.size() == 1)
+        parts = line.split(QLatin1Char('='));
+    if (parts.size() != 2)
+        return line;
+    return parts[1].trimmed().isEmpty() ? parts[0] : parts[1];
 }
 
 // A line or piece that does not convert, with the reason.
@@ -141,10 +150,8 @@ QString CleanUP(QString& text)
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        const char16_t u = c.toLower().unicode();
-        if (marks.contains(c) || (u >= u'a' && u <= u'z'))
-            continue;
-        out += c;
+        if (!marks.contains(c))
+            out += c;
     }
     text = out;
     return out;
@@ -212,37 +219,48 @@ bool CombinationsToIndices(const LexGame& game, const QString& numbers, QTextDoc
 bool IndicesToCombinations(const LexGame& game, QString& indexText, QTextDocument* out)
 {
     ClearBox(out);
-    CleanUP(indexText);
-    indexText = indexText.trimmed();
-    if (indexText.isEmpty()) {
+    // Line by line: the label goes, then the marks; the box shows what is read.
+    QStringList typed, read;
+    for (QString line : indexText.split(QLatin1Char('\n'))) {
+        line.remove(QLatin1Char('\r'));
+        if (line.trimmed().isEmpty())
+            continue;
+        QString numbers = DropLabel(line);
+        typed << line.trimmed();
+        read << CleanUP(numbers).trimmed();
+    }
+    indexText = read.join(QLatin1Char('\n'));
+    if (!std::any_of(read.begin(), read.end(), HasDigit)) {
         platform::MsgBox(QStringLiteral("Ixo requires a LEX ID to calculate the numbers"));
         return false;
     }
     if (!DoTable(game))
         return false;
-    // "label - 123" or "label = 123": the number behind the one separator.
-    QStringList prefix = indexText.split(QLatin1Char('-'));
-    if (prefix.size() == 1)
-        prefix = indexText.split(QLatin1Char('='));
-    if (prefix.size() == 2)
-        indexText = (prefix[1].trimmed().isEmpty() ? prefix[0] : prefix[1]).trimmed();
-
     static const QRegularExpression separators(QStringLiteral("[\\s|\\-=]+"));
-    const QStringList pieces = indexText.split(separators, Qt::SkipEmptyParts);
     const auto total = BigCombinations(game.pool, game.pick);
     WriteHeader(out);
-    for (const QString& piece : pieces) {
-        const auto index = ReadIndex(piece);
-        if (!index) {
-            WriteProblem(out, piece, QStringLiteral("indices start at 1"));
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (!HasDigit(read[i])) {
+            WriteProblem(out, typed[i], QStringLiteral("no LEX ID in this line"));
             continue;
         }
-        const QString combination = UnrankCombination(game.pool, game.pick, *index);
-        if (combination.isEmpty()) {
-            WriteProblem(out, piece, QStringLiteral("past the last index, ") + (total ? Grouped(*total) : QString()));
-            continue;
+        for (const QString& piece : read[i].split(separators, Qt::SkipEmptyParts)) {
+            if (!AllDigits(piece)) {
+                WriteProblem(out, piece, QStringLiteral("not a whole number"));
+                continue;
+            }
+            const auto index = Decimal28FromText(piece);
+            if (index && *index < 1) {
+                WriteProblem(out, piece, QStringLiteral("indices start at 1"));
+                continue;
+            }
+            const QString combination = index ? UnrankCombination(game.pool, game.pick, *index) : QString();
+            if (combination.isEmpty()) {
+                WriteProblem(out, piece, QStringLiteral("past the last index, ") + (total ? Grouped(*total) : QString()));
+                continue;
+            }
+            WriteResult(out, Decimal28Text(*index), QStringLiteral("   "), combination);
         }
-        WriteResult(out, Decimal28Text(*index), QStringLiteral("   "), combination);
     }
     return true;
 }

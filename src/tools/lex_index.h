@@ -26,8 +26,8 @@ inline const QString kLexGameMessage =
 // "Possible Lex Range = 1 to 13,983,816" (grouped in the user's locale).
 QString LexRangeLine(const LexGame& game);
 
-// Removes every punctuation mark of the cleaning list, the letters a to z in
-// either case and tabs; digits, blanks and "-" stay. The caller's text changes.
+// Removes every punctuation mark of the cleaning list and tabs; digits, letters,
+// blanks and "-" stay. The caller's text changes.
 QString CleanUP(QString& text);
 
 // The numbers of one line: trimmed, split at every run of blanks, tabs, commas,
@@ -43,9 +43,10 @@ void WriteLexHelp(QTextDocument* box);
 // are shown through the platform message box; returns false when one stopped it.
 bool CombinationsToIndices(const LexGame& game, const QString& numbers, QTextDocument* out);
 
-// Index to combination: cleans `indexText` (the caller's box text changes as the
-// box would), then writes one result line per index inside 1..C(Pool, Pick) and
-// a "Not converted" line, with the reason, for any other.
+// Index to combination, line by line: a label before one "-" or "=" is dropped
+// and the marks cleaned (the caller's box text changes as the box would); then
+// one result line per index inside 1..C(Pool, Pick), and a "Not converted" line
+// with the reason for any other piece and for a line without a number.
 bool IndicesToCombinations(const LexGame& game, QString& indexText, QTextDocument* out);
 
 } // namespace ixo

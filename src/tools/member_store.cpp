@@ -3,6 +3,7 @@
 #include "core/file_access.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
+#include "core/text_routines.h"
 #include "platform/messages.h"
 
 #include <QDir>
@@ -192,7 +193,8 @@ QString MemberFormTitle(MemberFormMode mode)
 
 QString PadString35(const QString& text)
 {
-    return text.left(35).leftJustified(35, QLatin1Char(' '));
+    const QString cut = LeftCharacters(text, 35);
+    return cut + QString(35 - CharacterCount(cut), QLatin1Char(' '));
 }
 
 QString CheckMemberForm(MemberFormMode mode, const SyndicateMember& form, MemberField* focus)

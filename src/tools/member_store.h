@@ -22,7 +22,8 @@ struct SyndicateMember {
 enum class MemberFormMode { Add, Edit, Delete };
 QString MemberFormTitle(MemberFormMode mode);
 
-// The first 35 characters of text, padded with blanks to exactly 35.
+// The first 35 characters of text, padded with blanks to exactly 35 (counted
+// as a reader counts them: no character is cut apart).
 QString PadString35(const QString& text);
 
 // The save action's checks of the form; an empty text when it passes, else the

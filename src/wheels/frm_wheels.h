@@ -99,6 +99,7 @@ private:
     int gamePick_ = 0;  // the game's pick the wheel list was made for
     bool framed_ = false;
     QList<WheelSection> sections_;
+    QString noWheelFile_;   // why no wheel can be chosen (no wheel file for the pick); "" with one
     PoolLists lists_;
     NumberBoxes boxes_{};
     QStringList ticketLines_;

@@ -60,6 +60,10 @@ void Frm_Wheels::CheckForWin()
 
 FrmWheel* Frm_Wheels::ShowWheelReport(bool balls)
 {
+    if (!noWheelFile_.isEmpty()) {
+        platform::MsgBox(noWheelFile_, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return nullptr;
+    }
     ReportTitle = balls ? QStringLiteral("Ball Report") : QStringLiteral("Wheel Report");
     WheelReportData data;
     const CurrentWheelRecord& w = CurrentWheel;

@@ -77,7 +77,11 @@ void Frm_Wheels::clearTickets(TicketsCleared why, const QString& detail)
     ticketSource_.clear();
     writeCoverage();
     ClearBox(rtb1());
-    WriteWheelRuns(rtb1(), TicketsClearedRuns(why, detail));
+    // An empty wheel list offers no wheel to choose: say why it is empty.
+    if (why == TicketsCleared::NoWheel && !noWheelFile_.isEmpty())
+        WriteWheelRuns(rtb1(), TicketsClearedRuns(TicketsCleared::NoWheelFile, noWheelFile_));
+    else
+        WriteWheelRuns(rtb1(), TicketsClearedRuns(why, detail));
 }
 
 QList<QStringList> Frm_Wheels::ticketRows() const
@@ -99,6 +103,11 @@ void Frm_Wheels::GenerateiT_Click()
 {
     ticketLines_.clear();
     ticketSource_.clear();
+    if (!noWheelFile_.isEmpty()) {
+        platform::MsgBox(noWheelFile_, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        clearTickets(TicketsCleared::NoWheelFile, noWheelFile_);
+        return;
+    }
     if (DataPaths.WheelsPath.isEmpty())
         return;
     lstWheel_->clear();
@@ -130,9 +139,6 @@ void Frm_Wheels::GenerateiT_Click()
         ticketSource_ = ticketSource();
         if (g.shortTicket)
             platform::MsgBox(kShortTicketMessage);
-        if (!g.duplicates.isEmpty())
-            platform::MsgBox(DuplicateNumbersMessage(g.duplicates), platform::MsgButtons::Ok,
-                             platform::MsgIcon::Exclamation);
     }
     if (ticketSource_.isEmpty())
         clearTickets(TicketsCleared::NoWheel);

@@ -74,19 +74,23 @@ void Frm_Wheels::LoadWheels(int tpick)
     if (DataPaths.WheelsPath.isEmpty()) {
         // No wheel file serves this pick: no wheels of another pick stay listed.
         sections_ = {};
-        listNotice_->setText(NoWheelsMessage(CurrentGame.Pool, tpick));
+        noWheelFile_ = NoWheelsMessage(CurrentGame.Pool, tpick);
+        listNotice_->setText(noWheelFile_);
         listNotice_->setVisible(true);
         listNotice_->raise();
         return;
     }
-    sections_ = ReadWheelSections(DataPaths.WheelsPath);
+    QString refusal;
+    sections_ = ReadWheelSections(DataPaths.WheelsPath, &refusal);
     list2_->addItems(ListWheels(sections_, cmbType_->currentText(), cboMatch_->currentText(), tpick, CurrentGame.Pool));
     list2_->setCurrentRow(-1);
     list2_->clearSelection();
     list2_->show();
-    const bool missing = !QFileInfo::exists(DataPaths.WheelsPath);
-    listNotice_->setText(missing ? MissingWheelFileNotice(tpick) : QString());
-    listNotice_->setVisible(missing);
+    if (refusal.isEmpty() && !QFileInfo::exists(DataPaths.WheelsPath))
+        refusal = MissingWheelFileNotice(tpick);
+    noWheelFile_ = refusal;
+    listNotice_->setText(noWheelFile_);
+    listNotice_->setVisible(!noWheelFile_.isEmpty());
     listNotice_->raise();
 }
 

@@ -1,6 +1,5 @@
 #include "wheels/tickets.h"
 
-#include <QMap>
 #include <algorithm>
 #include <cmath>
 
@@ -30,28 +29,12 @@ QString TwoDigits(const QString& piece)
 
 } // namespace
 
-QString DuplicateNumbersMessage(const QStringList& duplicates)
-{
-    return QStringLiteral("These numbers stand in more than one box, so some tickets hold a number twice: ") +
-           duplicates.join(QLatin1Char(' '));
-}
-
 TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int wheelPick,
                                  const QStringList& boxes)
 {
     TicketGeneration g;
     if (wheelPool < 1 || wheelPick < 1)
         return g;
-
-    QMap<int, int> seen;
-    for (int i = 0; i < wheelPool && i < boxes.size(); ++i) {
-        if (const int v = PositiveNumber(boxes[i]))
-            ++seen[v];
-    }
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        if (it.value() > 1)
-            g.duplicates << PadNumber2(int16_t(it.key()));
-    }
 
     // With every box empty there is nothing to warn about yet.
     const bool anyNumber = std::any_of(boxes.begin(), boxes.begin() + std::min<qsizetype>(wheelPool, boxes.size()),

@@ -17,14 +17,10 @@ struct TicketGeneration {
     // Some ticket holds fewer numbers than the wheel's pick (empty boxes); not
     // set while every box of the wheel is empty.
     bool shortTicket = false;
-    // Numbers typed into more than one of the wheel's boxes, two-digit, ascending.
-    QStringList duplicates;
 };
 
 inline const QString kShortTicketMessage =
     QStringLiteral("There are not enough numbers in the selected pool to populate the full wheel");
-// Warning for numbers that stand in more than one box.
-QString DuplicateNumbersMessage(const QStringList& duplicates);
 
 // Makes the tickets of one variant value ("1|20|5"): each rank is unranked over
 // positions 1..wheelPool (BinomialTable is filled for the wheel meanwhile and

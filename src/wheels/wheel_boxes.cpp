@@ -1,5 +1,7 @@
 #include "wheels/wheel_boxes.h"
 
+#include <QMap>
+
 namespace ixo {
 
 namespace {
@@ -44,15 +46,34 @@ QString RefusedEntryMessage(int box, const QString& text, int pool)
 
 QString RefusedBoxesMessage(const QStringList& boxTexts, int count, int pool)
 {
-    QStringList named;
+    QStringList outside;
+    QMap<int, QList<int>> boxesOf;   // number -> the boxes holding it, counted from 1
     for (int i = 0; i < count && i < boxTexts.size(); ++i) {
         if (BoxRefused(boxTexts[i], pool))
-            named << QStringLiteral("box %1 (%2)").arg(i + 1).arg(boxTexts[i].trimmed());
+            outside << QStringLiteral("box %1 (%2)").arg(i + 1).arg(boxTexts[i].trimmed());
+        else if (const int v = BoxNumber(boxTexts[i]); v > 0)
+            boxesOf[v] << i + 1;
     }
-    if (named.isEmpty())
+    QStringList repeated;
+    for (auto it = boxesOf.cbegin(); it != boxesOf.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        QStringList boxes;
+        for (int b : it.value())
+            boxes << QString::number(b);
+        const QString last = boxes.takeLast();
+        repeated << QStringLiteral("boxes %1 and %2 (%3)").arg(boxes.join(QStringLiteral(", ")), last).arg(it.key());
+    }
+    QString message;
+    if (!outside.isEmpty())
+        message += QStringLiteral("These boxes hold numbers outside this game's 1 to %1: ").arg(pool) +
+                   outside.join(QStringLiteral(", ")) + QStringLiteral(". ");
+    if (!repeated.isEmpty())
+        message += QStringLiteral("These boxes hold the same number, and a ticket holds a number once: ") +
+                   repeated.join(QStringLiteral(", ")) + QStringLiteral(". ");
+    if (message.isEmpty())
         return QString();
-    return QStringLiteral("These boxes hold numbers outside this game's 1 to %1: ").arg(pool) +
-           named.join(QStringLiteral(", ")) + QStringLiteral(". Change them, then press Generate.");
+    return message + QStringLiteral("Change them, then press Generate.");
 }
 
 QString TicketSource(const QString& wheelTitle, const QString& variant, const QStringList& boxTexts, int count)
@@ -81,11 +102,15 @@ QList<WheelRun> TicketsClearedRuns(TicketsCleared why, const QString& detail)
                  QStringLiteral(" of the wheel's boxes are blank. Type the missing numbers into them.");
         break;
     case TicketsCleared::RefusedBoxes:
+    case TicketsCleared::NoWheelFile:
         reason = detail;
         break;
     }
-    return {Line(NL + QStringLiteral("No tickets.") + NL, 200, 1), Line(reason + NL, 0, 0),
-            Line(NL + QStringLiteral("Press Generate to make the tickets of the numbers shown.") + NL, 0, 1)};
+    QList<WheelRun> runs{Line(NL + QStringLiteral("No tickets.") + NL, 200, 1), Line(reason + NL, 0, 0)};
+    // Without a wheel file, Generate has nothing to make tickets from.
+    if (why != TicketsCleared::NoWheelFile)
+        runs << Line(NL + QStringLiteral("Press Generate to make the tickets of the numbers shown.") + NL, 0, 1);
+    return runs;
 }
 
 QString MissingWheelFileNotice(int pick)

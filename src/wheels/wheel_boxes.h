@@ -20,7 +20,8 @@ bool BoxRefused(const QString& text, int pool);
 // Entry of one box refused (box counted from 1).
 QString RefusedEntryMessage(int box, const QString& text, int pool);
 
-// Boxes 0..count-1 that the game refuses, named in the message; "" when none.
+// Boxes 0..count-1 that tickets cannot be made of, named in the message: those
+// the game refuses and those repeating a number of another box; "" when none.
 QString RefusedBoxesMessage(const QStringList& boxTexts, int count, int pool);
 
 // What tickets are made of: wheel title, variant entry and the numbers of
@@ -28,10 +29,11 @@ QString RefusedBoxesMessage(const QStringList& boxTexts, int count, int pool);
 QString TicketSource(const QString& wheelTitle, const QString& variant, const QStringList& boxTexts, int count);
 
 // Why the ticket list is empty.
-enum class TicketsCleared { NoWheel, BoxesChanged, BlankBoxes, RefusedBoxes };
+enum class TicketsCleared { NoWheel, BoxesChanged, BlankBoxes, RefusedBoxes, NoWheelFile };
 
 // The panel runs for an empty ticket list: the reason, then the line that asks
-// for Generate. `detail` is the refusal text, or the count of blank boxes.
+// for Generate. `detail` is the refusal text, the count of blank boxes or the
+// notice of the missing wheel file (then nothing asks for Generate).
 QList<WheelRun> TicketsClearedRuns(TicketsCleared why, const QString& detail = QString());
 
 // The wheel list's word when the pick has no wheel file.

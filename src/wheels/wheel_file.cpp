@@ -1,6 +1,5 @@
 #include "wheels/wheel_file.h"
 
-#include <QMap>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -111,38 +110,36 @@ int TitleForm(const QString& typeText)
     return kNoTitle;
 }
 
-QList<WheelSection> ReadWheelSections(const QString& path)
+QList<WheelSection> ReadWheelSections(const QString& path, QString* refusal)
 {
     QList<WheelSection> out;
+    if (refusal)
+        refusal->clear();
     if (path.isEmpty())
         return out;
-    const IniSnapshot ini = IniSnapshot::Load(path);
-    if (!ini.isOpen())
+    const WheelFileScan scan = ScanWheelFile(path);
+    if (scan.tooLarge && refusal)
+        *refusal = WheelFileTooLargeText(path);
+    if (!scan.read)
         return out;
     // "wheelcount" bounds the sections read; without a usable one every numbered
     // section counts.
-    const int stated = ReadCount(ini.value(QStringLiteral("Wheels"), QStringLiteral("wheelcount")));
-    const int count = stated < 0 ? INT_MAX : stated;
-    QMap<int, QString> numbered;   // section number -> its name as written
-    for (const QString& name : ini.sectionNames()) {
-        bool ok = false;
-        const int id = name.trimmed().toInt(&ok);
-        if (ok && id >= 1 && id <= count && !numbered.contains(id))
-            numbered.insert(id, name);
-    }
-    for (auto it = numbered.cbegin(); it != numbered.cend(); ++it) {
+    const int count = scan.wheelcount < 0 ? INT_MAX : scan.wheelcount;
+    std::vector<const WheelFileSection*> numbered;
+    for (const WheelFileSection& f : scan.sections)
+        if (f.id <= count)
+            numbered.push_back(&f);
+    std::sort(numbered.begin(), numbered.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    for (const WheelFileSection* f : numbered) {
         WheelSection w;
-        w.id = it.key();
-        w.S = ini.value(it.value(), QStringLiteral("S"));
+        w.id = f->id;
+        w.S = f->S;
         if (w.S.isEmpty() || !ParseSummary(w.S, &w.summary))
             continue;
-        w.T = ini.value(it.value(), QStringLiteral("T"));
-        const QString c = ini.value(it.value(), QStringLiteral("C")).trimmed();
+        w.T = f->T;
+        const QString c = f->C.trimmed();
         if (!c.isEmpty()) {
-            int lines = 0;
-            for (const QString& key : ini.keyNames(it.value()))
-                lines += ReadCount(key) > 0 ? 1 : 0;
-            w.refusal = VariantCountRefusal(c, lines);
+            w.refusal = VariantCountRefusal(c, f->variantLines);
             w.variants = w.refusal.isEmpty() ? ReadCount(c) : 0;
         }
         out.append(w);

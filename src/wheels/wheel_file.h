@@ -54,7 +54,8 @@ int TitleForm(const QString& typeText);
 // file gives an empty list and creates nothing. "C" must be a plain count of at
 // most the section's numbered keys (its variant lines); otherwise the section is
 // listed with a refusal and no variants.
-QList<WheelSection> ReadWheelSections(const QString& path);
+// A file larger than a wheel file can be gives no sections and, in refusal, why.
+QList<WheelSection> ReadWheelSections(const QString& path, QString* refusal = nullptr);
 
 // The wheel list for the selectors, in ascending text order (as the sorted list shows it).
 QStringList ListWheels(const QList<WheelSection>& sections, const QString& typeText,

@@ -7,7 +7,11 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <csignal>
+#include <cstdio>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -106,6 +110,23 @@ QStringList SmallFileSystem::entries(const QString& sub) const
     QStringList names = QDir(path_ + "/" + sub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     names.sort();
     return names;
+}
+
+int RunWithFileSizeLimit(long bytes, const std::function<int()>& work)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {rlim_t(bytes), rlim_t(bytes)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(work() & 0xFF);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 QByteArray ReadBytes(const QString& path)

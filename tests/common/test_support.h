@@ -56,6 +56,11 @@ private:
     int seen_ = 0;
 };
 
+// Runs work in a forked child whose files may not grow past `bytes`
+// (RLIMIT_FSIZE with SIGXFSZ ignored: a write past it fails as on a full
+// disk). Returns what work returned (0..255), or -1 when the child died.
+int RunWithFileSizeLimit(long bytes, const std::function<int()>& work);
+
 QByteArray ReadBytes(const QString& path);
 bool WriteBytes(const QString& path, const QByteArray& bytes);
 

@@ -108,8 +108,8 @@ TEST_F(Catalogue, FindsEuroMillionsIn51D2)
     for (const auto* g : {&r.PrizeMB, &r.PrizeBB1, &r.PrizeBB2})
         for (int m = 0; m <= 7; ++m)
             EXPECT_EQ((*g)[m], (m >= 2 && m <= 5) ? "C" : ".") << m;
-    EXPECT_EQ(r.PrizeMB[8], "keep8");
-    EXPECT_EQ(r.PrizeBB2[12], "keep12");
+    EXPECT_EQ(r.PrizeMB[8], "");  // fields the record lacks start empty, not as the last game left them
+    EXPECT_EQ(r.PrizeBB2[12], "");
     EXPECT_EQ(r.Odds, "24");
     EXPECT_EQ(r.SeparatePool, "1");
     EXPECT_EQ(r.DateFormat, "DD/MM/YY");
@@ -152,7 +152,9 @@ TEST_F(Catalogue, NotableRecords)
     EXPECT_EQ(CurrentGameRecord.OfficialWebsite, "");
 }
 
-TEST_F(Catalogue, NoMatchLeavesNoSaveTarget)
+// A game the catalogue lacks gets an empty record: no save target, and none of
+// the last game's names, pools or prize rows.
+TEST_F(Catalogue, NoMatchLeavesAnEmptyRecord)
 {
     WriteDefault();
     struct Case {
@@ -166,7 +168,10 @@ TEST_F(Catalogue, NoMatchLeavesNoSaveTarget)
         LoadDrawSettings(c.id);
         EXPECT_EQ(CurrentGameRecord.Section, "") << c.why;
         EXPECT_EQ(CurrentGameRecord.KeyName, "") << c.why;
-        EXPECT_EQ(CurrentGameRecord.GameName, "Euro Millions") << c.why;
+        EXPECT_EQ(CurrentGameRecord.GameName, "") << c.why;
+        EXPECT_EQ(CurrentGameRecord.BB1Name, "") << c.why;
+        EXPECT_EQ(CurrentGameRecord.PrizeBB1[2], "") << c.why;
+        EXPECT_EQ(CurrentGameRecord.Odds, "") << c.why;
     }
     // "0" changes nothing at all.
     LoadDrawSettings("511");

@@ -9,7 +9,7 @@
 #include "common/kill_loop.h"
 #include "common/test_support.h"
 #include "core/whole_files.h"
-#include "core/part_files.h"
+#include "platform/part_files.h"
 
 using namespace ixo;
 
@@ -45,15 +45,16 @@ TEST(PartFiles, KilledNewFileWritesLeaveTemporariesTheDrawsFolderSweepRemoves)
     ASSERT_FALSE(killed.isEmpty()) << "no kill landed inside a write";
     const QStringList complete = QDir(folder).entryList({"*.ixodbc"}, QDir::Files);
 
-    // Beside them: what is not a stale temporary of a draw file stays.
-    const QStringList others = {"7.ixodb.part", "7.ixodb.abcde.part", "notes.txt.abcdef.part", "7.ixodb.abcdef.parts"};
+    // Beside them: what is not a stale temporary stays.
+    const QStringList others = {"7.ixodb.part", "7.ixodb.abcde.part", "notes.txt.abcdef.part", "7.ixodb.abcdef.parts",
+                                "7.ixodb.ixo-abcde.part", "7.ixodb.ixo-abcdef.parts"};
     for (const QString& n : others)
         ASSERT_TRUE(test::WriteBytes(folder + '/' + n, "mine"));
     const std::unique_ptr<QTemporaryFile> live = CreatePartFile(folder + "/8.ixodb", false);
     ASSERT_TRUE(live);
     const QStringList stale = {abandoned(folder + "/7.ixodb", false), abandoned(folder + "/Lotto_9.ixodbc", true)};
 
-    EXPECT_EQ(RemoveStalePartFilesIn(folder, {".ixodb", ".ixodbc"}), killed.size() + stale.size());
+    EXPECT_EQ(RemoveStalePartFilesBelow(folder), killed.size() + stale.size());
     const QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString& n : killed + stale)
         EXPECT_FALSE(after.contains(n)) << n.toStdString();

@@ -21,7 +21,10 @@ protected:
         messages.requests.clear();
         return path;
     }
-    int rebuildMessages() const { return messages.texts().count(DefaultDrawFileRebuiltText()); }
+    int rebuildMessages() const
+    {
+        return int(messages.texts().filter("Ixo had to rebuild the default draw Euromillions").size());
+    }
 };
 
 TEST_F(DefaultDrawFileTest, AHeaderOnlyOrMissingFileIsReplacedWithTheMessage)
@@ -29,10 +32,12 @@ TEST_F(DefaultDrawFileTest, AHeaderOnlyOrMissingFileIsReplacedWithTheMessage)
     const struct {
         const char* name;
         QByteArray content;  // null: no file
+        QString told;
     } cases[] = {
-        {"missing", QByteArray()},
-        {"header only, as a header read leaves it", CrLf({"[Game Information]", "BB1=1", "BB2=1", "Pool=55", "Pick=5"})},
-        {"empty file", QByteArray("")},
+        {"missing", QByteArray(), DefaultDrawFileRebuiltText("511.ixodb")},
+        {"header only, as a header read leaves it", CrLf({"[Game Information]", "BB1=1", "BB2=1", "Pool=55", "Pick=5"}),
+         DefaultDrawFileRebuiltText("511.ixodb", true)},
+        {"empty file", QByteArray(""), DefaultDrawFileRebuiltText("511.ixodb", true)},
     };
     for (const auto& c : cases) {
         QFile::remove(DatabasesFolder() + "511.ixodb");
@@ -41,11 +46,54 @@ TEST_F(DefaultDrawFileTest, AHeaderOnlyOrMissingFileIsReplacedWithTheMessage)
         CheckDatabaseFileExsists(path);
         EXPECT_TRUE(DrawFileChecked) << c.name;
         EXPECT_TRUE(ReadBytes(path).contains("17 21 35 41 45 01 05 10/09/10 Fri\r\n")) << c.name;
-        EXPECT_EQ(rebuildMessages(), 1) << c.name;
+        EXPECT_EQ(messages.texts(), QStringList{c.told}) << c.name;
         EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb") << c.name;
         EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawName"), "Euro Millions") << c.name;
         EXPECT_EQ(CurrentGame.Pool, 50) << c.name;
         EXPECT_EQ(CurrentGame.DateFormat, "DD/MM/YY") << c.name;
+    }
+}
+
+// The active draw file of another game is missing: the default draws are written
+// under their own name (or a default file of the user is taken as it is), never
+// under the missing file's name, and the message names the missing file.
+TEST_F(DefaultDrawFileTest, AMissingDrawFileOfAnotherNameIsReplacedByTheDefaultFile)
+{
+    const QByteArray mine = CrLf({"[Game Information]", "ID=511", "Pick=5", "Pool=50", "[Draw Start]",
+                                  "01 02 03 04 05 06 07 02/01/09 Fri"});
+    const struct {
+        const char* name;
+        QByteArray defaultFile;  // null: none
+        QString told;
+    } cases[] = {
+        {"no default file", QByteArray(), DefaultDrawFileRebuiltText("649.ixodb")},
+        {"a default file of the user", mine, DefaultDrawFileTakenText("649.ixodb")},
+    };
+    const QString own = DatabasesFolder() + "511.ixodb";
+    const QString missing = DatabasesFolder() + "649.ixodb";
+    for (const auto& c : cases) {
+        QFile::remove(own);
+        QFile::remove(missing);
+        if (!c.defaultFile.isNull())
+            WriteBytes(own, c.defaultFile);
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "649.ixodb");
+        RefreshGameState();
+        messages.requests.clear();
+        DrawFileChecked = false;
+        CheckDatabaseFileExsists(DataPaths.DataBasePath);
+        EXPECT_FALSE(QFile::exists(missing)) << c.name;
+        EXPECT_TRUE(c.defaultFile.isNull() ? ReadBytes(own).contains("17 21 35 41 45 01 05 10/09/10 Fri\r\n")
+                                           : ReadBytes(own).endsWith("01 02 03 04 05 06 07 02/01/09 Fri\r\n"))
+            << c.name;
+        EXPECT_EQ(messages.texts(), QStringList{c.told}) << c.name;
+        EXPECT_TRUE(c.told.contains("649.ixodb")) << c.name;
+        EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb") << c.name;
+        EXPECT_EQ(DataPaths.DataBasePath, own) << c.name;
+        QStringList games511;  // one file of game 511
+        for (const QString& f : QDir(DatabasesFolder()).entryList(QDir::Files))
+            if (ReadBytes(DatabasesFolder() + f).contains("ID=511\r\n"))
+                games511 << f;
+        EXPECT_EQ(games511, QStringList{"511.ixodb"}) << c.name;
     }
 }
 

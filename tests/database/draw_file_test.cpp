@@ -141,6 +141,31 @@ TEST(DrawLineParser, OddPartsKeepTheirTextWithOneSharedBuffer)
     }
 }
 
+// A part written as a date that does not exist makes the line no draw, in both
+// parsers; a line without a date is still one.
+TEST(DrawLineParser, ADateThatDoesNotExistMakesNoDraw)
+{
+    const struct {
+        const char* line;
+        bool monthFirst;
+        bool isDraw;
+    } cases[] = {
+        {"01 02 03 04 05 06 07 99/99/99 Fri", false, false},
+        {"01 02 03 04 05 06 07 31/02/09", false, false},
+        {"01 02 03 04 05 13/01/09", true, false},    // month 13 in month-first order
+        {"01 02 03 04 05 1.2.345", false, false},
+        {"01 02 03 04 05 13/01/09", false, true},
+        {"01 02 03 04 05 06 07 2009-01-02", false, true},
+        {"01 02 03 04 05 06 07", false, true},       // no date at all
+        {"01 02 03 04 05 12/01", false, true},       // two fields: no date
+    };
+    QString buffer;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseDrawLine(QString::fromLatin1(c.line), 5, c.monthFirst).isDraw, c.isDraw) << c.line;
+        EXPECT_EQ(ScanDrawLine(QString::fromLatin1(c.line), 5, c.monthFirst, buffer).isDraw, c.isDraw) << c.line;
+    }
+}
+
 TEST(DrawLineParser, ReadsTheDateInTheGamesOrder)
 {
     const ParsedDrawLine uk = ParseDrawLine("01 02 03 04 05 12/01/09 Mon", 5, false);

@@ -34,9 +34,9 @@ TEST_F(DrawLoaderTest, FreshStartWritesAndLoadsTheDefaultDrawFile)
     expected.insert(11, "BB2Pool=0");
     EXPECT_EQ(QString::fromLatin1(ReadBytes(path)), QString::fromLatin1(CrLf(expected)));
     EXPECT_EQ(DefaultDrawFileLines().size(), 100);
-    const qsizetype shown = messages.texts().indexOf(DefaultDrawFileRebuiltText());
+    const qsizetype shown = messages.texts().indexOf(DefaultDrawFileRebuiltText("511.ixodb"));
     ASSERT_GE(shown, 0);
-    EXPECT_EQ(messages.texts().count(DefaultDrawFileRebuiltText()), 1);
+    EXPECT_EQ(messages.texts().count(DefaultDrawFileRebuiltText("511.ixodb")), 1);
     EXPECT_EQ(messages.requests[shown].title, "Voda6");
     const qsizetype before = messages.requests.size();
 
@@ -89,7 +89,8 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         {{{"01", "02", "03", "04", "05", "06", "07", "01/02/09", "Fri"}}},  // month-first dates
         {{a}},                                                          // draw end then more lines
         {{a}},                                                          // lower-case draw end ends too
-        {{a}},                                                          // blank line ends the list
+        {{a}, "The draw list ends at the blank line 13; the line after it was not read. "
+              "Remove the blank line to load them."},                   // blank line ends the list
         {{a, a}, SkippedLinesText(2, 13)},                              // malformed line skipped, list goes on
     };
     const QList<OddDrawFile> files = OddDrawFiles();
@@ -110,6 +111,85 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.rows.size()) << name;
         EXPECT_EQ(messages.texts(), c.skipped.isEmpty() ? QStringList() : QStringList{c.skipped}) << name;
         messages.requests.clear();
+    }
+}
+
+// A blank line ends the draw list; the lines after it, up to "[Draw End]", are
+// not read, and the load says how many.
+TEST_F(DrawLoaderTest, TheLinesABlankLineLeavesUnreadAreTold)
+{
+    const QStringList draws = DefaultDrawFileLines().mid(11);  // the 89 default draws; the header takes lines 1-11
+    ASSERT_EQ(draws.size(), 89);
+    const struct {
+        const char* name;
+        QStringList lines;
+        int loaded;
+        QString told;
+    } cases[] = {
+        {"blank line after draw 20", draws.mid(0, 20) + QStringList{""} + draws.mid(20), 20,
+         "The draw list ends at the blank line 32; the 69 lines after it were not read. "
+         "Remove the blank line to load them."},
+        {"a tab alone, one draw, a blank, the end marker, more", draws.mid(0, 3) + QStringList{"\t", draws[3], "",
+                                                                                               "[Draw End]", draws[4]},
+         3, "The draw list ends at the blank line 15; the line after it was not read. Remove the blank line to load them."},
+        {"blank lines closing the file", draws.mid(0, 5) + QStringList{"", ""}, 5, ""},
+        {"end marker, then more lines", draws.mid(0, 5) + QStringList{"[Draw End]", draws[5]}, 5, ""},
+    };
+    for (const auto& c : cases) {
+        InstallActiveDrawFile("blank.ixodb", DrawFileBytes(GameHeader(5, 50, 1, 1), c.lines));
+        messages.requests.clear();
+        LoadActive();
+        EXPECT_EQ(DrawCount, c.loaded) << c.name;
+        EXPECT_EQ(LoadedDraws().RowCount(), c.loaded) << c.name;
+        EXPECT_EQ(messages.texts(), c.told.isEmpty() ? QStringList() : QStringList{c.told}) << c.name;
+    }
+}
+
+// Ten bad lines after five draws of a 5/50 game: what the load tells counts
+// every line it did not load, and a No to the pool question keeps the lines
+// above the pool out.
+TEST_F(DrawLoaderTest, EveryLineNotLoadedIsCountedInWhatTheLoadTells)
+{
+    const QStringList good = {"01 02 03 04 05 06 07 02/01/09 Fri", "06 07 08 09 10 01 02 09/01/09 Fri",
+                              "11 12 13 14 15 03 04 16/01/09 Fri", "16 17 18 19 20 05 06 23/01/09 Fri",
+                              "21 22 23 24 25 07 08 30/01/09 Fri"};
+    const QStringList bad = {
+        "01 02 03 04 05 06 07 99/99/99 Fri",   // line 17: no such date
+        "55 60 70 80 90 01 02 06/02/09 Fri",   // 18: above the pool
+        "01 02 03",                            // 19: too few numbers
+        "ab cd ef gh ij",                      // 20
+        "01 02 0x 04 05 06 07 13/02/09 Fri",   // 21
+        "01 02 03 04 05 06 07 31/02/09 Fri",   // 22: no such date
+        "11 12 13,14 15 01 02 20/02/09 Fri",   // 23: a comma splits it, one line all the same
+        "[Draw Start]",                        // 24
+        "01 02 03 04 55 01 02 27/02/09 Fri",   // 25: above the pool
+        "-- -- -- -- --",                      // 26
+    };
+    const struct {
+        MsgResult answer;
+        int loaded;
+        QString told;
+    } cases[] = {
+        {MsgResult::No, 5,
+         "10 lines of the draw file were not loaded.\r\n" + SkippedLinesText(8, 17) +
+             "\r\n2 lines hold a number above the pool of 50 and were not loaded; the first is line 18."},
+        {MsgResult::Yes, 7, SkippedLinesText(8, 17)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == MsgResult::Yes ? "Yes" : "No");
+        InstallActiveDrawFile("bad.ixodb", DrawFileBytes(GameHeader(5, 50, 1, 1), good + bad));
+        messages.requests.clear();
+        messages.answers = {c.answer, MsgResult::No};
+        LoadActive();
+        ASSERT_GE(messages.requests.size(), 2);
+        EXPECT_EQ(messages.requests[0].title, "Pool setting mismatch");
+        EXPECT_EQ(messages.texts().last(), c.told);
+        EXPECT_EQ(DrawCount, c.loaded);
+        EXPECT_EQ(LoadedDraws().RowCount(), c.loaded);
+        EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.loaded);
+        EXPECT_EQ(DrawStats.AppearanceCounts[0][90], c.answer == MsgResult::Yes ? 1 : 0);
+        for (int r = 0; r < LoadedDraws().RowCount(); ++r)
+            EXPECT_FALSE(LoadedDraws().Cell(r, kGridDateCell).isEmpty()) << r;
     }
 }
 
@@ -314,12 +394,16 @@ TEST_F(HeaderCheckTest, NoThenYesOpensTheEditorAndLeavesThePool)
     const QString path = install(5, 10, fiveDraws());
     messages.answers = {MsgResult::No, MsgResult::Yes};
     LoadActive();
-    ASSERT_EQ(messages.requests.size(), 2);
+    ASSERT_EQ(messages.requests.size(), 3);
     EXPECT_EQ(messages.requests[1].text,
               "The database must have a wrong number, do you wish to open the database to search for number 12 on the "
               "09/01/09 and correct the result");
     EXPECT_EQ(editorCalls, QStringList{path});
     EXPECT_EQ(header("Pool"), "10");
+    // The draws holding 12 are not taken for this load, and the load says so.
+    EXPECT_EQ(messages.requests[2].text,
+              "2 lines hold a number above the pool of 10 and were not loaded; the first is line 13.");
+    EXPECT_EQ(DrawCount, 3);
 }
 
 TEST_F(HeaderCheckTest, NoQuestionWhenThePoolIsNotExceededOrTooFewDraws)

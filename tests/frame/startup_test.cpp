@@ -1,10 +1,12 @@
+#include "common/kill_loop.h"
 #include "common/test_support.h"
 #include "core/access_rights.h"
 #include "core/combinatorics.h"
 #include "core/core_state.h"
 #include "core/event_yield.h"
+#include "core/file_access.h"
 #include "core/ini.h"
-#include "core/part_files.h"
+#include "platform/part_files.h"
 #include "core/run_flags.h"
 #include "database/default_draw_file.h"
 #include "database/draw_stats.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -79,7 +82,7 @@ TEST_F(StartupTest, FreshHomeEntersAtOnceWithTheFullFrame)
     EXPECT_FALSE(DebugMode);
     EXPECT_EQ(RegAppName, "Tremaxa Ixo 6_0_8");
     // Default game, its draw file written by DoSe, and the write tests' traces.
-    EXPECT_EQ(f->windowTitle(), "Ixoran " + CurrentGame.DrawName);
+    EXPECT_EQ(f->windowTitle(), "Ixoran United Kingdom " + CurrentGame.DrawName);   // as after a load
     EXPECT_FALSE(CurrentGame.DrawName.isEmpty());
     EXPECT_TRUE(QFile::exists(DataPaths.DataBasePath));
     EXPECT_EQ(ReadIni("Header", "INI", "", DataPaths.IxoSettingsPath), "312");
@@ -349,6 +352,78 @@ TEST_F(StartupTest, DoSeRemovesTheDrawFileTemporariesAKilledRunLeft)
     EXPECT_TRUE(QFile::exists(folder + "notes.abcdef.part"));
 }
 
+// Every file below the data folder, with its path from there.
+QStringList FilesBelow(const QString& root)
+{
+    QStringList names;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next().mid(root.size());
+    names.sort();
+    return names;
+}
+
+TEST_F(StartupTest, DoSeRemovesEveryTemporaryAKilledRunLeftInEveryDataFolder)
+{
+    DoSe();
+    const QString root = DataFolderInfo::Root();
+    ASSERT_TRUE(QDir().mkpath(root + "Settings/Syndicates"));
+    // Whole-file saves killed midway, in folders at every depth.
+    const QStringList saved = {"Settings/Syndicates/Members.ini", "Settings/DrawSettings.ini", "Databases/Mine.ixodbc"};
+    const QByteArray body(8 << 20, 'm');
+    QMap<QString, qint64> oldSize;   // -1: none
+    for (const QString& file : saved) {
+        SCOPED_TRACE(file.toStdString());
+        oldSize[file] = QFileInfo::exists(root + file) ? QFileInfo(root + file).size() : -1;
+        const QStringList before = FilesBelow(root);
+        ASSERT_TRUE(test::KillWhen([&] { for (;;) WriteWholeFile(root + file, body); },
+                                   [&] { return FilesBelow(root).size() > before.size() + (before.contains(file) ? 0 : 1); }));
+    }
+    // Downloads killed in the folders of the wheel files and the help files.
+    for (const QString& target : QStringList{"Settings/Wheels5.ini", "Help/Manual.pdf"}) {
+        std::unique_ptr<QTemporaryFile> killed = CreatePartFile(root + target, false);
+        ASSERT_TRUE(killed);
+        killed->setAutoRemove(false);
+    }
+    // And a save of the settings store killed midway.
+    QString storeLeft;
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(platform::SettingsFilePath(RegAppName)).absolutePath()));
+        std::unique_ptr<QTemporaryFile> killed = CreatePartFile(platform::SettingsFilePath(RegAppName), true);
+        ASSERT_TRUE(killed);
+        killed->setAutoRemove(false);
+        storeLeft = killed->fileName();
+    }
+    const QStringList left = FilesBelow(root);
+    // What stays: files that only look alike, a temporary whose writer still
+    // runs, a link and a folder in the temporaries' form.
+    ASSERT_TRUE(test::WriteBytes(root + "Settings/notes.ixo-abcdef.parts", "mine"));
+    ASSERT_TRUE(test::WriteBytes(root + "Help/Manual.pdf.abcdef.part", "mine"));
+    const std::unique_ptr<QTemporaryFile> live = CreatePartFile(root + "Settings/Syndicates/Members.ini", true);
+    ASSERT_TRUE(live);
+    ASSERT_TRUE(QFile::link(root + "Help/Manual.pdf.abcdef.part", root + "Help/Guide.pdf.ixo-abcdef.part"));
+    ASSERT_TRUE(QDir().mkpath(root + "Settings/Old.ini.ixo-abcdef.part"));
+
+    DoSe();
+    const QStringList after = FilesBelow(root);
+    QStringList temporaries;
+    for (const QString& f : left)
+        if (f.endsWith(".part"))
+            temporaries << f;
+    EXPECT_GE(temporaries.size(), saved.size() + 2) << left.join(' ').toStdString();
+    for (const QString& f : temporaries)
+        EXPECT_FALSE(after.contains(f)) << f.toStdString();
+    for (const QString& f : saved) {   // the old file or the whole new one
+        const qint64 size = QFileInfo::exists(root + f) ? QFileInfo(root + f).size() : -1;
+        EXPECT_TRUE(size == oldSize[f] || size == body.size()) << f.toStdString() << " " << size;
+    }
+    for (const QString& f : QStringList{"Settings/notes.ixo-abcdef.parts", "Help/Manual.pdf.abcdef.part", "Help/Guide.pdf.ixo-abcdef.part",
+                             live->fileName().mid(root.size())})
+        EXPECT_TRUE(after.contains(f)) << f.toStdString();
+    EXPECT_TRUE(QFileInfo(root + "Settings/Old.ini.ixo-abcdef.part").isDir());
+    EXPECT_FALSE(QFile::exists(storeLeft));
+}
+
 TEST_F(StartupTest, UnwritableSettingsEndTheProgramWithAMessage)
 {
     // A folder where the settings file should be makes the INI write test fail.
@@ -395,7 +470,7 @@ TEST_F(StartupTest, RecentChoiceSwitchesTheDrawFile)
     EXPECT_EQ(Recents[0], "other.ixodbc");
     EXPECT_EQ(platform::GetSetting(RegAppName, "Recents", "1"), "other.ixodbc");
     EXPECT_EQ(DataPaths.DrawFileName, "other.ixodbc");
-    EXPECT_EQ(f->windowTitle(), "Ixoran Custom Game");
+    EXPECT_EQ(f->windowTitle(), "Ixoran United Kingdom Custom Game");
     EXPECT_NE(f->loadedWindow(FrameWindow::MainWindow), nullptr);
 }
 

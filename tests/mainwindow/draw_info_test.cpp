@@ -100,7 +100,7 @@ TEST_F(DrawInfo, UncomputableOddsPrintNaAndAddNothing)
     g.bb1PoolText = "";  // separate pool of unknown size
     const QString text = RunsText(DrawInfoRuns(g, LastDefaultDraw()));
     EXPECT_TRUE(text.contains("5 of 5 + 2 Lucky\t1 in n/a\r\n"));
-    EXPECT_TRUE(text.contains("Overall odds   \t1 in 0\r\n"));
+    EXPECT_TRUE(text.contains("Overall odds   \t\r\n"));  // no level summed: no figure
 
     // One bonus ball from a separate pool of 12: both odds from the one-bonus routine.
     DrawInfoGame one = EuroMillions();
@@ -153,9 +153,10 @@ TEST_F(DrawInfo, NoPrizeFlagsAndSmallGames)
     d.BallValue[1] = 3;
     d.BallValue[2] = 9;
     const QString text = RunsText(DrawInfoRuns(g, d));
-    // No numbers line for Pick 2, position 0, no levels, overall "0".
+    // No numbers line for Pick 2, position 0, no levels, no overall figure.
     EXPECT_TRUE(text.contains("Winning Numbers: \tDraw Line: \t0 of 190\r\n"));
-    EXPECT_TRUE(text.contains(QString(83, '-') + "\r\nOverall odds   \t1 in 0\r\n"));
+    EXPECT_TRUE(text.contains(QString(83, '-') + "\r\nOverall odds   \t\r\n"));
+    EXPECT_FALSE(text.contains("1 in 0"));
 }
 
 TEST_F(DrawInfo, DecimalTailRuleKeepsGroupingOfOtherLocales)

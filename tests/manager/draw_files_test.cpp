@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QCoreApplication>
@@ -179,6 +181,41 @@ TEST_F(DrawFiles, LoadDrawSwitchesTheGameAndTheMainWindowReloads)
     // The window comes back with the new active line.
     frame.ShowWindow(FrameWindow::DataBaseWindow);
     EXPECT_EQ(w->SelectedFileName(), "512.ixodb");
+}
+
+TEST_F(DrawFiles, ASettingsSaveOfTheActiveGameRenamesItEverywhere)
+{
+    FrmMain frame;
+    frame.show();
+    auto* w = qobject_cast<DataBaseWindow*>(frame.ShowWindow(FrameWindow::DataBaseWindow));
+    ASSERT_NE(w, nullptr);
+    QLabel* loaded = nullptr;
+    for (QGroupBox* box : w->findChildren<QGroupBox*>())
+        if (box->title() == "Currently Loaded Draw")
+            loaded = box->findChildren<QLabel*>().value(0);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(w->SelectedFileName(), "511.ixodb");
+    const QByteArray stored = test::ReadBytes(db + "511.ixodb");
+
+    // A blank name is refused, naming the box: nothing written, nothing renamed.
+    w->EditOrSave();
+    w->nameEdit()->setText("  ");
+    messages.texts.clear();
+    w->EditOrSave();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith("Name may not be empty")) << messages.texts[0].toStdString();
+    EXPECT_TRUE(w->Editing());
+    EXPECT_EQ(test::ReadBytes(db + "511.ixodb"), stored);
+    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
+
+    w->nameEdit()->setText("Euro Millions Plus");
+    messages.texts.clear();
+    w->EditOrSave();
+    EXPECT_EQ(messages.texts, QStringList{"Save Completed"});
+    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions Plus");
+    EXPECT_EQ(frame.windowTitle(), "Ixoran United Kingdom Euro Millions Plus");
+    EXPECT_EQ(loaded->text(), "United Kingdom Euro Millions Plus");
+    Shot(frame, "renamed_game");
 }
 
 TEST_F(DrawFiles, LoadDrawAsksAndRefuses)

@@ -8,6 +8,7 @@
 #include "common/kill_loop.h"
 #include "common/tab_columns_probe.h"
 #include "core/rich_text.h"
+#include "database/database.h"
 #include "manager/draw_settings.h"
 
 namespace ixo::manager {
@@ -50,24 +51,55 @@ TEST_F(DrawSettings, ReadingNormalisesInMemoryAndWritesNothing)
     EXPECT_EQ(test::ReadBytes(cat()), catalogue);
 }
 
-TEST_F(DrawSettings, DrawLinesCountFromAnyCaseStartToExactEnd)
+// Total Draws counts what a load of the file reads: from the exact start marker
+// to the first blank line or end marker, lines that are no draw left out; the
+// last draw is shown as the file holds it, and what is left out is said.
+TEST_F(DrawSettings, DrawLinesCountAsALoadReadsThem)
 {
-    struct Case { QByteArray text; bool readable; int count; const char* last; };
+    struct Case { QByteArray text; int count; const char* last; int notLoaded; };
+    const QByteArray pick2 = "[Game Information]\r\nPick=2\r\n";
     const Case cases[] = {
-        {"[Game Information]\r\n[DRAW START]\r\n01 02\r\n03 04\r\n[Draw End]\r\n", true, 2, "03 04"},
-        {"[draw start]\r\n01 02\r\n[draw end]\r\n05 06\r\n", true, 3, "05 06"},   // small end does not close
-        {"[Draw Start]\r\n01\r\n[Draw End]\r\n[Draw Start]\r\n02\r\n", true, 2, "02"},
-        {"[Game Information]\r\nID=1\r\n01 02\r\n", true, 0, ""},
-        {"[Draw Start]\r\n[Draw End]\r\n", true, 0, ""},
+        {pick2 + "[Draw Start]\r\n01 02\r\n03 04\r\n[Draw End]\r\n", 2, "03 04", 0},
+        {pick2 + "[Draw Start]\r\n01 02\r\n[draw end]\r\n05 06\r\n", 1, "01 02", 0},   // any case ends
+        {pick2 + "[DRAW START]\r\n01 02\r\n", 0, "", 0},                                  // no exact start
+        {pick2 + "[Draw Start]\r\n01 02\r\n\r\n05 06\r\n07 08\r\n", 1, "01 02", 2},         // a blank line ends
+        {pick2 + "[Draw Start]\r\n  01 02 12/01/09 Mon\r\nxx yy\r\n03 04 99/99/99\r\n", 1, "01 02 12/01/09 Mon", 2},
+        {"[Game Information]\r\n[Draw Start]\r\n01 02\r\n01 02 03 04 05\r\n", 1, "01 02 03 04 05", 1},  // Pick 5
+        {"[Game Information]\r\nID=1\r\n01 02\r\n", 0, "", 0},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(test::WriteBytes(db + "c.ixodb", c.text));
         const DrawLineCount n = CountDrawLines(db + "c.ixodb");
-        EXPECT_EQ(n.readable, c.readable);
+        EXPECT_TRUE(n.readable);
         EXPECT_EQ(n.count, c.count) << c.text.constData();
-        EXPECT_EQ(n.lastLine, c.last);
+        EXPECT_EQ(n.lastLine, c.last) << c.text.constData();
+        EXPECT_EQ(n.facts.notLoaded(), c.notLoaded) << c.text.constData();
+        const DrawSettingsForm f = ReadDrawSettings(db + "c.ixodb", cat());
+        EXPECT_EQ(f.totalDraws, QString::number(c.count));
+        EXPECT_EQ(f.notLoaded.isEmpty(), c.notLoaded == 0) << c.text.constData();
     }
     EXPECT_FALSE(CountDrawLines(db + "missing.ixodb").readable);
+}
+
+// The active draw file after a load that kept lines above the pool out: the
+// window counts what the load kept.
+TEST_F(DrawSettings, TotalDrawsOfTheActiveFileIsWhatItsLoadKept)
+{
+    QStringList draws;
+    for (int d = 1; d <= 5; ++d)
+        draws << QStringLiteral("01 02 03 04 05 06 07 %1/01/09 Fri").arg(d, 2, 10, QLatin1Char('0'));
+    draws << "01 02 03 04 90 06 07 06/01/09 Tue";
+    writeDraw("act.ixodb", DrawFileBytes(test::GameHeader("900", "Test", "UK"), draws));
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "act.ixodb");
+    GetINIDetails();
+    test::ScriptedMessages shown(platform::MsgResult::No);  // not a pool of 90
+    DrawFileChecked = true;
+    ASSERT_TRUE(LoadDatabase(DataPaths.DataBasePath));
+    ASSERT_EQ(DrawCount, 5);
+    const DrawSettingsForm f = ReadDrawSettings(db + "act.ixodb", cat());
+    EXPECT_EQ(f.totalDraws, "5");
+    EXPECT_EQ(f.lastDraw, "01 02 03 04 05 06 07 05/01/09 Fri");
+    EXPECT_EQ(f.notLoaded, "Line 19 holds a number above the pool of 50 and was not loaded.");
 }
 
 TEST_F(DrawSettings, BonusPoolRepairStaysInMemory)
@@ -114,7 +146,13 @@ TEST_F(DrawSettings, InvalidInputIsRefusedAndNothingWritten)
         {[](DrawSettingsForm& f) { f.pool = "4"; }, "Pool"},
         {[](DrawSettingsForm& f) { f.bb1Pool = "x"; }, "bonus ball pool"},
         {[](DrawSettingsForm& f) { f.dateFormat = "YY/MM/DD"; }, "Date Format"},
-        {[](DrawSettingsForm& f) { f.odds = QString(200, 'x'); }, "too long"},
+        {[](DrawSettingsForm& f) { f.name = ""; }, "Name may not be empty"},
+        {[](DrawSettingsForm& f) { f.name = "   "; }, "Name may not be empty"},
+        {[](DrawSettingsForm& f) { f.odds = "xyz"; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = "1 in 24"; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = "0"; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = "24."; }, "Odds of Prize must be a number"},
+        {[](DrawSettingsForm& f) { f.odds = QString(200, '9'); }, "too long"},
     };
     const auto before = snapshot();
     for (const Case& c : cases) {
@@ -125,6 +163,12 @@ TEST_F(DrawSettings, InvalidInputIsRefusedAndNothingWritten)
         EXPECT_TRUE(out.message.contains(QLatin1String(c.says))) << out.message.toStdString();
     }
     EXPECT_EQ(snapshot(), before);
+    // Odds figures as the catalogue holds them, or none.
+    for (const char* odds : {"24", " 35.1 ", "3.59", ""}) {
+        DrawSettingsForm f = good;
+        f.odds = odds;
+        EXPECT_EQ(ValidateDrawSettings(f), "") << odds;
+    }
 }
 
 TEST_F(DrawSettings, SaveWritesHeaderAndRecordAndReadsEveryFieldBack)
@@ -348,6 +392,50 @@ TEST_F(DrawSettings, ASaveCutShortIsFinishedOnlyOverTheSameDrawFileAndGame)
             EXPECT_EQ(QFile::exists(path), !c.removeDrawFile);
         }
     }
+}
+
+TEST_F(DrawSettings, ACatalogueThatCouldNotBeWrittenIsWrittenAtTheNextStart)
+{
+    const QString lotto = file("510.ixodb", {"ID=510", "Name=Lotto", "Pick=6", "Pool=49", "BB1=1", "BB2=0",
+                                             "DateFormat=DD/MM/YY"});
+    const QString euro = file("511.ixodb", test::GameHeader("511", "Euro Millions", "United Kingdom"));
+    DrawSettingsForm first = ReadDrawSettings(lotto, cat());
+    DrawSettingsForm second = ReadDrawSettings(euro, cat());
+    ASSERT_TRUE(first.recordFound());
+    ASSERT_TRUE(second.recordFound());
+    first.name = "Alpha Game Renamed 6/49";
+    second.name = "Beta Game Renamed";
+    const QByteArray catalogue = test::ReadBytes(cat());
+    ASSERT_GT(catalogue.size(), 16 * 1024);
+    // Room for the draw files and the journal, not for the catalogue.
+    auto saveWithoutRoom = [&](const DrawSettingsForm& f) {
+        return test::RunWithFileSizeLimit(16 * 1024, [&] {
+            const SaveOutcome out = SaveDrawSettings(f, cat());
+            return (out.ok ? 1 : 0) | (out.message.contains("the game catalogue could not be written") ? 2 : 0);
+        });
+    };
+    EXPECT_EQ(saveWithoutRoom(first), 2);
+    EXPECT_EQ(ReadIni("Game Information", "Name", {}, lotto), first.name);
+    EXPECT_TRUE(test::ReadBytes(cat()) == catalogue);
+    auto recordNames = [&](const DrawSettingsForm& f, const QString& name) {
+        return ReadIni(f.recordSection, f.recordKey, {}, cat()).split('*').contains(name);
+    };
+
+    // A later save still without room is refused and keeps what is pending;
+    // one with room finishes it first.
+    EXPECT_EQ(saveWithoutRoom(second), 2);
+    EXPECT_NE(ReadIni("Game Information", "Name", {}, euro), second.name);
+    EXPECT_TRUE(SaveDrawSettings(second, cat()).ok);
+    EXPECT_TRUE(recordNames(second, second.name));
+    EXPECT_TRUE(recordNames(first, first.name));
+
+    // Cut short again, then the next start: the header and the record agree.
+    first.name = "Alpha Again";
+    EXPECT_EQ(saveWithoutRoom(first), 2);
+    EXPECT_TRUE(FinishDrawSettingsSave(cat()));
+    EXPECT_TRUE(recordNames(first, first.name));
+    EXPECT_EQ(ReadIni("Game Information", "Name", {}, lotto), first.name);
+    EXPECT_FALSE(QFile::exists(cat() + ".pending"));
 }
 
 TEST_F(DrawSettings, AFullDiskKeepsBothFilesAsTheyWere)

@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "core/part_files.h"
+#include "platform/part_files.h"
+#include "database/draw_columns.h"
 #include "manager/downloads.h"
 #include "manager/download_window.h"
 #include "manager/live_update.h"
@@ -53,6 +54,13 @@ protected:
         test::WriteBytes(s + "/httpdocs/LotFiles/511.ixodb", test::DrawFileBytes(
             test::GameHeader("511", "Euro Millions", "United Kingdom"),
             {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri", "11 12 13 14 15 05 06 16/01/09 Fri"}));
+        const QStringList header511 = test::GameHeader("511", "Euro Millions", "United Kingdom");
+        test::WriteBytes(s + "/httpdocs/LotFiles/nodraws.ixodb", test::DrawFileBytes(header511, {}));
+        test::WriteBytes(s + "/httpdocs/LotFiles/notdraws.ixodb",
+                         test::DrawFileBytes(header511, {"01 02 03 04 05 01 02 02/01/09 Fri", "Total: 1 draw"}));
+        test::WriteBytes(s + "/httpdocs/LotFiles/cut.ixodb",
+                         test::DrawFileBytes(header511, {"01 02 03 04 05 01 02 02/01/09 Fri"}, false) + "06 07 0");
+        test::WriteBytes(s + "/httpdocs/LotFiles/page.html", "<html><body>Moved</body></html>\r\n");
         test::WriteBytes(s + "/httpdocs/settings/drawsettings.ini", "<html>404</html>");
         test::WriteBytes(s + "/Updates.ini", "[App]\r\nVersionMajor=6\r\nVersionMinor=0\r\nVersionRevis=100\r\n"
                                              "WhatsNew=Faster\r\n[Wheels3]\r\nVersion=2\r\nTitle=Pick 3\r\n"
@@ -139,6 +147,14 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
         {"empty", false, FtpTestServer::kPassword, "empty.bin", {}, false, DownloadStatus::Failed, FtpStatus::Empty,
          "OLD"},
         {"other game", false, FtpTestServer::kPassword, RemoteDrawFilePath("", "512"), drawCheck, false,
+         DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
+        {"no draws", false, FtpTestServer::kPassword, "/httpdocs/LotFiles/nodraws.ixodb", drawCheck, false,
+         DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
+        {"a line that is no draw", false, FtpTestServer::kPassword, "/httpdocs/LotFiles/notdraws.ixodb", drawCheck,
+         false, DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
+        {"cut in the middle of a line", false, FtpTestServer::kPassword, "/httpdocs/LotFiles/cut.ixodb", drawCheck,
+         false, DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
+        {"a web page", false, FtpTestServer::kPassword, "/httpdocs/LotFiles/page.html", drawCheck, false,
          DownloadStatus::Rejected, FtpStatus::Ok, "OLD"},
         {"one draw longer", false, FtpTestServer::kPassword, RemoteDrawFilePath("//httpdocs//LotFiles", "511"),
          drawCheck, false, DownloadStatus::Ok, FtpStatus::Ok, {}},
@@ -261,6 +277,54 @@ TEST_F(Transfers, A64MegabyteDownloadIsStreamedAndCheckedFromTheFile)
     EXPECT_EQ(QFileInfo(target).size(), QFileInfo(folder + "/Updates.ini").size());
     EXPECT_LT(rise, 16 * 1024) << "peak memory rose by " << rise << " kB";
     std::printf("[ figures  ] 64 MB download: peak memory rose by %ld kB\n", rise);
+}
+
+TEST_F(Transfers, LiveUpdateReadsTheLocalDrawFileInBoundedMemoryAndInstallsOnlyDraws)
+{
+    const QStringList header = test::GameHeader("511", "Euro Millions", "United Kingdom");
+    const QString folder = test::MakeTempDir("liveupdate");
+    QDir().mkpath(folder + "/httpdocs/LotFiles");
+    const QString served511 = folder + "/httpdocs/LotFiles/511.ixodb";
+    ASSERT_TRUE(test::WriteBytes(served511, test::DrawFileBytes(header, {"11 12 13 14 15 05 06 16/01/09 Fri"})));
+    FtpTestServer live;
+    ASSERT_TRUE(live.start(folder));
+    setEndpoint(EndpointTableRecord::UpdateServerHost, live.host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::DrawFilesFolder, "/httpdocs/LotFiles");
+    {
+        // A local draw file of 60 MB.
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::DrawFileBytes(header, {}, false));
+        const QByteArray block = QByteArray("01 02 03 04 05 01 02 02/01/09 Fri\r\n").repeated(2000);
+        while (f.size() < 60LL * 1000 * 1000)
+            ASSERT_EQ(f.write(block), block.size());
+    }
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "511.ixodb");
+    GetINIDetails();
+    const UpdateItem draw{UpdateKind::Draw, 0, {}};
+    platform::FtpSession session(UpdateServerFromEndpoints());
+    if (PeakKb(true) < 0)
+        GTEST_SKIP() << "peak memory cannot be read here";
+    const long before = PeakKb(false);
+    ItemOutcome out = RunUpdateItem(session, CaptureUpdateContext(), draw, true);
+    const long rise = PeakKb(false) - before;
+    EXPECT_TRUE(out.ok) << out.status.toStdString();
+    EXPECT_EQ(test::ReadBytes(target), test::ReadBytes(served511));
+    EXPECT_LT(rise, 16 * 1024) << "peak memory rose by " << rise << " kB";
+    std::printf("[ figures  ] live update over a 60 MB draw file: peak memory rose by %ld kB\n", rise);
+
+    // A newer server file whose last line is no draw is refused; the local file stays.
+    ASSERT_TRUE(test::WriteBytes(served511, test::DrawFileBytes(header, {"11 12 13 14 15 05 06 16/01/09 Fri",
+                                                                         "16 17 18 19 20 07 08 23/01/09 Fri",
+                                                                         "Next draw: Tuesday"})));
+    const QByteArray kept = test::ReadBytes(target);
+    out = RunUpdateItem(session, CaptureUpdateContext(), draw, true);
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.status.contains("line 16 is not a draw")) << out.status.toStdString();
+    EXPECT_EQ(test::ReadBytes(target), kept);
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST_F(Transfers, NoHostChangesNothingAndASecondFetchIsRefused)
@@ -582,15 +646,93 @@ TEST(RemotePaths, OneRuleForBothDownloaders)
 
 TEST(DownloadChecks, CatalogueAndDrawFileMustMatch)
 {
-    EXPECT_EQ(CheckCatalogue("[DrawSettings]\r\nRegions=1\r\n[0]\r\nD1=x\r\n[1]\r\nD1=y\r\n"), "");
+    EXPECT_EQ(CheckCatalogue("[DrawSettings]\r\nRegions=1\r\n[0]\r\nD1=x\r\n[1]\r\nD1=511*UK*UK*Lotto*Euro*Y*5*50\r\n"), "");
     EXPECT_NE(CheckCatalogue("[DrawSettings]\r\nRegions=2\r\n[0]\r\n[1]\r\n"), "");
     EXPECT_NE(CheckCatalogue("<html>Not found</html>"), "");
-    const QByteArray good = test::DrawFileBytes(test::GameHeader("511", "E", "UK"), {"01"});
+    const QByteArray good =
+        test::DrawFileBytes(test::GameHeader("511", "E", "UK"), {"01 02 03 04 05 01 02 02/01/09 Fri"});
     EXPECT_EQ(CheckDrawFile(good, "511", 5, 50), "");
-    EXPECT_EQ(CheckDrawFile(QByteArray(good).replace("[Draw Start]", "[draw START]"), "511", 5, 50), "");
+    // The loader takes the start marker as written only.
+    EXPECT_EQ(CheckDrawFile(QByteArray(good).replace("[Draw Start]", "[draw START]"), "511", 5, 50),
+              "The downloaded draw file holds no [Draw Start] line.");
     EXPECT_NE(CheckDrawFile(good, "512", 5, 50), "");
     EXPECT_NE(CheckDrawFile(good, "511", 6, 50), "");
     EXPECT_NE(CheckDrawFile(QByteArray(good).replace("[Draw Start]", "[Draws]"), "511", 5, 50), "");
+}
+
+TEST(DownloadChecks, ADrawFileMustReadAsDrawsOfItsGameAsTheLoaderReadsIt)
+{
+    // Header lines 1..12, "[Draw Start]" line 13, draws from line 14.
+    const QStringList header = test::GameHeader("511", "Euro Millions", "United Kingdom");
+    const QString a = "01 02 03 04 05 01 02 02/01/09 Fri", b = "06 07 08 09 10 03 04 09/01/09 Fri";
+    const QByteArray html = "<!DOCTYPE html>\r\n<html><body>Not found</body></html>\r\n";
+    QByteArray random(4096, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 256);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"draws", test::DrawFileBytes(header, {a, b}), ""},
+        {"draws without an end marker", test::DrawFileBytes(header, {a, b}, false), ""},
+        {"anything after the end marker", test::DrawFileBytes(header, {a, "[Draw End]", "<html>"}), ""},
+        {"no draws", test::DrawFileBytes(header, {}), "The downloaded draw file holds no draws."},
+        {"no draws, no end", test::DrawFileBytes(header, {}, false), "The downloaded draw file holds no draws."},
+        {"a page among the draws", test::DrawFileBytes(header, {a, "<html><body>oops</body></html>", b}),
+         "The downloaded draw file is refused: line 15 is not a draw."},
+        {"a draw of four numbers", test::DrawFileBytes(header, {a, "06 07 08 09 02/01/09"}),
+         "The downloaded draw file is refused: line 15 is not a draw."},
+        {"cut in the middle of a line", test::DrawFileBytes(header, {a, b}, false) + "11 12 1",
+         "The downloaded draw file is refused: line 16 is not a draw."},
+        {"an HTML page", html, "The downloaded file is not a draw file."},
+        {"random bytes", random, "The downloaded file is not a draw file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CheckDrawFile(c.bytes, "511", 5, 50), c.refusal);
+        if (!c.bytes.startsWith("[Game Information]"))
+            continue;
+        // What the loader makes of the same bytes: the check passes a file exactly
+        // when the loader reads draws from it and skips none.
+        DrawReadOptions options;
+        options.pick = 5;
+        const DrawColumns read = DrawColumns::Read(c.bytes, options);
+        EXPECT_EQ(c.refusal.isEmpty(), read.RowCount() > 0 && read.facts().skippedLines == 0);
+        if (read.facts().skippedLines > 0) {
+            EXPECT_TRUE(c.refusal.contains(QStringLiteral("line %1 ").arg(read.facts().firstSkippedLine)));
+        }
+    }
+}
+
+TEST(DownloadChecks, ACatalogueMustHoldGames)
+{
+    QByteArray empty = "[DrawSettings]\r\nRegions=86\r\n";
+    for (int s = 0; s <= 86; ++s)
+        empty += "[" + QByteArray::number(s) + "]\r\n";
+    const QByteArray head = "[DrawSettings]\r\nRegions=1\r\n[0]\r\nD1=0*USA*AL*Alabama******\r\n[1]\r\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a game", head + "D2=511*UK*UK*Lotto*Euro*Y*5*50\r\n", ""},
+        {"87 empty sections", empty, "The downloaded game catalogue holds no games."},
+        {"only unavailable games", head + "D2=511*UK*UK*Lotto*Euro*N*5*50\r\n",
+         "The downloaded game catalogue holds no games."},
+        {"a game beyond the regions", head + "[2]\r\nD1=511*UK*UK*Lotto*Euro*Y*5*50\r\n",
+         "The downloaded game catalogue holds no games."},
+        {"a game under a key the lists do not read", head + "D11=511*UK*UK*Lotto*Euro*Y*5*50\r\n",
+         "The downloaded game catalogue holds no games."},
+        {"a game behind a key read before", head + "D2=x\r\nD2=511*UK*UK*Lotto*Euro*Y*5*50\r\n",
+         "The downloaded game catalogue holds no games."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CheckCatalogue(c.bytes), c.refusal);
+    }
 }
 
 } // namespace

@@ -108,6 +108,14 @@ TEST(LexIndex, IndicesUnrankAfterCleaning)
         {"12-34-56", "12-34-56", {Line("12", "1 2 3 4 5 17", 3), Line("34", "1 2 3 4 5 39", 3),
                                   Line("56", "1 2 3 4 6 18", 3)}},
         {"123-", "123", {Line("123", "1 2 3 4 7 43", 3)}},
+        // Each line on its own: a label parts only its line; what is not read is named.
+        {"3\n4\nmy ticket - 7\n8", "3\n4\n7\n8",
+         {Line("3", "1 2 3 4 5 8", 3), Line("4", "1 2 3 4 5 9", 3), Line("7", "1 2 3 4 5 12", 3),
+          Line("8", "1 2 3 4 5 13", 3)}},
+        {"3\r\nabc\r\n12x\r\nticket 8", "3\nabc\n12x\nticket 8",
+         {Line("3", "1 2 3 4 5 8", 3), NotConverted("abc", "no LEX ID in this line"),
+          NotConverted("12x", "not a whole number"), NotConverted("ticket", "not a whole number"),
+          Line("8", "1 2 3 4 5 13", 3)}},
     };
     for (const Case& c : cases) {
         test::ScriptedMessages msgs;
@@ -132,9 +140,10 @@ TEST(LexIndex, IndicesUnrankAfterCleaning)
 
 TEST(LexIndex, CleanUpRemovesEveryListedCharacter)
 {
-    QString text = QString(40, ',') + QString(35, 'a') + QString(33, 'Z') + "1-2 3\t4" + QString::fromUtf8("£¬|");
-    EXPECT_EQ(CleanUP(text), "1-2 34");
-    EXPECT_EQ(text, "1-2 34");
+    // Letters stay, so that a piece holding one is refused rather than read as its digits.
+    QString text = QString(40, ',') + "ab" + QString(3, 'Z') + "1-2 3\t4" + QString::fromUtf8("£¬|") + "x";
+    EXPECT_EQ(CleanUP(text), "abZZZ1-2 34x");
+    EXPECT_EQ(text, "abZZZ1-2 34x");
 }
 
 TEST(LexIndex, GameIsCheckedBeforeUse)

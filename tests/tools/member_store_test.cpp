@@ -61,6 +61,29 @@ TEST_F(MemberStoreTest, AddCreatesTheFolderAndWritesTheCompactLayout)
     EXPECT_TRUE(msgs.texts.isEmpty());
 }
 
+TEST_F(MemberStoreTest, NamesAreCutBetweenCharactersNeverInsideOne)
+{
+    const QString a34(34, 'a');
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");      // outside the Basic Multilingual Plane
+    const QString eAcute = QString::fromUtf8("e\xCC\x81");              // e and a combining acute accent
+    struct Case { QString typed; QString stored; };
+    const Case cases[] = {
+        {"Ann", "Ann" + QString(32, ' ')},
+        {a34 + face, a34 + face},
+        {a34 + face + "b", a34 + face},
+        {a34 + "b" + face, a34 + "b"},
+        {a34 + eAcute + "b", a34 + eAcute},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PadString35(c.typed), c.stored) << c.typed.toStdString();
+
+    // Stored and listed whole, with no "?" for half a character.
+    SyndicateMember f = Form(a34 + face + "b");
+    ASSERT_EQ(store.SaveUser(f), MemberStore::Result::Stored);
+    EXPECT_TRUE(QString::fromUtf8(test::ReadBytes(path)).contains("Name=" + a34 + face + "\r\n"));
+    EXPECT_EQ(store.LoadMembersList(), QStringList{"1: " + a34 + face});
+}
+
 TEST_F(MemberStoreTest, DuplicateNamesAreRefusedOnAddAndEdit)
 {
     addAll({"Ann", "Bob", "A"});

@@ -12,6 +12,7 @@
 #include "wheel_fixture.h"
 #include "wheels/coverage.h"
 #include "wheels/tickets.h"
+#include "wheels/wheel_boxes.h"
 
 namespace ixo {
 namespace {
@@ -51,7 +52,7 @@ TEST(TicketGeneration, BadRanksGiveEmptyTicketsWithoutWarning)
     EXPECT_TRUE(GenerateTickets("", 6, 3, {}).lines.isEmpty());
 }
 
-TEST(TicketGeneration, PositionsRunToTheWheelsOwnPoolAndRepeatsAreReported)
+TEST(TicketGeneration, PositionsRunToTheWheelsOwnPool)
 {
     // A 12-number wheel: the last ticket uses positions 10 to 12 whatever the game.
     QStringList boxes;
@@ -60,11 +61,23 @@ TEST(TicketGeneration, PositionsRunToTheWheelsOwnPoolAndRepeatsAreReported)
     const TicketGeneration full = GenerateTickets("220", 12, 3, boxes);
     EXPECT_EQ(full.lines, QStringList({"30 33 36 "}));
     EXPECT_FALSE(full.shortTicket);
-    EXPECT_TRUE(full.duplicates.isEmpty());
+}
 
-    const TicketGeneration twice = GenerateTickets("1", 4, 3, {"5", "05", "7", "7"});
-    EXPECT_EQ(twice.duplicates, QStringList({"05", "07"}));
-    EXPECT_FALSE(DuplicateNumbersMessage(twice.duplicates).isEmpty());
+TEST(TicketGeneration, BoxesTicketsCannotBeMadeOfAreNamed)
+{
+    const QString outside = "These boxes hold numbers outside this game's 1 to 49: ";
+    const QString repeats = "These boxes hold the same number, and a ticket holds a number once: ";
+    const QString end = "Change them, then press Generate.";
+    struct Case { QStringList boxes; int count; QString message; };
+    const Case cases[] = {
+        {{"3", "9", "", "22"}, 4, ""},
+        {{"5", "05", "7", "7"}, 4, repeats + "boxes 1 and 2 (5), boxes 3 and 4 (7). " + end},
+        {{"9", "x", "9", "0", "50", "09"}, 6,
+         outside + "box 2 (x), box 4 (0), box 5 (50). " + repeats + "boxes 1, 3 and 6 (9). " + end},
+        {{"1", "2", "1"}, 2, ""},   // only the wheel's boxes count
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RefusedBoxesMessage(c.boxes, c.count, 49), c.message) << qPrintable(c.boxes.join(','));
 }
 
 TEST(Coverage, FullWheelOfSevenNumbersPickSix)

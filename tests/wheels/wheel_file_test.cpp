@@ -158,6 +158,45 @@ TEST_F(WheelFiles, VariantCountIsBoundByTheVariantLinesOfItsSection)
     EXPECT_EQ(ReadWheelSections(wheelFile(5)).size(), 2);
 }
 
+TEST_F(WheelFiles, EachVariantKeyCountsOnceAndTheVariantCountIsBounded)
+{
+    QStringList upToBound, overBound;
+    for (int k = 1; k <= kMostVariants + 1; ++k)
+        (k <= kMostVariants ? upToBound : overBound) << QStringLiteral("%1=1").arg(k);
+    overBound = upToBound + overBound;
+    struct Case {
+        const char* what;
+        QStringList lines;   // the section's keys after S and T
+        int variants;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"one key written three times", {"C=3", "1=1", "1=2", "1=3"}, 0,
+         "This wheel states 3 variants but its file holds 1, so it cannot be used."},
+        {"a key with a leading zero", {"C=2", "1=1", "01=2"}, 0,
+         "This wheel states 2 variants but its file holds 1, so it cannot be used."},
+        {"keys beyond the count", {"C=2", "1=1", "3=2", "4=2"}, 0,
+         "This wheel states 2 variants but its file holds 1, so it cannot be used."},
+        {"keys before the count", {"2=1", "C=2", "1=1"}, 2, ""},
+        {"as many as a wheel holds", QStringList{QStringLiteral("C=%1").arg(kMostVariants)} + upToBound,
+         kMostVariants, ""},
+        {"more than a wheel holds", QStringList{QStringLiteral("C=%1").arg(kMostVariants + 1)} + overBound, 0,
+         QStringLiteral("This wheel states %1 variants; a wheel holds at most %2, so it cannot be used.")
+             .arg(kMostVariants + 1)
+             .arg(kMostVariants)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeWheelFile(6, QStringList{"[Version]", "V=1", "[1]", "S=3,3,6,3,9", "T=b"} + c.lines);
+        const QList<WheelSection> sections = ReadWheelSections(wheelFile(6));
+        ASSERT_EQ(sections.size(), 1);
+        EXPECT_EQ(sections[0].variants, c.variants);
+        EXPECT_EQ(WheelRefusal(sections[0]), c.refusal);
+        // The download check reads the file the same way.
+        EXPECT_EQ(WheelFileRefusal(wheelFile(6)).isEmpty(), c.refusal.isEmpty());
+    }
+}
+
 TEST_F(WheelFiles, AFileReadsAsWheelsWhenTheWindowCanUseOneOfItsWheels)
 {
     // The whole-file check (read line by line) and the window's reading agree.

@@ -1,4 +1,7 @@
 #include <QPointer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
 #include <QAction>
 #include <QEnterEvent>
 #include <QHeaderView>
@@ -122,11 +125,25 @@ TEST_F(WheelsWindow, EmptyBoxesAndRepeatsAreReported)
     w.Load();
     w.List2_Click(0);
     messages.texts.clear();
+    // A number in two boxes: refused naming both, no ticket and no coverage made of it.
     typeNumbers(w, {"3", "9", "", "22", "9", "40", "47"});
+    WheelNumbers.clear();
     w.GenerateiT_Click();
-    ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_EQ(messages.texts[0], "There are not enough numbers in the selected pool to populate the full wheel");
-    EXPECT_TRUE(messages.texts[1].endsWith(": 09"));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains("boxes 2 and 5 (9)")) << qPrintable(messages.texts[0]);
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.ticketLines().isEmpty());
+    EXPECT_EQ(CurrentWheel.WheelWaysToWin, 0);
+    EXPECT_TRUE(WheelNumbers.isEmpty());
+    EXPECT_TRUE(BoxPlainText(w.rtb1()).contains("boxes 2 and 5 (9)"));
+    EXPECT_EQ(w.numberBox(4)->text(), "9");   // the boxes stay for the player to change
+
+    // The repeat changed, the empty box stays: tickets, with the short-ticket warning.
+    messages.texts.clear();
+    w.numberBox(4)->setText("31");
+    w.GenerateiT_Click();
+    EXPECT_EQ(messages.texts, QStringList({"There are not enough numbers in the selected pool to populate the full wheel"}));
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 7);
 }
 
 TEST_F(WheelsWindow, AVariantCountTheFileCannotHoldIsRefusedAtOnce)
@@ -144,6 +161,50 @@ TEST_F(WheelsWindow, AVariantCountTheFileCannotHoldIsRefusedAtOnce)
     EXPECT_EQ(CurrentWheel.Wheel_ID, 0);
     w.GenerateiT_Click();
     EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+}
+
+TEST_F(WheelsWindow, AWheelFileOfOneRepeatedKeyIsRefusedWithAMessage)
+{
+    // A wheel stating as many variants as its file has lines of the one key "1".
+    struct Case {
+        const char* what;
+        int lines;
+        QString notice;   // the list's notice: the whole file is refused
+        QString message;  // the choice of the wheel is refused
+    };
+    const Case cases[] = {
+        {"200,000 lines", 200000, "", "This wheel states 200000 variants but its file holds 1, so it cannot be used."},
+        {"2,000,000 lines", 2000000, WheelFileTooLargeText(wheelFile(6)), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(wheelFile(6));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[Wheels]\r\nwheelcount=1\r\n[1]\r\nS=7,7,6,3,7\r\nT=a\r\nC=%1\r\n")
+                        .arg(c.lines)
+                        .toLatin1());
+            const QByteArray block = ("1=" + test::FullWheelRanks(7).toLatin1() + "\r\n").repeated(10000);
+            for (int i = 0; i < c.lines / 10000; ++i)
+                ASSERT_EQ(f.write(block), block.size());
+        }
+        test::ScriptedMessages messages;
+        QElapsedTimer clock;
+        clock.start();
+        Frm_Wheels w;
+        w.Load();
+        const qint64 open = clock.restart();
+        EXPECT_EQ(w.findChild<QLabel*>("ListNotice")->text(), c.notice);
+        ASSERT_EQ(w.list2()->count(), c.notice.isEmpty() ? 1 : 0);
+        if (w.list2()->count() > 0)
+            w.List2_Click(0);
+        const qint64 choose = clock.elapsed();
+        EXPECT_EQ(messages.texts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(w.list3()->count(), 0);
+        EXPECT_EQ(CurrentWheel.Wheel_ID, 0);
+        std::printf("[ figures  ] wheel file of %s: open %lld ms, choose %lld ms\n", c.what,
+                    static_cast<long long>(open), static_cast<long long>(choose));
+    }
 }
 
 TEST_F(WheelsWindow, CheckForWinsWritesItsReportAndRemembersTheEntry)
@@ -526,6 +587,46 @@ TEST_F(WheelsFollowTheBoxes, GuaranteeAndPickChoicesKeepTheWheelFileOfThePick)
     EXPECT_TRUE(w.listNotice()->text().contains("live update"));
     EXPECT_FALSE(QFileInfo::exists(root + "Settings/Wheels7.ini"));
     EXPECT_TRUE(messages.texts.isEmpty()) << qPrintable(messages.texts.join('\n'));
+}
+
+TEST_F(WheelsFollowTheBoxes, WithoutAWheelFileNothingIsGeneratedOrPrinted)
+{
+    // No file for the pick chosen, and a game no wheel file serves.
+    const struct { int pick, pool; const char* wheelPick; QString notice; } cases[] = {
+        {6, 49, "7", MissingWheelFileNotice(7)},
+        {10, 80, nullptr, NoWheelsMessage(80, 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pick);
+        test::ScriptedMessages messages;
+        CurrentGame.Pick = c.pick;
+        CurrentGame.Pool = c.pool;
+        Frm_Wheels w;
+        w.Load();
+        if (c.wheelPick) {
+            w.cmbWheelPick()->setEditText(c.wheelPick);
+            w.CmbWheelPick_Click(c.wheelPick);
+        }
+        ASSERT_EQ(w.list2()->count(), 0);
+        const qsizetype reports = OpenReportWindows().size();
+
+        messages.texts.clear();
+        w.GenerateiT_Click();
+        EXPECT_EQ(messages.texts, QStringList{c.notice});
+        const QString panel = BoxPlainText(w.rtb1());
+        EXPECT_TRUE(panel.contains(c.notice)) << qPrintable(panel);
+        EXPECT_FALSE(panel.contains("Choose a wheel from the list")) << qPrintable(panel);
+        EXPECT_FALSE(panel.contains("Press Generate")) << qPrintable(panel);
+        w.CmbType_Click(w.cmbType()->currentText());
+        EXPECT_TRUE(BoxPlainText(w.rtb1()).contains(c.notice));
+
+        for (bool balls : {false, true}) {
+            messages.texts.clear();
+            EXPECT_EQ(w.ShowWheelReport(balls), nullptr);
+            EXPECT_EQ(messages.texts, QStringList{c.notice});
+        }
+        EXPECT_EQ(OpenReportWindows().size(), reports);
+    }
 }
 
 TEST_F(WheelsFollowTheBoxes, AGameOfAnotherPickListsItsOwnWheels)
