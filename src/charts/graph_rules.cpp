@@ -1,5 +1,7 @@
 #include "charts/graph_rules.h"
 
+#include "database/draw_stats.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -46,8 +48,11 @@ DrawsBackClamp ClampDrawsBack(int16_t drawsBack, int32_t drawCount, int16_t maxD
 
 QString DrawsBackAdjustedText(int32_t drawCount)
 {
-    return QStringLiteral("The draw file contains ") + QString::number(drawCount) + QStringLiteral(" draws")
-        + QStringLiteral("\r\n") + QStringLiteral("The draw range will be adjusted automatically");
+    // Under a draw filter the counted draws are the filter's, not the file's.
+    const QString counted = DrawStats.Filtered ? DrawFilterNote()
+                                               : QStringLiteral("The draw file contains ") + QString::number(drawCount) +
+                                                     QStringLiteral(" draws");
+    return counted + QStringLiteral("\r\n") + QStringLiteral("The draw range will be adjusted automatically");
 }
 
 QString DrawsBackCaption(int value)

@@ -44,6 +44,9 @@ void DrawsClearAll()
     for (auto& v : PositionDue.DueCountdown)
         v.clear();
     DrawStats.DrawCount = 0;
+    DrawStats.Filtered = false;
+    DrawStats.FileDraws = 0;
+    DrawStats.FilterText.clear();
     CurrentGame.Pick = 0;
     CurrentGame.Pool = 0;
     CurrentGame.BB1Pool = 0;
@@ -52,6 +55,16 @@ void DrawsClearAll()
     CurrentGame.BB2 = 0;
     CurrentGame.DrawName.clear();
     CurrentGame.Region.clear();
+}
+
+QString DrawFilterNote()
+{
+    if (!DrawStats.Filtered)
+        return QString();
+    QString note = QStringLiteral("Draw filter in force: %1 of %2 draws").arg(DrawStats.DrawCount).arg(DrawStats.FileDraws);
+    if (!DrawStats.FilterText.isEmpty())
+        note += QStringLiteral(", ") + DrawStats.FilterText;
+    return note;
 }
 
 void AddToLastOut()

@@ -21,11 +21,20 @@ struct DrawStatsRecord {
     int32_t DrawCount = 0;  // draws loaded (rows of the draw list)
     int32_t SumMin = 0;     // smallest possible sum of one draw's main numbers
     int32_t SumMax = 0;     // largest possible sum
+    // Set while the counts come from the draws a draw filter kept, until the
+    // next full load: the draws of the file it read and the filter in words.
+    bool Filtered = false;
+    int32_t FileDraws = 0;
+    QString FilterText;
 };
 extern DrawStatsRecord DrawStats;
 
 // Shorthand for DrawStats.DrawCount.
 inline int32_t& DrawCount = DrawStats.DrawCount;
+
+// "Draw filter in force: 11 of 89 draws, Ball 17" while the counts come from
+// a draw filter; "" otherwise. Headers and captions add it to the draws they name.
+QString DrawFilterNote();
 
 // The current draw: DrawNumbers[1..16] (index 0 unused). Slots 1..14 hold the
 // parts of a draw line before its date (main numbers, then bonus 1 at Pick+1 and
@@ -35,7 +44,7 @@ struct CurrentDrawRecord {
 };
 extern CurrentDrawRecord CurrentDraw;
 
-// Resets DrawStats (counts and DrawCount; SumMin/SumMax kept), releases the
+// Resets DrawStats (counts, DrawCount and the filter mark; SumMin/SumMax kept), releases the
 // PositionDue tables and clears Pick, Pool, BB1, BB2, BB1Pool, BB2Pool, DrawName
 // and Region of CurrentGame. Trace "ModDatabases", "DrawsClearAll()".
 void DrawsClearAll();

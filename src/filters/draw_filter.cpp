@@ -207,6 +207,83 @@ QStringList DrawYears(const DrawColumns& draws)
     return years;
 }
 
+namespace {
+
+const char* const kWeekdays[] = {"Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
+
+// The value of a text of ASCII digits alone; -1 for anything else.
+int DigitsValue(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return -1;
+    int v = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+} // namespace
+
+QString FilterDescription(const DrawFilterSettings& filter)
+{
+    QStringList parts;
+    QStringList chosen;
+    for (const QString& n : filter.numbers)
+        if (n != kAll)
+            chosen << n;
+    if (chosen.size() == 1)
+        parts << QStringLiteral("Ball ") + chosen.first();
+    else if (!chosen.isEmpty())
+        parts << QStringLiteral("Balls ") +
+                     chosen.join(filter.oneLine ? QStringLiteral(" and ") : QStringLiteral(" or ")) +
+                     (filter.oneLine ? QStringLiteral(" in one draw") : QString());
+    if (filter.weekday != QLatin1String("All Days"))
+        parts << filter.weekday;
+    if (filter.day != kAll)
+        parts << QStringLiteral("day ") + filter.day;
+    if (filter.month != kAll)
+        parts << QStringLiteral("month ") + filter.month;
+    if (filter.year != kAll)
+        parts << QStringLiteral("year ") + filter.year;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString DrawFilterRefusal(const DrawFilterSettings& filter, int pool)
+{
+    auto refused = [](const QString& box, const QString& text, const QString& what, const QString& choose) {
+        return QStringLiteral("The %1 box holds \"%2\", which is not %3: choose %4. The filter did not run.")
+            .arg(box, text, what, choose);
+    };
+    for (int i = 0; i < kNumberSelectors; ++i) {
+        const QString& t = filter.numbers[size_t(i)];
+        const int v = DigitsValue(t);
+        if (t != kAll && (v < 1 || v > pool))
+            return refused(QStringLiteral("Filter Numbers %1").arg(i + 1), t, QStringLiteral("a number of this game"),
+                           QStringLiteral("All or a number from 1 to %1").arg(pool));
+    }
+    bool weekday = filter.weekday == QLatin1String("All Days");
+    for (const char* d : kWeekdays)
+        weekday = weekday || filter.weekday == QLatin1String(d);
+    if (!weekday)
+        return refused(QStringLiteral("Filter Days"), filter.weekday, QStringLiteral("a day of the week"),
+                       QStringLiteral("All Days or a day from Saturday to Friday"));
+    const int day = DigitsValue(filter.day);
+    if (filter.day != kAll && (day < 1 || day > 31))
+        return refused(QStringLiteral("DD"), filter.day, QStringLiteral("a day of the month"),
+                       QStringLiteral("All or a day from 01 to 31"));
+    const int month = DigitsValue(filter.month);
+    if (filter.month != kAll && (month < 1 || month > 12))
+        return refused(QStringLiteral("MM"), filter.month, QStringLiteral("a month"),
+                       QStringLiteral("All or a month from 01 to 12"));
+    if (filter.year != kAll && (filter.year.size() != 2 || DigitsValue(filter.year) < 0))
+        return refused(QStringLiteral("YY"), filter.year, QStringLiteral("a two-digit year"),
+                       QStringLiteral("All or a year of the list, such as 09"));
+    return QString();
+}
+
 bool PassesNumberFilter(const QList<int>& numbers, const DrawFilterSettings& filter)
 {
     const NumberTest test(filter);
@@ -423,6 +500,9 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
     }
     SetDrawsSinceLastSeen(last, passed, count);
     DrawStats.DrawCount = passed;
+    DrawStats.Filtered = !datesOpen || !numbers.chosen.empty();
+    DrawStats.FileDraws = rows;
+    DrawStats.FilterText = DrawStats.Filtered ? FilterDescription(filter) : QString();
     return result;
 }
 

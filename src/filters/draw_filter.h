@@ -70,6 +70,15 @@ QString DrawFileDateOrder(const QString& path);
 // first appearance.
 QStringList DrawYears(const DrawColumns& draws);
 
+// The selectors that are set, in words for headers ("Ball 17, Saturday, year 09");
+// "" when every selector is open.
+QString FilterDescription(const DrawFilterSettings& filter);
+
+// Why the selectors cannot run as they stand, naming the first box that holds
+// what is not one of the game (a number selector outside 1..pool, a weekday,
+// day, month or two-digit year that is none); "" when every box is fine.
+QString DrawFilterRefusal(const DrawFilterSettings& filter, int pool);
+
 // True when the line passes the number selectors: any chosen number among the
 // main numbers and bonus ball 1, or (oneLine) each chosen number matched by a
 // slot of its own. Selectors reading "All" are open; all open passes.
@@ -83,7 +92,8 @@ bool PassesNumberFilter(const QList<int>& numbers, const DrawFilterSettings& fil
 // exact "[Draw Start]" up to the first blank line or "[Draw End]"), taken from
 // the loaded draws while the file is unchanged since the load. PositionDue,
 // DrawID and DateFormat are left as they were. A file that cannot be read
-// changes nothing (fileRead false).
+// changes nothing (fileRead false). While any selector is set, DrawStats is
+// marked filtered (the draws of the file and the filter's description).
 // Trace "SortedWindow", "LoadDatabasex()".
 FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filter);
 

@@ -298,12 +298,12 @@ void SortedWindow::Form_Activate()
 DrawFilterSettings SortedWindow::Settings() const
 {
     DrawFilterSettings s;
-    s.weekday = combo8_->currentText();
-    s.day = combo2_->currentText();
-    s.month = combo3_->currentText();
-    s.year = combo4_->currentText();
+    s.weekday = combo8_->currentText().trimmed();
+    s.day = combo2_->currentText().trimmed();
+    s.month = combo3_->currentText().trimmed();
+    s.year = combo4_->currentText().trimmed();
     for (int i = 0; i < kNumberSelectors; ++i)
-        s.numbers[size_t(i)] = cmbBF_[size_t(i)]->currentText();
+        s.numbers[size_t(i)] = cmbBF_[size_t(i)]->currentText().trimmed();
     s.oneLine = chkLine_->isChecked();
     return s;
 }
@@ -312,9 +312,17 @@ void SortedWindow::LoadDatabasex()
 {
     if (reloading_)
         return;
+    // A box that holds what is not one of the game stops the run; the shared
+    // tables and this window's lists stay as they are.
+    const DrawFilterSettings settings = Settings();
+    const QString refusal = DrawFilterRefusal(settings, CurrentGame.Pool);
+    if (!refusal.isEmpty()) {
+        platform::MsgBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return;
+    }
     reloading_ = true;
     generateiT_->setEnabled(false);
-    FilteredReload reload = ixo::LoadDatabasex(DataPaths.DataBasePath, Settings());
+    FilteredReload reload = ixo::LoadDatabasex(DataPaths.DataBasePath, settings);
     if (!reload.fileRead && !DataPaths.DataBasePath.isEmpty()) {
         platform::MsgBox(QStringLiteral("The active draw file could not be read:\r\n") + DataPaths.DataBasePath +
                              QStringLiteral("\r\nThe draws shown are still those of the last filter."),

@@ -104,12 +104,13 @@ QString NineSlotLine(const SelectedDrawRecord& draw)
 }
 
 QString MainWindowCaption(int major, int minor, int revision, const QString& drawName,
-                          int pick, int pool, int bb1, int drawCount)
+                          int pick, int pool, int bb1, int drawCount, const QString& filterNote)
 {
-    return QStringLiteral("Ixo %1.%2.%3 %4 : %5/%6%7 : Draw Count %8")
-        .arg(major).arg(minor).arg(revision).arg(drawName).arg(pick).arg(pool)
-        .arg(bb1 == 1 ? QStringLiteral("+Bonus") : QString())
-        .arg(drawCount);
+    const QString caption = QStringLiteral("Ixo %1.%2.%3 %4 : %5/%6%7 : Draw Count %8")
+                                .arg(major).arg(minor).arg(revision).arg(drawName).arg(pick).arg(pool)
+                                .arg(bb1 == 1 ? QStringLiteral("+Bonus") : QString())
+                                .arg(drawCount);
+    return filterNote.isEmpty() ? caption : caption + QStringLiteral(" : ") + filterNote;
 }
 
 QString DirectEditMessage(int bb1)

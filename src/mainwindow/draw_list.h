@@ -46,9 +46,10 @@ std::optional<QString> FillCurrentDraw(const DrawRow& row, int rowNumber, int ro
 // TxtBall01 as FillTextMainWindow writes it: slots 0..8 joined, trimmed.
 QString NineSlotLine(const SelectedDrawRecord& draw);
 
-// "Ixo 6.0.8 Euro Millions : 5/50+Bonus : Draw Count 89".
+// "Ixo 6.0.8 Euro Millions : 5/50+Bonus : Draw Count 89", then " : " and
+// filterNote when one is given.
 QString MainWindowCaption(int major, int minor, int revision, const QString& drawName,
-                          int pick, int pool, int bb1, int drawCount);
+                          int pick, int pool, int bb1, int drawCount, const QString& filterNote = QString());
 
 // Text of the direct-edit warning built from the numbered texts.
 QString DirectEditMessage(int bb1);

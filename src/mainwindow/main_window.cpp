@@ -71,11 +71,27 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     Q_UNUSED(predictionReports);
     buildUi();
     Form_Load();
-    // A settings save may rename the game it shows.
+    // A draw filter rebuilt the counts: the caption, the chart and its report follow
+    // them, from the event loop once the filter's own work is done. A settings
+    // save may rename the game it shows.
     OnDrawsChanged(this, [this](DrawsChange change) {
-        if (change == DrawsChange::Settings)
+        if (change == DrawsChange::FilteredReload && !sendingNotice_)
+            QMetaObject::invokeMethod(this, [this] { countsChanged(); }, Qt::QueuedConnection);
+        else if (change == DrawsChange::Settings)
             setCaption();
     });
+}
+
+void MainWindow::countsChanged()
+{
+    if (!rangeLoaded_ || inActivate_)
+        return;
+    // Every filter open again gives the load's own counts: nothing to draw anew.
+    if (!DrawStats.Filtered && !filterShown_)
+        return;
+    setCaption();
+    if (graph_)
+        graph_->SelectBalls();
 }
 
 MainWindow::~MainWindow()
@@ -117,6 +133,8 @@ void MainWindow::Form_Load()
         SetStartDrawText(MainWindowSettings.StartDraw);
     if (!MainWindowSettings.EndDraw.isEmpty())
         SetEndDrawText(MainWindowSettings.EndDraw);
+    keptStart_ = MainWindowSettings.StartDraw;
+    keptEnd_ = MainWindowSettings.EndDraw;
     MainWindowOpen = true;
     drawModel_->Clear();
     listView1_->show();
@@ -303,12 +321,24 @@ void MainWindow::setCaption()
 {
     setWindowTitle(MainWindowCaption(kVersionMajor, kVersionMinor, kVersionRevision,
                                      CurrentGame.DrawName, CurrentGame.Pick, CurrentGame.Pool,
-                                     CurrentGame.BB1, DrawCount));
+                                     CurrentGame.BB1, DrawCount, DrawFilterNote()));
+    filterShown_ = DrawStats.Filtered;
 }
 
 void MainWindow::cmdscan_Click()
 {
     Trace(QStringLiteral("cmdscan_Click()"));
+    // A range box that holds no draw number stops the Scan before anything changes.
+    if (rangeLoaded_) {
+        const QString refusal = RangeRefusal(StartDrawText(), EndDrawText(), endModel_->Count());
+        if (!refusal.isEmpty()) {
+            platform::MsgBox(refusal);
+            restoreRangeEntries();
+            return;
+        }
+        takenStart_ = StartDrawText().trimmed();
+        takenEnd_ = EndDrawText().trimmed();
+    }
     QString stepBack;
     if (graph_ && graph_->LstStepBack && graph_->LstStepBack->currentItem())
         stepBack = graph_->LstStepBack->currentItem()->text();

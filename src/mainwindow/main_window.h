@@ -226,6 +226,16 @@ private:
     bool loadedOk_ = false;  // the running activation loaded the draws
     bool firstShowDone_ = false;
     bool rangeLoaded_ = false;  // the range boxes hold a load's draws
+    bool sendingNotice_ = false;  // the change notice on its way is this window's own
+    bool filterShown_ = false;    // the caption names a draw filter in force
+    // The range saved with the settings, taken by the first load after the window's load.
+    QString keptStart_;
+    QString keptEnd_;
+    // The range last taken by a load or a Scan; a refused entry puts it back.
+    QString takenStart_;
+    QString takenEnd_;
+    void restoreRangeEntries();
+    void countsChanged();
 };
 
 } // namespace ixo

@@ -102,7 +102,9 @@ void MainWindow::FillFromListView()
                                                         CurrentGame.BB2, SelectedDraw);
     for (int k = 0; k <= 13; ++k)
         CurrentDraw.DrawNumbers[k + 1] = SelectedDraw.DrawNumbers[k];
-    DrawCount = rows;
+    // The counts of a draw filter in force cover its draws, not the list's rows.
+    if (!DrawStats.Filtered)
+        DrawCount = rows;
     if (line)
         txtBall01_->setText(*line);
     ShowDrawDates();

@@ -106,11 +106,29 @@ void MainWindow::LoadFilters()
     QSignalBlocker b2(cmbEnd_);
     startModel_->SetCount(rows);
     endModel_->SetCount(rows);
-    cmbStart_->setCurrentIndex(rows > 0 ? 0 : -1);
-    cmbStart_->setEditText(QStringLiteral("1"));
-    cmbEnd_->setCurrentIndex(rows - 1);
-    cmbEnd_->setEditText(QString::number(rows));
+    QString start = QStringLiteral("1");
+    QString end = QString::number(rows);
+    // The range saved with the settings survives the first load after a restart
+    // while it names draws of the file.
+    if (!keptEnd_.isEmpty() && RangeRefusal(keptStart_, keptEnd_, rows).isEmpty()) {
+        start = keptStart_.trimmed();
+        end = keptEnd_.trimmed();
+    }
+    keptStart_.clear();
+    keptEnd_.clear();
+    cmbStart_->setCurrentIndex(RangeEntryIndex(start, rows));
+    cmbStart_->setEditText(start);
+    cmbEnd_->setCurrentIndex(RangeEntryIndex(end, rows));
+    cmbEnd_->setEditText(end);
+    takenStart_ = start;
+    takenEnd_ = end;
     rangeLoaded_ = true;
+}
+
+void MainWindow::restoreRangeEntries()
+{
+    SetStartDrawText(takenStart_);
+    SetEndDrawText(takenEnd_);
 }
 
 QString MainWindow::StartDrawText() const
@@ -185,7 +203,9 @@ void MainWindow::ComboDayFilter_Click()
     cmdscan_Click();
     if (graph_)
         graph_->SaveFormSetting();
+    sendingNotice_ = true;
     ChangeNotice::Instance().Send(DrawsChange::FilteredReload);
+    sendingNotice_ = false;
 }
 
 } // namespace ixo

@@ -98,6 +98,24 @@ RangeOutcome EndDrawChosen(const QString& startText, const QString& endText, int
     return out;
 }
 
+QString RangeRefusal(const QString& startText, const QString& endText, int rowCount)
+{
+    const struct {
+        const char* box;
+        const QString& text;
+    } boxes[] = {{"Start Draw", startText}, {"End Draw", endText}};
+    for (const auto& b : boxes) {
+        if (RangeEntryIndex(b.text.trimmed(), rowCount) < 0)
+            return QStringLiteral("The %1 box holds \"%2\", which is not a draw number: choose a draw from 1 to %3.")
+                .arg(QLatin1String(b.box), b.text, QString::number(rowCount));
+    }
+    if (startText.trimmed().toInt() > endText.trimmed().toInt())
+        return QStringLiteral("The Start Draw box (%1) is after the End Draw box (%2): "
+                              "choose a start draw no later than the end draw.")
+            .arg(startText.trimmed(), endText.trimmed());
+    return QString();
+}
+
 RangeTexts RepairRange(const QString& startText, const QString& endText)
 {
     RangeTexts t{startText, endText};

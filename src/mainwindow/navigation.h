@@ -49,7 +49,11 @@ struct RangeTexts {
     QString start;
     QString end;
 };
-// Scan's repair: a bound that reads as 0 becomes "1"; a start above the end becomes "1".
+// Why Scan refuses the range boxes' texts, naming the box: a text that is not a
+// draw number of 1..rowCount, or a start after the end; "" when the range is one.
+QString RangeRefusal(const QString& startText, const QString& endText, int rowCount);
+
+// Scan's repair before the first load: a bound that reads as 0 becomes "1"; a start above the end becomes "1".
 RangeTexts RepairRange(const QString& startText, const QString& endText);
 
 // True while the end box still holds the text that stands before the first load.

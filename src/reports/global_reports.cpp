@@ -431,8 +431,7 @@ void DoTrueHotWarmCold(QTextDocument* box)
     out.line(kDarkBlue, false, QStringLiteral("The numbers below represent a count down to when the ball is truly next due"));
     out.line(kDarkBlue, false, QStringLiteral("Numbers near zero are most due, minus numbers are overdue"));
     out.line(kDarkBlue, false,
-             QStringLiteral("Draws Used = %1 from ").arg(DrawStats.DrawCount) + GroupedWhole(combinations()) +
-                 QStringLiteral(" draws"));
+             DrawsUsedLine(combinations()));
     out.lineEnd();
     header();
     out.lineEnd();

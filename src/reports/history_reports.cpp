@@ -348,7 +348,7 @@ void DoHigherOrLower(QTextDocument* box)
     out.lineEnd();
     out.add(kDarkBlue, false, kCrLf + kCrLf);
     out.line(kDarkBlue, false,
-             QStringLiteral("Draws Used = %1 from ").arg(DrawStats.DrawCount) + GroupedWhole(combos) + QStringLiteral(" draws"));
+             DrawsUsedLine(combos));
     out.add(kBlack, true, kTab + GetDashLine(pick), 6);
     out.footer(GeneratedByText(texts));
 }

@@ -86,7 +86,7 @@ void BallFrequancysMainWindow(QTextDocument* box)
         return;
     ReportWriter out(box);
     TextCache texts;
-    const QString range = number(StartDraw) + QStringLiteral(" to draw ") + number(EndDraw);
+    const QString range = CountedRangeText(QStringLiteral("to draw"));
     int row = -1;
     QString title;
     QString label;
@@ -160,8 +160,8 @@ void PrintHWC(QTextDocument* box)
 
     out.title(kBlack, title, 10);
     out.line(kBlack, true,
-             texts.get(13724, "Draws past report: Range= draw") + QLatin1Char(' ') + number(StartDraw) + QLatin1Char(' ') +
-                 texts.get(13725, "to draw") + QLatin1Char(' ') + number(EndDraw),
+             texts.get(13724, "Draws past report: Range= draw") + QLatin1Char(' ') +
+                 CountedRangeText(texts.get(13725, "to draw")),
              8);
     out.beginTable();
     out.line(kBlue, true,
@@ -300,8 +300,8 @@ void NumbersDueToAppear(QTextDocument* box)
     const QString blank = QStringLiteral(" ");
     const int64_t drawCount = DrawStats.DrawCount;
     out.title(kBlack,
-              texts.get(267, "Ixo Numbers Due To Appear Report; calculated from draw") + blank + number(StartDraw) + blank +
-                  texts.get(268, "to draw") + blank + number(EndDraw),
+              texts.get(267, "Ixo Numbers Due To Appear Report; calculated from draw") + blank +
+                  CountedRangeText(texts.get(268, "to draw")),
               10);
     out.line(kBlack, false,
              texts.get(269, "This reports shows the most likly numbers to choose based on calculations from a") + blank +
@@ -478,8 +478,8 @@ void AppearanceAverages(QTextDocument* box)
     }
     out.line(kBlack, true, kCrLf + texts.get(13600, "Numbers listed from most common to least common"), 10);
     out.line(kDarkTeal, true,
-             texts.get(13624, "Appearance Averages: calculated from draw") + QLatin1Char(' ') + number(StartDraw) +
-                 QLatin1Char(' ') + texts.get(13625, "to draw") + QLatin1Char(' ') + number(EndDraw) + kCrLf,
+             texts.get(13624, "Appearance Averages: calculated from draw") + QLatin1Char(' ') +
+                 CountedRangeText(texts.get(13625, "to draw")) + kCrLf,
              8);
     if (!ReportPoolFits(out))
         return;

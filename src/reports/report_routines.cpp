@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "core/rich_text.h"
 #include "core/run_flags.h"
+#include "charts/graph_options.h"
+#include "database/draw_stats.h"
 #include "odds/placement_odds.h"
 
 #include <QDateTime>
@@ -121,6 +123,30 @@ QString TextCache::get(int number, const char* english, int ordinal)
         t = FillOrdinal(QString::fromUtf8(english), int16_t(ordinal));
     entries_.push_back({number, ordinal, t});
     return t;
+}
+
+QString CountedRangeText(const QString& toDraw)
+{
+    const int32_t counted = DrawStats.DrawCount;
+    const int32_t first = counted > 0 ? 1 : 0;
+    QString text = QString::number(first) + QLatin1Char(' ') + toDraw + QLatin1Char(' ') + QString::number(counted);
+    const QString note = DrawFilterNote();
+    if (!note.isEmpty())
+        return text + QStringLiteral(" (") + note + QLatin1Char(')');
+    // The range boxes select no draws: a range that differs says so.
+    if (StartDraw >= 1 && EndDraw >= StartDraw && (StartDraw != first || EndDraw != counted))
+        text += QStringLiteral(" (all draws counted, not the chosen range %1 to %2)").arg(StartDraw).arg(EndDraw);
+    return text;
+}
+
+QString DrawsUsedLine(double combinations)
+{
+    QString line = QStringLiteral("Draws Used = %1 from ").arg(DrawStats.DrawCount) + GroupedWhole(combinations) +
+                   QStringLiteral(" draws");
+    const QString note = DrawFilterNote();
+    if (!note.isEmpty())
+        line += QStringLiteral(" (") + note + QLatin1Char(')');
+    return line;
 }
 
 QString GeneratedByText(TextCache& texts)

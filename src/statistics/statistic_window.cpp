@@ -1,5 +1,7 @@
 #include "statistics/statistic_window.h"
 
+#include "database/draw_stats.h"
+
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@
 #include "charts/count_charts.h"
 #include "core/core_state.h"
 #include "core/twips.h"
+#include "database/draw_stats.h"
 #include "kit/change_notice.h"
 #include "charts/graph_options.h"
 
@@ -96,6 +99,10 @@ StatisticWindow::StatisticWindow(QWidget* parent) : QWidget(parent)
 void StatisticWindow::CreateTheGraphs()
 {
     SelectionKeeper keep;
+    // The caption says when the counts are those of a draw filter.
+    const QString filterNote = DrawFilterNote();
+    setWindowTitle(filterNote.isEmpty() ? QStringLiteral("Ixo Statistics")
+                                        : QStringLiteral("Ixo Statistics : ") + filterNote);
     const StatisticLayout plan = PlanStatisticCharts(CurrentGame.Pick, CurrentGame.BB1, CurrentGame.BB2);
     // A viewer the plan leaves out keeps nothing of an earlier game.
     for (chartkit::ChartViewer* v : ChartViewer1) {

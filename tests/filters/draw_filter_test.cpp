@@ -62,6 +62,69 @@ TEST_F(DrawFilterTest, FiltersOverTheDefaultDrawFile)
     EXPECT_EQ(FilteredFileLines(path, all).value_or(QStringList()).value(0), "29 30 36 37 48 01 06 02/01/09 Fri");
 }
 
+// The counts of a filter carry its mark until every filter is open again or the
+// draw file is loaded in full.
+TEST_F(DrawFilterTest, AFilterMarksTheCountsUntilTheNextFullLoad)
+{
+    const QString path = InstallDefaultDrawFile();
+    const struct {
+        DrawFilterSettings filter;
+        QString note;
+    } cases[] = {
+        {NumbersFilter({"7"}), "Draw filter in force: 11 of 89 draws, Ball 7"},
+        {With([](DrawFilterSettings& f) { f.weekday = "Friday"; f.day = "05"; }),
+         "Draw filter in force: 3 of 89 draws, Friday, day 05"},
+        {NumbersFilter({"7", "12"}, true), "Draw filter in force: 0 of 89 draws, Balls 7 and 12 in one draw"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        LoadDatabasex(path, c.filter);
+        EXPECT_EQ(DrawFilterNote(), c.note);
+        EXPECT_EQ(DrawStats.Filtered, !c.note.isEmpty()) << c.note.toStdString();
+    }
+    LoadDatabasex(path, NumbersFilter({"7"}));
+    ASSERT_TRUE(DrawStats.Filtered);
+    FullLoadStats();
+    EXPECT_FALSE(DrawStats.Filtered);
+    EXPECT_EQ(DrawFilterNote(), "");
+    EXPECT_EQ(DrawCount, 89);
+}
+
+// Each box that holds what is not one of the game is named; the game's entries pass.
+TEST_F(DrawFilterTest, BoxesHoldingNoneOfTheGameAreRefusedByName)
+{
+    const struct {
+        const char* name;
+        DrawFilterSettings filter;
+        QString box;  // "" when the selectors may run
+    } cases[] = {
+        {"all open", {}, ""},
+        {"numbers of the game", NumbersFilter({"17", "50", "1"}), ""},
+        {"dates of the lists", With([](DrawFilterSettings& f) { f.day = "05"; f.month = "12"; f.year = "09"; }), ""},
+        {"weekday", With([](DrawFilterSettings& f) { f.weekday = "Saturday"; }), ""},
+        {"letters", NumbersFilter({"abc"}), "Filter Numbers 1"},
+        {"zero", NumbersFilter({"All", "All", "0"}), "Filter Numbers 3"},
+        {"above the pool", NumbersFilter({"17", "51"}), "Filter Numbers 2"},
+        {"not whole", NumbersFilter({"7.5"}), "Filter Numbers 1"},
+        {"no weekday", With([](DrawFilterSettings& f) { f.weekday = "Funday"; }), "Filter Days"},
+        {"day 32", With([](DrawFilterSettings& f) { f.day = "32"; }), "DD"},
+        {"day 0", With([](DrawFilterSettings& f) { f.day = "0"; }), "DD"},
+        {"month 13", With([](DrawFilterSettings& f) { f.month = "13"; }), "MM"},
+        {"year letters", With([](DrawFilterSettings& f) { f.year = "abc"; }), "YY"},
+        {"year of one digit", With([](DrawFilterSettings& f) { f.year = "9"; }), "YY"},
+    };
+    for (const auto& c : cases) {
+        const QString refusal = DrawFilterRefusal(c.filter, 50);
+        if (c.box.isEmpty())
+            EXPECT_EQ(refusal, "") << c.name;
+        else
+            EXPECT_TRUE(refusal.startsWith("The " + c.box + " box holds \"")) << c.name << ": " << refusal.toStdString();
+    }
+    EXPECT_EQ(DrawFilterRefusal(NumbersFilter({"abc"}), 50),
+              "The Filter Numbers 1 box holds \"abc\", which is not a number of this game: "
+              "choose All or a number from 1 to 50. The filter did not run.");
+}
+
 // With every filter open the tables are the full loader's, and a weekday filter
 // counts exactly the draws of that weekday.
 TEST_F(DrawFilterTest, AllOpenGivesTheFullLoadersTablesOnTheRealHistory)

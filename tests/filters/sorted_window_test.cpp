@@ -12,6 +12,7 @@
 #include "core/date_choice.h"
 #include "filter_fixture.h"
 #include "filters/sorted_window.h"
+#include "kit/change_notice.h"
 #include "kit/frame_state.h"
 #include "frame/frm_main.h"
 #include "kit/frm_wheel.h"
@@ -91,6 +92,48 @@ TEST_F(SortedWindowTest, LoadFillsSelectorsListsAndReport)
     EXPECT_EQ(report->box()->toPlainText(), w.TxtResultsBox()->toPlainText());
     report->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Generate with a box that holds none of the game: a message naming the box, and
+// the shared tables, the list, the report and the other windows left as they were.
+TEST_F(SortedWindowTest, GenerateRefusesABoxHoldingNoneOfTheGame)
+{
+    InstallDefaultDrawFile();
+    SortedWindow w;
+    w.Form_Load();
+    w.Form_Activate();
+    w.CmbBF(0)->setCurrentText("7");
+    w.GenerateiT_Click();
+    ASSERT_EQ(DrawCount, 11);
+    const QString report = w.TxtResultsBox()->toPlainText();
+    const DrawStatsRecord counted = DrawStats;
+    const struct {
+        QComboBox* box;
+        QString text;
+        QString name;
+    } cases[] = {
+        {w.CmbBF(1), "abc", "Filter Numbers 2"}, {w.CmbBF(0), "0", "Filter Numbers 1"},
+        {w.CmbBF(2), "51", "Filter Numbers 3"},  {w.Combo2(), "32", "DD"},
+        {w.Combo3(), "13", "MM"},                {w.Combo4(), "abc", "YY"},
+        {w.Combo8(), "Funday", "Filter Days"},
+    };
+    for (const auto& c : cases) {
+        const QString kept = c.box->currentText();
+        c.box->setCurrentText(c.text);
+        messages.texts.clear();
+        const int sent = ChangeNotice::Instance().SentCount();
+        w.GenerateiT_Click();
+        ASSERT_EQ(messages.texts.size(), 1) << c.name.toStdString();
+        EXPECT_TRUE(messages.texts[0].startsWith("The " + c.name + " box holds \"" + c.text + "\""))
+            << messages.texts[0].toStdString();
+        EXPECT_EQ(DrawCount, 11) << c.name.toStdString();
+        EXPECT_EQ(DrawStats.AppearanceCounts, counted.AppearanceCounts) << c.name.toStdString();
+        EXPECT_EQ(DrawStats.FilterText, "Ball 7");
+        EXPECT_EQ(Rows(w.List5()), 11);
+        EXPECT_EQ(w.TxtResultsBox()->toPlainText(), report);
+        EXPECT_EQ(ChangeNotice::Instance().SentCount(), sent);
+        c.box->setCurrentText(kept);
+    }
 }
 
 TEST_F(SortedWindowTest, SelectorsFollowPickAndSavedDrawsBecomeACustomFile)

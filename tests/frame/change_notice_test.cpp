@@ -90,6 +90,15 @@ protected:
         return nullptr;
     }
 
+    // The frame on screen with its main window loaded (40 draws), or nullptr.
+    MainWindow* openMainWindow(FrmMain& frame)
+    {
+        frame.resize(1200, 900);
+        frame.show();
+        frame.ShowWindow(FrameWindow::MainWindow);
+        return waitForLoad(frame, 40);
+    }
+
     test::ScriptedMessages messages;
 };
 
@@ -197,15 +206,73 @@ TEST_F(WindowsAgree, EveryOpenWindowShowsTheNewGameAfterASwitch)
     EXPECT_EQ(files->SelectedFileName(), kGame59);
 }
 
+// A draw filter's counts are shared: every header names the filtered draws and
+// says a filter is in force, until the next full load takes the mark away.
+TEST_F(WindowsAgree, EveryHeaderNamesTheFilteredDrawsUntilTheNextFullLoad)
+{
+    FrmMain frame;
+    MainWindow* main = openMainWindow(frame);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    auto* stats = qobject_cast<StatisticWindow*>(frame.ShowWindow(FrameWindow::StatisticWindow));
+    auto* sorted = qobject_cast<SortedWindow*>(frame.ShowWindow(FrameWindow::SortedWindow));
+    ASSERT_TRUE(stats && sorted);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sorted->LastReload().size(), 40);
+    EXPECT_EQ(stats->windowTitle(), "Ixo Statistics");
+
+    sorted->CmbBF(0)->setCurrentText("7");
+    sorted->GenerateiT_Click();
+    QCoreApplication::processEvents();
+    const int kept = DrawCount;
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, 40);
+    const QString n = QString::number(kept);
+    const QString note = "Draw filter in force: " + n + " of 40 draws, Ball 7";
+    auto report = [&](const QString& name) {
+        main->SetReportName(name);
+        main->MakeReports();
+        return BoxPlainText(main->ReportsBox()->document());
+    };
+    auto checkFiltered = [&](const char* when) {
+        EXPECT_TRUE(main->windowTitle().endsWith(" : Draw Count " + n + " : " + note)) << when << main->windowTitle().toStdString();
+        EXPECT_EQ(stats->windowTitle(), "Ixo Statistics : " + note) << when;
+        const QString frequency = report("Number Frequency");
+        EXPECT_TRUE(frequency.contains("Range draw 1 to draw " + n + " (" + note + ")")) << when << frequency.left(200).toStdString();
+        EXPECT_TRUE(frequency.contains(" times in " + n + " draws.")) << when;
+        const QString due = report("Numbers Due to Appear");
+        EXPECT_TRUE(due.contains("calculated from draw 1 to draw " + n + " (" + note + ")")) << when << due.left(200).toStdString();
+        EXPECT_TRUE(due.contains("calculations from a " + n + " draw period")) << when << due.left(300).toStdString();
+    };
+    checkFiltered("after the filter");
+    Shot(main->parentWidget(), "filter_in_force_main");
+    Shot(stats->parentWidget(), "filter_in_force_statistics");
+    // Moving through the main window's draws keeps the counted draws.
+    main->cmdFirst_Click();
+    main->cmdNext_Click();
+    main->cmdLast_Click();
+    main->Scan();
+    EXPECT_EQ(DrawCount, kept);
+    checkFiltered("after moving through the draws");
+
+    // The next full load: all 40 draws, no mark anywhere.
+    DrawsReloadPending = true;
+    main->Form_Activate();
+    ASSERT_EQ(waitForLoad(frame, 40), main);
+    EXPECT_EQ(DrawCount, 40);
+    EXPECT_TRUE(main->windowTitle().endsWith(" : Draw Count 40")) << main->windowTitle().toStdString();
+    EXPECT_EQ(stats->windowTitle(), "Ixo Statistics");
+    const QString frequency = report("Number Frequency");
+    EXPECT_TRUE(frequency.contains("Range draw 1 to draw 40")) << frequency.left(200).toStdString();
+    EXPECT_FALSE(frequency.contains("filter"));
+    EXPECT_FALSE(report("Numbers Due to Appear").contains("filter"));
+}
+
 // Coming back to the program keeps the page the player chose; another child
 // window coming forward and going again shows the main window afresh.
 TEST_F(WindowsAgree, TheMainWindowKeepsItsPageWhenTheFrameRegainsTheFocus)
 {
     FrmMain frame;
-    frame.resize(1200, 900);
-    frame.show();
-    frame.ShowWindow(FrameWindow::MainWindow);
-    MainWindow* main = waitForLoad(frame, 40);
+    MainWindow* main = openMainWindow(frame);
     ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
     auto* sub = qobject_cast<QMdiSubWindow*>(main->parentWidget());
     ASSERT_NE(sub, nullptr);

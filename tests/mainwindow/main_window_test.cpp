@@ -455,13 +455,52 @@ TEST_F(MainWindowTest, RangeChoicesAndScanRepair)
     w->CmbStart_Click();
     EXPECT_EQ(w->DrawIdText(), "0");
 
-    w->SetStartDrawText("x");
-    w->SetEndDrawText("");
+    // Scan refuses texts that are no draw numbers, naming the box, and puts back
+    // the range it took last (here the load's); nothing else changes.
+    const struct {
+        QString start, end, box;
+    } refused[] = {{"x", "", "Start Draw"}, {"5", "", "End Draw"},   {"0", "89", "Start Draw"},
+                   {"5", "90", "End Draw"}, {"5.5", "89", "Start Draw"}, {"50", "40", "Start Draw"}};
+    for (const auto& c : refused) {
+        w->SetStartDrawText(c.start);
+        w->SetEndDrawText(c.end);
+        messages.texts.clear();
+        w->cmdscan_Click();
+        ASSERT_EQ(messages.texts.size(), 1) << c.start.toStdString() << "|" << c.end.toStdString();
+        EXPECT_TRUE(messages.texts[0].startsWith("The " + c.box + " box")) << messages.texts[0].toStdString();
+        EXPECT_EQ(w->StartDrawText(), "1");
+        EXPECT_EQ(w->EndDrawText(), "89");
+        EXPECT_EQ(w->DrawIdText(), "0");  // Scan did not run
+    }
+    w->SetStartDrawText("5");
+    w->SetEndDrawText("40");
+    messages.texts.clear();
     w->cmdscan_Click();
-    EXPECT_EQ(w->StartDrawText(), "1");
-    EXPECT_EQ(w->EndDrawText(), "1");
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(w->StartDrawText(), "5");
+    EXPECT_EQ(w->EndDrawText(), "40");
     EXPECT_EQ(w->SelectedRow(), 89);
     EXPECT_EQ(w->DrawIdText(), "89");  // the navigator names the draw Scan made current
+}
+
+// The range that Scan took comes back after a restart while it names draws of the file.
+TEST_F(MainWindowTest, TheChosenRangeSurvivesARestart)
+{
+    MainWindow* w = Open();
+    w->SetStartDrawText("3");
+    w->SetEndDrawText("40");
+    w->cmdscan_Click();
+    delete window;
+    window = nullptr;
+    ResetGraphOptions();
+    w = Open();
+    EXPECT_EQ(w->StartDrawText(), "3");
+    EXPECT_EQ(w->EndDrawText(), "40");
+    w->SetReportName("Number Frequency");
+    w->MakeReports();
+    EXPECT_TRUE(BoxText(w->ReportsBox()).contains(
+        "Range draw 1 to draw 89 (all draws counted, not the chosen range 3 to 40)"))
+        << BoxText(w->ReportsBox()).left(200).toStdString();
 }
 
 TEST_F(MainWindowTest, CheckForWinsAndViewReportCaptions)

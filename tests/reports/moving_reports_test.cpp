@@ -30,7 +30,7 @@ TEST_F(MovingReports, NumberFrequencyOfTheDefaultGame)
     BallFilters.AllNumbers = -1;
     BallFrequancysMainWindow(&box);
     const QString text = box.toPlainText();
-    EXPECT_TRUE(text.startsWith("\nIxo ball frequency results: Range draw 0 to draw 0\n"));
+    EXPECT_TRUE(text.startsWith("\nIxo ball frequency results: Range draw 1 to draw 89\n"));
     EXPECT_EQ(EndDraw, 1);  // printed as it stood, then made 1
     int max = 0, maxNumber = 0;
     for (int n = 1; n <= 50; ++n)
@@ -47,7 +47,7 @@ TEST_F(MovingReports, NumberFrequencyOfTheDefaultGame)
     BallFilters.Ball[3] = -1;
     BallFrequancysMainWindow(&third);
     const QString t = third.toPlainText();
-    EXPECT_TRUE(t.contains("Ixo Ball Frequency Results Ball 3: Range draw 0 to draw 1"));
+    EXPECT_TRUE(t.contains("Ixo Ball Frequency Results Ball 3: Range draw 1 to draw 89"));
     EXPECT_TRUE(t.contains(QStringLiteral("Ball  01 has appeared as the 3rd ball  000 times in 89 draws.")));
     EXPECT_EQ(FormatOf(third, "Ball  01 has").colour, Colour(200, 200, 200));
 }
@@ -101,6 +101,53 @@ TEST_F(MovingReports, MovingHotWarmColdClassesAndSections)
     EXPECT_TRUE(n.contains("This report excludes data from any bonus balls"));
 }
 
+// Every range line names the draws the figures count: all loaded draws, or the
+// draws of a draw filter in force, never a range the counts did not follow.
+TEST_F(MovingReports, RangeLinesNameTheDrawsCounted)
+{
+    const struct {
+        int start, end;
+        bool filtered;
+        QString range;
+        QString period;
+    } cases[] = {
+        {0, 0, false, "1 to draw 89", "a 89 draw period"},
+        {1, 89, false, "1 to draw 89", "a 89 draw period"},
+        {1, 100, false, "1 to draw 89 (all draws counted, not the chosen range 1 to 100)", "a 89 draw period"},
+        {5, 40, false, "1 to draw 89 (all draws counted, not the chosen range 5 to 40)", "a 89 draw period"},
+        {1, 89, true, "1 to draw 11 (Draw filter in force: 11 of 89 draws, Ball 17)", "a 11 draw period"},
+    };
+    const DrawStatsRecord loaded = DrawStats;
+    BallFilters.AllNumbers = -1;
+    for (const auto& c : cases) {
+        DrawStats = loaded;
+        if (c.filtered) {
+            DrawStats.DrawCount = 11;
+            DrawStats.Filtered = true;
+            DrawStats.FileDraws = 89;
+            DrawStats.FilterText = "Ball 17";
+        }
+        const struct {
+            void (*report)(QTextDocument*);
+            QString lead;
+        } reports[] = {{BallFrequancysMainWindow, "Range draw "},
+                       {PrintHWC, "Range= draw "},
+                       {NumbersDueToAppear, "Report; calculated from draw "},
+                       {AppearanceAverages, "Appearance Averages: calculated from draw "}};
+        for (const auto& r : reports) {
+            StartDraw = c.start;
+            EndDraw = c.end;
+            QTextDocument doc;
+            r.report(&doc);
+            const QString text = doc.toPlainText();
+            EXPECT_TRUE(text.contains(r.lead + c.range + "\n")) << r.lead.toStdString() << c.range.toStdString() << "\n"
+                                                                << text.left(300).toStdString();
+            if (r.report == NumbersDueToAppear)
+                EXPECT_TRUE(text.contains("calculations from " + c.period)) << c.period.toStdString();
+        }
+    }
+}
+
 TEST_F(MovingReports, DueFiguresKeepEveryWholeDigit)
 {
     const struct {
@@ -125,7 +172,7 @@ TEST_F(MovingReports, NumbersDueParagraphs)
     BallFilters.AllNumbers = -1;
     NumbersDueToAppear(&box);
     const QString text = box.toPlainText();
-    EXPECT_TRUE(text.startsWith("\nIxo Numbers Due To Appear Report; calculated from draw 0 to draw 0\n\n"
+    EXPECT_TRUE(text.startsWith("\nIxo Numbers Due To Appear Report; calculated from draw 1 to draw 89\n\n"
                                 "This reports shows the most likly numbers to choose based on calculations from a 89 draw period"));
     const int count = DrawStats.AppearanceCounts[0][7];
     const int since = DrawStats.DrawsSinceLastSeen[0][7];
@@ -163,7 +210,7 @@ TEST_F(MovingReports, AppearanceAveragesLabels)
     const QString figure = GeneralNumberText(89.0 / count).left(5);
     EXPECT_TRUE(text.contains(QStringLiteral("Ball number 02 appears as ball 1 on average every %1 draws\n").arg(figure)));
     EXPECT_TRUE(text.contains("Ball number 50 has never appeared as the lowest ball \n"));
-    EXPECT_TRUE(text.contains("Appearance Averages: calculated from draw 0 to draw 0\n"));
+    EXPECT_TRUE(text.contains("Appearance Averages: calculated from draw 1 to draw 89\n"));
 
     // Positions without a label of their own still say what the figure is.
     QTextDocument third;
