@@ -194,6 +194,8 @@ SortedWindow::SortedWindow(QWidget* parent) : QWidget(parent)
     OnDrawsChanged(this, [this](DrawsChange change) {
         if (change == DrawsChange::Load || change == DrawsChange::GameSwitch)
             DrawsReplaced();
+        else if (change == DrawsChange::Settings)
+            setWindowTitle(QStringLiteral("Sorted Draws ") + CurrentGame.DrawName);   // a rename
     });
 }
 

@@ -187,6 +187,8 @@ TEST_F(DrawFiles, ASettingsSaveOfTheActiveGameRenamesItEverywhere)
 {
     FrmMain frame;
     frame.show();
+    QWidget* sorted = frame.ShowWindow(FrameWindow::SortedWindow);
+    ASSERT_NE(sorted, nullptr);
     auto* w = qobject_cast<DataBaseWindow*>(frame.ShowWindow(FrameWindow::DataBaseWindow));
     ASSERT_NE(w, nullptr);
     QLabel* loaded = nullptr;
@@ -215,6 +217,7 @@ TEST_F(DrawFiles, ASettingsSaveOfTheActiveGameRenamesItEverywhere)
     EXPECT_EQ(CurrentGame.DrawName, "Euro Millions Plus");
     EXPECT_EQ(frame.windowTitle(), "Ixoran United Kingdom Euro Millions Plus");
     EXPECT_EQ(loaded->text(), "United Kingdom Euro Millions Plus");
+    EXPECT_EQ(sorted->windowTitle(), "Sorted Draws Euro Millions Plus");
     Shot(frame, "renamed_game");
 }
 
