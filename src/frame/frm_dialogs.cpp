@@ -157,12 +157,18 @@ void FrmOptions::Save()
         platform::MsgBox(why, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
         return;
     }
-    const QString settings = QStringLiteral("Settings");
-    platform::SaveSetting(RegAppName, settings, QStringLiteral("SplashScreen"),
-                          checkSplash_->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    SaveDateFormatChoice(dmy_->isChecked() ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY"));
+    {
+        // One write of the store; when it fails the store has told the player,
+        // and the dialog stays open with the choices not applied.
+        platform::SettingsScope scope;
+        platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("SplashScreen"),
+                              checkSplash_->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+        SaveDateFormatChoice(dmy_->isChecked() ? QStringLiteral("DD/MM/YY") : QStringLiteral("MM/DD/YY"));
+        platform::SaveSetting(RegAppName, QStringLiteral("Lang"), QStringLiteral("Current"), language);
+        if (!platform::SettingsScope::flush())
+            return;
+    }
     WriteIni(QStringLiteral("Lcurrent"), QStringLiteral("1"), fileName, DataPaths.EnglishLanguagePath);
-    platform::SaveSetting(RegAppName, QStringLiteral("Lang"), QStringLiteral("Current"), language);
     DataPaths.LanguageFilePath = DataPaths.EnglishLanguagePath;
     DataPaths.CurrentLanguage = ReadIni(QStringLiteral("Lcurrent"), QStringLiteral("1"), QStringLiteral("lang_English.ini"),
                                         DataPaths.EnglishLanguagePath);

@@ -75,6 +75,31 @@ TEST_F(OptionsTest, LoadShowsTheStoredChoicesAndSaveStoresThem)
     again->close();
 }
 
+// On a full disk the options are not said to be saved: the store tells the
+// player once, its file stays as it was and the dialog stays open.
+TEST_F(OptionsTest, AStoreThatCannotBeWrittenIsNotSaidToBeSaved)
+{
+    auto* d = new FrmOptions;
+    d->show();
+    const QString store = platform::SettingsFilePath(RegAppName);
+    const QByteArray before = test::ReadBytes(store);
+    ASSERT_FALSE(before.isEmpty());
+    const int code = test::RunWithFileSizeLimit(before.size(), [&] {
+        test::ScriptedMessages shown;
+        d->OptDateFormat(1)->setChecked(true);
+        d->CheckSplash()->setChecked(false);
+        d->Save();
+        const bool toldSaved = shown.texts.contains("Your settings have been saved");
+        const bool toldWhy = shown.texts.size() == 1 && shown.texts[0].startsWith("Your settings could not be saved");
+        return (toldSaved ? 1 : 0) | (toldWhy ? 2 : 0) | (d->isVisible() ? 4 : 0);
+    });
+    EXPECT_EQ(code & 1, 0) << "said saved";
+    EXPECT_EQ(code & 2, 2) << "not told why, or told more than once";
+    EXPECT_EQ(code & 4, 4) << "the dialog closed";
+    EXPECT_TRUE(test::ReadBytes(store) == before) << "the store file changed";
+    d->close();
+}
+
 // A draw file's dates are read in its header's order whatever the region says;
 // the options choice changes only how they are shown, while the program runs
 // and after a restart.
