@@ -28,6 +28,7 @@ struct ChartResult;
 struct GraphAreaHost {
     std::function<QString()> startText;            // text of CmbStart
     std::function<QString()> endText;              // text of CmbEnd ("99999" until loaded)
+    std::function<QString()> keptEndText;          // the end draw as the settings keep it
     std::function<bool()> rangeLoaded;             // the range boxes hold a load's draws
     std::function<void(bool)> setReportVisible;    // show / hide RTB1
     std::function<void()> clearReport;             // empty RTB1

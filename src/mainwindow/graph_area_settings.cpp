@@ -187,7 +187,7 @@ void GraphArea::SaveFormSetting()
     s.RegressionType = CmbRegressionType->currentText();
     s.LstRegressionType = SelectedText(LstRegressionType);
     s.StartDraw = host_.startText ? host_.startText() : s.StartDraw;
-    s.EndDraw = host_.endText ? host_.endText() : s.EndDraw;
+    s.EndDraw = host_.keptEndText ? host_.keptEndText() : s.EndDraw;
     s.Smootness = SelectedText(LstSmoothNess);
     s.Irritations = SelectedText(LstIrritations);
     s.LimitCold = SelectedText(ListLimitCold);

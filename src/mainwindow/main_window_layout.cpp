@@ -22,6 +22,7 @@
 #include "core/rich_text.h"
 #include "core/twips.h"
 #include "kit/graph_windows.h"
+#include "mainwindow/navigation.h"
 #include "mainwindow/draw_list_model.h"
 #include "mainwindow/graph_area.h"
 #include "mainwindow/main_window_internal.h"
@@ -377,6 +378,7 @@ void MainWindow::buildUi()
         GraphAreaHost h;
         h.startText = [this] { return StartDrawText(); };
         h.endText = [this] { return EndDrawText(); };
+        h.keptEndText = [this] { return KeptEndDraw(StartDrawText(), EndDrawText(), endModel_->Count()); };
         h.rangeLoaded = [this] { return rangeLoaded_; };
         h.setReportVisible = [this](bool v) { rtb1_->setVisible(v); };
         h.clearReport = [this] { ClearBox(rtb1_->document()); };

@@ -116,6 +116,13 @@ QString RangeRefusal(const QString& startText, const QString& endText, int rowCo
     return QString();
 }
 
+QString KeptEndDraw(const QString& startText, const QString& endText, int rowCount)
+{
+    const bool everyDraw = rowCount > 0 && startText.trimmed() == QLatin1String("1") &&
+                           endText.trimmed() == QString::number(rowCount);
+    return everyDraw ? QString() : endText;
+}
+
 RangeTexts RepairRange(const QString& startText, const QString& endText)
 {
     RangeTexts t{startText, endText};

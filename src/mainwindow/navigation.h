@@ -52,6 +52,10 @@ struct RangeTexts {
 // Why Scan refuses the range boxes' texts, naming the box: a text that is not a
 // draw number of 1..rowCount, or a start after the end; "" when the range is one.
 QString RangeRefusal(const QString& startText, const QString& endText, int rowCount);
+// The end draw as the settings keep it: a range of every draw is kept as no end
+// (""), so the next load, of a file grown since or of another file of the game,
+// shows every draw; a narrower range is kept as typed.
+QString KeptEndDraw(const QString& startText, const QString& endText, int rowCount);
 
 // Scan's repair before the first load: a bound that reads as 0 becomes "1"; a start above the end becomes "1".
 RangeTexts RepairRange(const QString& startText, const QString& endText);

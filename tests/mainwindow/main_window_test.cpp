@@ -503,6 +503,31 @@ TEST_F(MainWindowTest, TheChosenRangeSurvivesARestart)
         << BoxText(w->ReportsBox()).left(200).toStdString();
 }
 
+// A range of every draw is not kept as a range: a draw added to the file since
+// shows at the next start, and the header names no chosen range.
+TEST_F(MainWindowTest, ARangeOfEveryDrawFollowsTheFileAsItGrows)
+{
+    MainWindow* w = Open();
+    w->cmdscan_Click();   // 1 to 89, every draw
+    delete window;
+    window = nullptr;
+    ResetGraphOptions();
+    QByteArray bytes = test::ReadBytes(DataPaths.DataBasePath);
+    const QByteArray last = "17 21 35 41 45 01 05 10/09/10 Fri\r\n";
+    const qsizetype at = bytes.indexOf(last);
+    ASSERT_GE(at, 0);
+    bytes.insert(at + last.size(), "03 08 19 27 44 02 09 17/09/10 Fri\r\n");
+    ASSERT_TRUE(test::WriteBytes(DataPaths.DataBasePath, bytes));
+    w = Open();
+    EXPECT_EQ(w->StartDrawText(), "1");
+    EXPECT_EQ(w->EndDrawText(), "90");
+    w->SetReportName("Number Frequency");
+    w->MakeReports();
+    const QString report = BoxText(w->ReportsBox());
+    EXPECT_TRUE(report.contains("Range draw 1 to draw 90")) << report.left(200).toStdString();
+    EXPECT_FALSE(report.contains("not the chosen range")) << report.left(200).toStdString();
+}
+
 TEST_F(MainWindowTest, CheckForWinsAndViewReportCaptions)
 {
     MainWindow* w = Open();
