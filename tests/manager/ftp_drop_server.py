@@ -1,9 +1,11 @@
 """FTP server for tests that misbehaves: files whose names start with "drop"
 announce their full size but the data connection closes after 4,096 bytes;
 files whose names start with "short" announce 100 bytes fewer than they send.
-With a fifth argument "slow", every file trickles out 1,024 bytes at a time.
+With a fifth argument "slow", every file trickles out 1,024 bytes at a time;
+with "plain", it serves as pyftpdlib does as shipped. PORT 0 takes a free port;
+the port in use is printed first, as "ixo-ftp-port N".
 
-usage: ftp_drop_server.py FOLDER PORT USER PASSWORD [slow]
+usage: ftp_drop_server.py FOLDER PORT USER PASSWORD [slow|plain]
 """
 import os
 import sys
@@ -52,7 +54,8 @@ class Slow:
         return getattr(self._f, name)
 
 
-SLOW = len(sys.argv) > 5 and sys.argv[5] == "slow"
+MODE = sys.argv[5] if len(sys.argv) > 5 else ""
+SLOW = MODE == "slow"
 
 
 class DroppingFS(AbstractedFS):
@@ -77,11 +80,15 @@ def main():
     folder, port, user, password = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     auth = DummyAuthorizer()
     auth.add_user(user, password, folder, perm="elr")
-    handler = Handler
+    if MODE == "plain":
+        handler = FTPHandler
+    else:
+        handler = Handler
+        handler.abstracted_fs = DroppingFS
+        handler.use_sendfile = False
     handler.authorizer = auth
-    handler.abstracted_fs = DroppingFS
-    handler.use_sendfile = False
     server = FTPServer(("127.0.0.1", port), handler)
+    print("ixo-ftp-port %d" % server.address[1], flush=True)
     server.serve_forever()
 
 

@@ -1,6 +1,6 @@
 #pragma once
 // A real FTP server on 127.0.0.1 for the transfer tests: pyftpdlib as shipped
-// (python3 -m pyftpdlib), or the misbehaving one of ftp_drop_server.py.
+// (ftp_drop_server.py "plain"), or the misbehaving ones of the same script.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ixo::test {
 
@@ -24,26 +25,24 @@ public:
     {
         if (!QFile::exists("/usr/bin/python3"))
             return false;
-        port_ = freePort();
-        if (port_ == 0)
-            return false;
-        QStringList args;
-        if (kind != Plain)
-            args << QStringLiteral(IXO_SOURCE_DIR "/tests/manager/ftp_drop_server.py") << folder
-                 << QString::number(port_) << kUser << kPassword << (kind == Slow ? "slow" : "");
-        else
-            args << "-m" << "pyftpdlib" << "-i" << "127.0.0.1" << "-p" << QString::number(port_) << "-d" << folder
-                 << "-u" << kUser << "-P" << kPassword;
+        // The server takes a free port itself and names it: a port chosen here
+        // could be taken by another test's server before this one binds it.
+        const char* mode = kind == Slow ? "slow" : kind == Plain ? "plain" : "";
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start("/usr/bin/python3", args);
+        process_.start("/usr/bin/python3", {QStringLiteral(IXO_SOURCE_DIR "/tests/manager/ftp_drop_server.py"), folder,
+                                            "0", kUser, kPassword, mode});
         if (!process_.waitForStarted(5000))
             return false;
         for (int i = 0; i < 600; ++i) {   // a loaded machine starts python slowly
-            if (accepts(port_))
-                return true;
+            process_.waitForReadyRead(50);
+            log_ += process_.readAll();
+            const qsizetype at = log_.indexOf("ixo-ftp-port ");
+            if (at >= 0 && log_.indexOf('\n', at) > at) {
+                port_ = quint16(log_.mid(at + 13, log_.indexOf('\n', at) - at - 13).trimmed().toUInt());
+                return port_ != 0 && accepts(port_);
+            }
             if (process_.state() != QProcess::Running)
                 return false;
-            QThread::msleep(50);
         }
         return false;
     }
@@ -60,7 +59,7 @@ public:
     // The server's log so far, waiting until it has been quiet for quietMs.
     QByteArray output(int quietMs = 0)
     {
-        QByteArray out;
+        QByteArray out = std::exchange(log_, {});
         while (process_.waitForReadyRead(quietMs))
             out += process_.readAll();
         return out + process_.readAll();
@@ -88,19 +87,6 @@ private:
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         return a;
     }
-    static quint16 freePort()
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a = local(0);
-        socklen_t len = sizeof a;
-        quint16 port = 0;
-        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-            port = ntohs(a.sin_port);
-        if (fd >= 0)
-            ::close(fd);
-        return port;
-    }
     static bool accepts(quint16 port)
     {
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -112,6 +98,7 @@ private:
     }
     QProcess process_;
     quint16 port_ = 0;
+    QByteArray log_;   // read while waiting for the port line
 };
 
 } // namespace ixo::test

@@ -224,7 +224,8 @@ TEST_F(Transfers, AKilledDownloadsTemporaryGoesWhenTheNextDownloadOfItsTargetSta
     ASSERT_TRUE(live);
 
     FtpSession session(server(*plain));
-    ASSERT_TRUE(GetFiles(session, "complete.bin", target, {}).ok());
+    const DownloadOutcome fetched = GetFiles(session, "complete.bin", target, {});
+    ASSERT_TRUE(fetched.ok()) << fetched.message.toStdString();
     EXPECT_EQ(test::ReadBytes(target), pattern(10000));
     const QStringList after = QDir(db).entryList({"*.part*"}, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden);
     EXPECT_FALSE(after.contains(stale.first()));
