@@ -136,7 +136,7 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken)
     return true;   // the temporary name goes with `held`
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines)
+bool WriteTextLines(const QString& path, const QStringList& lines, const QByteArray& mark)
 {
     QString text;
     qsizetype total = 0;
@@ -147,7 +147,7 @@ bool WriteTextLines(const QString& path, const QStringList& lines)
         text += l;
         text += QLatin1String("\r\n");
     }
-    return WriteWholeFile(path, EncodeAnsi(text));
+    return WriteWholeFile(path, mark + EncodeAnsi(text));
 }
 
 bool IsSafeBaseName(const QString& name)

@@ -33,8 +33,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 // through in pieces (a large file's body never sits in memory whole).
 bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest, QString* errorText = nullptr);
 
-// Writes every line followed by CR LF as Windows-1252, whole-file.
-bool WriteTextLines(const QString& path, const QStringList& lines);
+// Writes every line followed by CR LF as Windows-1252, whole-file, after mark
+// (the byte order mark the file had when it was read; none for a new file).
+bool WriteTextLines(const QString& path, const QStringList& lines, const QByteArray& mark = {});
 
 // A name usable as a base file name: not empty, no "/" or "\", not "." or "..", no "..".
 bool IsSafeBaseName(const QString& name);

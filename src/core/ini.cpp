@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/run_flags.h"
+#include "core/text_files.h"
 
 namespace ixo {
 
@@ -176,7 +177,8 @@ struct FileStamp {
 struct CacheEntry {
     FileStamp stamp;
     qint64 readNs = 0;  // wall clock just before the bytes were read
-    QByteArray bytes;
+    QByteArray bytes;   // the text, past a byte order mark
+    bool marked = false;
     std::shared_ptr<const Parsed> parsed;  // made on first need
     quint64 lastUse = 0;
 };
@@ -234,10 +236,12 @@ void forget(const QString& fileName)
     cache().remove(fileName);
 }
 
-// The file's bytes, from the cache when the file is unchanged; false when it
-// is not a readable regular file. When parsed is given it receives the parse
-// of those bytes (shared while the content stays the same).
-bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const Parsed>* parsed = nullptr)
+// The file's text bytes (past a UTF-8 mark; marked tells whether it had one),
+// from the cache when the file is unchanged; false when it is not a readable
+// regular file or not text. When parsed is given it receives the parse of
+// those bytes (shared while the content stays the same).
+bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const Parsed>* parsed = nullptr,
+               bool* marked = nullptr)
 {
     if (fileName.isEmpty())
         return false;
@@ -251,6 +255,8 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
         if (it != cache().end() && trusted(*it, before)) {
             it->lastUse = ++useClock;
             out = it->bytes;
+            if (marked)
+                *marked = it->marked;
             if (parsed) {
                 if (!it->parsed)
                     it->parsed = parseLines(splitLines(DecodeAnsi(it->bytes)));
@@ -269,10 +275,21 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
     f.close();
     FileStamp after;
     const bool steady = statFile(fileName, after) && after == before && after.size == out.size();
+    const TextForm form = TextFormOf(out);
+    const bool text = IsText(form);
+    if (text && form == TextForm::Utf8Marked)
+        out.remove(0, kUtf8Mark.size());
+    if (marked)
+        *marked = form == TextForm::Utf8Marked;
 
     QMutexLocker lock(&cacheMutex());
     auto& c = cache();
     auto it = c.find(fileName);
+    if (!text) {
+        if (it != c.end())
+            c.erase(it);
+        return false;
+    }
     if (!steady || out.size() > kMaxCachedBytes) {
         if (it != c.end())
             c.erase(it);
@@ -290,8 +307,9 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
         }
         it = c.insert(fileName, CacheEntry{});
     }
-    if (it->bytes != out) {
+    if (it->bytes != out || it->marked != (form == TextForm::Utf8Marked)) {
         it->bytes = out;
+        it->marked = form == TextForm::Utf8Marked;
         it->parsed.reset();
     }
     it->stamp = after;
@@ -306,11 +324,11 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
 }
 
 // The parsed file, or null when it cannot be read.
-std::shared_ptr<const Parsed> loadParsed(const QString& fileName)
+std::shared_ptr<const Parsed> loadParsed(const QString& fileName, bool* marked = nullptr)
 {
     QByteArray bytes;
     std::shared_ptr<const Parsed> p;
-    if (!fileBytes(fileName, bytes, &p))
+    if (!fileBytes(fileName, bytes, &p, marked))
         return nullptr;
     return p;
 }
@@ -406,7 +424,7 @@ void readFromStartUntil(QFile& f, QByteArray& bytes, Enough enough)
 bool scanLargeFile(const QString& fileName, const QString& section, const QString& key, QString& out)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!OpenTextFile(f))
         return false;
     QByteArray bytes;
     readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
@@ -482,13 +500,14 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
         if (!base && statFile(fileName, st) && st.size > kScanFromStartAbove)
             return applyEditsToHead(fileName, edits);
         bool ok = true;
+        bool marked = false;
         std::shared_ptr<const Parsed> p;
         if (base) {
             p = parseLines(*base);
         } else if (QFileInfo::exists(fileName)) {
-            p = loadParsed(fileName);
+            p = loadParsed(fileName, &marked);
             if (!p)
-                return false;  // exists but unreadable: leave it alone
+                return false;  // exists but unreadable or no text: leave it alone
         } else {
             p = parseLines({});
         }
@@ -508,7 +527,7 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
         if (!base && (!changed || (lines == original && QFileInfo::exists(fileName))))
             return ok;
         forget(fileName);
-        const bool written = WriteTextLines(fileName, lines);
+        const bool written = WriteTextLines(fileName, lines, marked ? kUtf8Mark.toByteArray() : QByteArray());
         forget(fileName);
         return ok && written;
     } catch (...) {
@@ -601,7 +620,7 @@ bool ScanIniLines(const QString& fileName, const std::function<bool(const IniLin
 {
     try {
         QFile f(fileName);
-        if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly))
+        if (fileName.isEmpty() || !OpenTextFile(f))
             return false;
         IniLine item;
         QString section;
@@ -735,7 +754,7 @@ QByteArray readHead(QFile& f, const QStringList& sections)
 std::shared_ptr<const Parsed> loadSectionParsed(const QString& fileName, const QString& section)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!OpenTextFile(f))
         return nullptr;
     return parseLines(splitLines(DecodeAnsi(readHead(f, {section}))));
 }
@@ -746,8 +765,10 @@ std::shared_ptr<const Parsed> loadSectionParsed(const QString& fileName, const Q
 bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    TextForm form = TextForm::Plain;
+    if (!OpenTextFile(f, &form))
+        return false;  // unreadable or no text: never written into
+    const qint64 textStart = f.pos();
     bool ok = true;
     std::vector<Edit> valid;
     QStringList sections;
@@ -779,10 +800,10 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
         text += l;
         text += QLatin1String("\r\n");
     }
-    if (!f.seek(head.size()))
+    if (!f.seek(textStart + head.size()))
         return false;
     forget(fileName);
-    const bool written = WriteWholeFile(fileName, EncodeAnsi(text), f);
+    const bool written = WriteWholeFile(fileName, TextMark(form) + EncodeAnsi(text), f);
     forget(fileName);
     return ok && written;
 }

@@ -5,6 +5,7 @@
 
 #include "core/core_state.h"
 #include "core/file_access.h"
+#include "core/text_files.h"
 #include "core/run_flags.h"
 #include "database/core_adapter.h"
 #include "database/draw_file.h"
@@ -185,8 +186,8 @@ bool IsUserDrawFile(const QString& path)
     if (!QFileInfo(path).isFile())
         return true;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
+    if (!OpenTextFile(file))
+        return true;  // unreadable, or no text: never replaced
     // Lines are read up to the first one that is no header line, so a large
     // draw file costs no more than its header.
     while (!file.atEnd()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/file_access.h"
+#include "core/text_files.h"
 #include "database/draw_file.h"
 
 namespace ixo {
@@ -473,7 +474,10 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         if (rowSpans)
             rowSpans->emplace_back(facts.lastRowBegin, facts.lastRowEnd);
     };
-    ForEachByteField(bytes.constData(), bytes.size(), readFast, [&](const char* b, const char* e, int line) {
+    // The text starts past a byte order mark; spans stay offsets into bytes.
+    const qsizetype textStart = TextStart(bytes);
+    ForEachByteField(bytes.constData() + textStart, bytes.size() - textStart, readFast,
+                     [&](const char* b, const char* e, int line) {
         if (!inSection) {
             if (e - b == marker.size()) {
                 const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));

@@ -6,16 +6,18 @@
 
 #include "core/file_access.h"
 #include "core/ini_lines.h"
+#include "core/text_files.h"
 #include "database/draw_columns.h"
 
 namespace ixo {
 
 QString DecodeDrawText(const QByteArray& bytes)
 {
-    for (char c : bytes)
+    const QByteArrayView text = QByteArrayView(bytes).sliced(TextStart(bytes));
+    for (char c : text)
         if (static_cast<unsigned char>(c) >= 0x80)
-            return DecodeAnsi(bytes);
-    return QString::fromLatin1(bytes);
+            return DecodeAnsi(text.toByteArray());
+    return QString::fromLatin1(text);
 }
 
 std::optional<QString> ReadDrawFileText(const QString& path)

@@ -1,0 +1,164 @@
+// The reading rule of text files: a UTF-8 mark is skipped by every reader and
+// kept by every writer; a file that is no single-byte or UTF-8 text is read as
+// nothing and never written into.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/test_support.h"
+#include "core_test_print.h"
+#include "core/ini.h"
+#include "core/ini_lines.h"
+#include "core/text_files.h"
+
+using namespace ixo;
+using ixo::test::ReadBytes;
+using ixo::test::WriteBytes;
+
+namespace {
+
+const QByteArray kMark("\xEF\xBB\xBF");
+
+// "[S]\r\nk=v\r\n" and its padding, as saved by editors in other forms.
+QByteArray Utf16Le(const QByteArray& ascii, bool mark)
+{
+    QByteArray out = mark ? QByteArray("\xFF\xFE") : QByteArray();
+    for (char c : ascii)
+        out += c, out += '\0';
+    return out;
+}
+QByteArray Utf16Be(const QByteArray& ascii)
+{
+    QByteArray out("\xFE\xFF");
+    for (char c : ascii)
+        out += '\0', out += c;
+    return out;
+}
+QByteArray Utf32Le(const QByteArray& ascii)
+{
+    QByteArray out("\xFF\xFE\0\0", 4);
+    for (char c : ascii)
+        out += c, out += QByteArray(3, '\0');
+    return out;
+}
+
+// The file: a section S with k=v, then enough comment lines to pass the size
+// above which readers read only a file's head.
+QByteArray IniText(bool large)
+{
+    QByteArray text = "[S]\r\nk=v\r\n[T]\r\n";
+    if (large)
+        for (int i = 0; i < 12000; ++i)
+            text += "x" + QByteArray::number(i) + "=filler filler filler\r\n";
+    return text;
+}
+
+// What each reader gets from the file at path.
+struct Reads {
+    QString readIni, snapshot, section, parsed;
+    int scannedKeys = 0;
+    bool scanned = false;
+    bool operator==(const Reads&) const = default;
+};
+Reads ReadAll(const QString& path)
+{
+    Reads r;
+    r.readIni = ReadIni("S", "k", QString(), path);
+    r.snapshot = IniSnapshot::Load(path).value("S", "k");
+    r.section = IniSnapshot::LoadSection(path, "S").value("S", "k");
+    r.parsed = GetIniValue("S", "k", QString(), path);
+    r.scanned = ScanIniLines(path, [&](const IniLine& l) {
+        r.scannedKeys += l.key == u"k" && l.name == u"S" && l.value == u"v";
+        return true;
+    });
+    return r;
+}
+
+} // namespace
+
+TEST(TextFiles, FormsAreToldFromTheFirstBytes)
+{
+    const struct {
+        QByteArray head;
+        TextForm form;
+    } cases[] = {
+        {"[S]\r\n", TextForm::Plain},
+        {"", TextForm::Plain},
+        {kMark + "[S]", TextForm::Utf8Marked},
+        {Utf16Le("[S]", true), TextForm::Utf16},
+        {Utf16Be("[S]"), TextForm::Utf16},
+        {Utf32Le("[S]"), TextForm::Utf32},
+        {QByteArray("\0\0\xFE\xFF\0\0\0[", 8), TextForm::Utf32},
+        {Utf16Le("[S]", false), TextForm::NulBytes},
+        {QByteArray("[S]\r\nk=\0", 8), TextForm::Plain},  // a NUL after the first line is a reader's matter
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(int(TextFormOf(c.head)), int(c.form)) << c.head.toHex().toStdString();
+}
+
+TEST(TextFiles, EveryIniReaderSkipsAMarkAndReadsNothingOfOtherForms)
+{
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large file" : "small file");
+        const QString dir = ixo::test::MakeTempDir("text");
+        const QByteArray text = IniText(large);
+        const QString plain = dir + "/plain.ini";
+        ASSERT_TRUE(WriteBytes(plain, text));
+        const Reads expected = ReadAll(plain);
+        ASSERT_EQ(expected.readIni, "v");
+        ASSERT_EQ(expected.section, "v");
+        ASSERT_EQ(expected.scannedKeys, 1);
+
+        const QString marked = dir + "/marked.ini";
+        ASSERT_TRUE(WriteBytes(marked, kMark + text));
+        EXPECT_EQ(ReadAll(marked), expected);
+
+        const QList<std::pair<const char*, QByteArray>> refused = {
+            {"UTF-16 LE", Utf16Le(text, true)}, {"UTF-16 BE", Utf16Be(text)},
+            {"UTF-32", Utf32Le(text)},          {"UTF-16 without a mark", Utf16Le(text, false)}};
+        for (const auto& [what, bytes] : refused) {
+            SCOPED_TRACE(what);
+            const QString path = dir + "/other.ini";
+            ASSERT_TRUE(WriteBytes(path, bytes));
+            const Reads got = ReadAll(path);
+            EXPECT_EQ(got, Reads{});
+            // A reader with a default and every writer leave it byte for byte.
+            EXPECT_EQ(ReadIni("S", "missing", "d", path), "d");
+            EXPECT_EQ(ReadIniKeys("S", {{"k", "d"}, {"j", "e"}}, path), (QStringList{"d", "e"}));
+            EXPECT_FALSE(WriteIni("S", "k", "w", path));
+            IniBatch batch(path);
+            batch.write("S", "j", "x");
+            EXPECT_FALSE(batch.commit());
+            EXPECT_EQ(ReadBytes(path), bytes);
+        }
+    }
+}
+
+// Writes back into a marked file keep the mark and every other line, so the
+// file is what the same write makes of the unmarked file, behind the mark.
+TEST(TextFiles, WritesKeepTheMarkAndEveryLine)
+{
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large file" : "small file");
+        const QString dir = ixo::test::MakeTempDir("text");
+        const QByteArray text = IniText(large);
+        const QString plain = dir + "/plain.ini", marked = dir + "/marked.ini";
+        for (const QString& p : {plain, marked})
+            ASSERT_TRUE(WriteBytes(p, (p == marked ? kMark : QByteArray()) + text));
+        for (const QString& p : {plain, marked}) {
+            EXPECT_TRUE(WriteIni("S", "k", "w", p));
+            EXPECT_EQ(ReadIni("S", "added", "1", p), "1");  // a default written back
+            IniBatch batch(p);
+            batch.write("T", "t", "2");
+            batch.remove("S", "k");
+            EXPECT_TRUE(batch.commit());
+        }
+        EXPECT_EQ(ReadBytes(marked), kMark + ReadBytes(plain));
+        EXPECT_NE(ReadBytes(plain), text);
+        EXPECT_EQ(ReadIni("S", "added", QString(), marked), "1");
+        // A file made by the engine gets no mark.
+        const QString made = dir + "/new.ini";
+        EXPECT_TRUE(WriteIni("S", "k", "v", made));
+        EXPECT_EQ(ReadBytes(made), "[S]\r\nk=v\r\n");
+    }
+}
