@@ -13,6 +13,7 @@
 #include "core/default_catalogue.h"
 #include "core/default_language.h"
 #include "core/default_settings.h"
+#include "core/draw_head.h"
 #include "core/file_access.h"
 #include "core/game_catalogue.h"
 #include "core/ini.h"
@@ -350,7 +351,8 @@ void ReadActiveGame(const QString& root)
         CurrentGame.DrawID = regGet("ID", QStringLiteral("511"));
     }
 
-    // Step 18: header values with defaults; written back only into an existing draw file.
+    // Step 18: header values with defaults; written back only into an existing draw file
+    // whose header is there (never after its draws, never into a file that is no text).
     // A draw file without BB1 or BB2 has no such bonus ball (the draw file window
     // reads and writes it so); with no file at all the default game has both.
     // The header is read once and the missing keys are written back in one replacement.
@@ -362,7 +364,7 @@ void ReadActiveGame(const QString& root)
     QList<std::pair<QString, QString>> keys;
     for (const HeaderKey& h : kHeader)
         keys.append({QLatin1String(h.key), drawFileExists ? QString(QLatin1String(h.inFile)) : QString()});
-    QStringList read = ReadIniKeys(kGameInfo, keys, DataPaths.DataBasePath);
+    QStringList read = ReadDrawHeaderKeys(DataPaths.DataBasePath, keys);
     for (int i = 0; i < read.size() && !drawFileExists; ++i)
         if (isBlank(read[i]))
             read[i] = QLatin1String(kHeader[i].def);

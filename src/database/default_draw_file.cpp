@@ -218,11 +218,13 @@ void CheckDatabaseFileExsists(const QString& path)
     MakeDatabaseFile();
 }
 
-bool MakeDatabaseFile()
+bool MakeDatabaseFile(const QString& why)
 {
     IXO_TRACE("ModDatabases", "MakeDatabaseFile()");
     const QString target = DataPaths.DataBasePath;
-    if (target.isEmpty() || QFileInfo(target).isDir() || IsUserDrawFile(target))
+    // A draw file of the user is replaced only when it cannot be used (why), and
+    // then only as the active file: it is never written over.
+    if (target.isEmpty() || QFileInfo(target).isDir() || (why.isEmpty() && IsUserDrawFile(target)))
         return false;
     // The default draws go under their own name only: under the missing file's
     // name they would list a second game 511 beside the default file.
@@ -231,15 +233,18 @@ bool MakeDatabaseFile()
     const bool present = where.isFile();
     const QString name = QLatin1String(kDefaultDrawFileName);
     const QString own = where.path() + u'/' + name;
+    if (!why.isEmpty() && own == target)
+        return false;
     const bool taken = own != target && IsUserDrawFile(own);
     const bool written = !taken && WriteTextLines(own, DefaultDrawFileLines());
     if (written || taken) {
         DataPaths.DrawFileName = name;
         DataPaths.DataBasePath = own;
     }
-    if ((written || taken) && !DataFolderCreated)  // on a first start nothing was lost
-        platform::MsgBox(taken ? DefaultDrawFileTakenText(missing, present)
-                               : DefaultDrawFileRebuiltText(missing, present),
+    // On a first start nothing was lost; a file that cannot be used is always told.
+    const QString cause = why.isEmpty() ? MissingDrawFileText(missing, present) : why + QStringLiteral("\r\n");
+    if ((written || taken) && (!DataFolderCreated || !why.isEmpty()))
+        platform::MsgBox(cause + (taken ? DefaultDrawFileTakenText(QString()) : DefaultDrawFileRebuiltText(QString())),
                          platform::MsgButtons::Ok, platform::MsgIcon::None, QString::fromLatin1(kApplicationTitle));
     CurrentGame.DateFormat = QStringLiteral("DD/MM/YY");
     platform::SaveSetting(RegAppName, QStringLiteral("DataBase"), QStringLiteral("DrawFileName"),

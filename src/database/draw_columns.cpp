@@ -842,6 +842,12 @@ void SetLoadedDraws(const DrawColumns& draws, const QString& path, const DrawFil
     r.valid = true;
 }
 
+QString LoadedDrawsPath()
+{
+    const LoadRecord& r = Loaded();
+    return r.valid ? r.path : QString();
+}
+
 void ClearLoadedDraws()
 {
     LoadRecord& r = Loaded();

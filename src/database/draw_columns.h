@@ -133,6 +133,8 @@ const DrawColumns& LoadedDraws();
 void SetLoadedDraws(const DrawColumns& draws, const QString& path, const DrawFileStamp& stamp,
                     uint64_t contentHash, bool stampTrusted);
 void ClearLoadedDraws();
+// The file of the last good load ("" before it).
+QString LoadedDrawsPath();
 // The loaded draws when they are the draw section of the file at path as it is
 // now, read with options (the draws-back reader takes any case of the start
 // marker, which is the same section when the file's first marker is exact).

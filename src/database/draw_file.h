@@ -10,11 +10,10 @@
 #include <array>
 #include <optional>
 
+#include "core/draw_head.h"   // the markers and the field reader
+
 namespace ixo {
 
-inline constexpr const char* kDrawStartMarker = "[Draw Start]";
-inline constexpr const char* kDrawEndMarker = "[Draw End]";
-inline constexpr const char* kGameInfoSection = "Game Information";
 
 // The field reader: a field ends at a line end (CR LF, LF or CR) or at a comma
 // (a comma right before a line end takes the line end with it); blanks before a
@@ -27,59 +26,6 @@ std::optional<QStringList> ReadDrawFileFields(const QString& path);
 // The file's text (Windows-1252); nullopt when it cannot be read.
 QString DecodeDrawText(const QByteArray& bytes);
 std::optional<QString> ReadDrawFileText(const QString& path);
-
-// The field reader over a decoded text: fn(QStringView field) for each field,
-// in order, until fn returns false.
-template <class Fn>
-void ForEachDrawField(QStringView text, Fn&& fn)
-{
-    const qsizetype size = text.size();
-    const QChar* d = text.data();
-    qsizetype i = 0;
-    auto atLineEnd = [&](qsizetype p) { return p < size && (d[p] == u'\r' || d[p] == u'\n'); };
-    auto skipLineEnd = [&](qsizetype& p) {
-        if (p < size && d[p] == u'\r')
-            ++p;
-        if (p < size && d[p] == u'\n')
-            ++p;
-    };
-    while (i < size) {
-        while (i < size && d[i] == u' ')
-            ++i;
-        if (i >= size) {
-            fn(QStringView());  // blanks after the last line end
-            return;
-        }
-        QStringView field;
-        if (d[i] == u'"') {
-            const qsizetype start = ++i;
-            while (i < size && d[i] != u'"')
-                ++i;
-            field = QStringView(d + start, i - start);
-            if (i < size)
-                ++i;
-            while (i < size && d[i] != u',' && !atLineEnd(i))
-                ++i;
-        } else {
-            const qsizetype start = i;
-            while (i < size && d[i] != u',' && !atLineEnd(i))
-                ++i;
-            qsizetype end = i;
-            while (end > start && d[end - 1] == u' ')
-                --end;
-            field = QStringView(d + start, end - start);
-        }
-        if (i < size && d[i] == u',') {
-            ++i;
-            if (atLineEnd(i))
-                skipLineEnd(i);
-        } else {
-            skipLineEnd(i);
-        }
-        if (!fn(field))
-            return;
-    }
-}
 
 // Day/month order of a DateFormat text: true for "MM/DD/YY" (any case), else false.
 bool IsMonthFirst(const QString& dateFormat);

@@ -5,10 +5,13 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/core_state.h"
+#include "core/draw_head.h"
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/run_flags.h"
@@ -19,6 +22,7 @@
 #include "database/position_due.h"
 #include "database/draws_back.h"
 #include "platform/messages.h"
+#include "platform/settings_store.h"
 #include "platform/shell.h"
 
 namespace ixo {
@@ -55,7 +59,95 @@ QString FileNamePart(const QString& path)
     return path.mid(cut + 1);
 }
 
+// The game of the last load that took; valid while its draws are the loaded ones.
+struct GoodLoad {
+    QString path;
+    CurrentGameRecordType game;
+};
+GoodLoad& LastGoodLoad()
+{
+    static GoodLoad load;
+    return load;
+}
+bool HasGoodLoad()
+{
+    return !LastGoodLoad().path.isEmpty() && LoadedDrawsPath() == LastGoodLoad().path;
+}
+
+// Set when the last load told the player why it loaded no draws.
+bool ToldWhyNoDraws = false;
+
+// Describes a run of blanks, tabs and other white space around the marker.
+QString WhiteRunText(QStringView run)
+{
+    int tabs = 0, blanks = 0, others = 0;
+    for (QChar c : run)
+        (c == u'\t' ? tabs : c == u' ' ? blanks : others) += 1;
+    if (others > 0)
+        return QStringLiteral("invisible characters");
+    if (blanks > 0)
+        return QStringLiteral("blanks and tabs");
+    return tabs == 1 ? QStringLiteral("a tab") : QStringLiteral("%1 tabs").arg(tabs);
+}
+
 } // namespace
+
+QString NotTextDrawFileText(const QString& path, TextForm form)
+{
+    return NotPlainTextText(QStringLiteral("draw file"), path, form);
+}
+
+QString HeaderKeyText(const QString& path, const QString& key, const QString& value)
+{
+    const QString range = key.compare(QLatin1String("Pick"), Qt::CaseInsensitive) == 0
+                              ? QStringLiteral("a count of numbers drawn, from 1 to %1").arg(kMaxPick)
+                              : QStringLiteral("a pool of numbers, from Pick to 99");
+    return QStringLiteral("The draw file ") + path + QStringLiteral(" cannot be used: in its [Game Information] header, ") +
+           key + u'=' + value + QStringLiteral(" is not ") + range +
+           QStringLiteral(".\r\nCorrect the header in a text editor and load the file again.");
+}
+
+QString HeaderMissingText(const QString& path, int pick, int pool)
+{
+    return QStringLiteral("The draw file ") + path +
+           QStringLiteral(" has no [Game Information] header before its [Draw Start] line, so its game is not known.\r\n"
+                          "Its draws were read as a game of %1 numbers from 1 to %2, and nothing was written into the file.\r\n"
+                          "Add the header at the top of the file in a text editor and load the file again.")
+               .arg(pick)
+               .arg(pool);
+}
+
+QString NoDrawStartText(const QString& path, const DrawFileHead& head)
+{
+    const QString marker = QLatin1String(kDrawStartMarker);
+    QString text = QStringLiteral("No draws were read from the draw file ") + path +
+                   QStringLiteral(": no line of it reads exactly ") + marker + u'.';
+    if (head.nearStartLine > 0) {
+        const QStringView line(head.nearStartText);
+        const QStringView core = line.trimmed();
+        const qsizetype before = core.data() - line.data();
+        const qsizetype after = line.size() - before - core.size();
+        QStringList around;
+        if (before > 0)
+            around << QStringLiteral("preceded by ") + WhiteRunText(line.first(before));
+        if (after > 0)
+            around << QStringLiteral("followed by ") + WhiteRunText(line.last(after));
+        text += QStringLiteral("\r\nLine %1 reads ").arg(head.nearStartLine) + core.toString();
+        if (!around.isEmpty())
+            text += u' ' + around.join(QStringLiteral(" and "));
+        text += QStringLiteral(".\r\nCorrect that line to read exactly ") + marker +
+                QStringLiteral(" in a text editor and load the file again.");
+    } else {
+        text += QStringLiteral("\r\nAdd the line ") + marker +
+                QStringLiteral(" before the first draw in a text editor and load the file again.");
+    }
+    return text;
+}
+
+bool LoadToldWhyNoDraws()
+{
+    return ToldWhyNoDraws;
+}
 
 QString LongDateWarningText()
 {
@@ -94,12 +186,11 @@ bool OpenDrawFileInEditor(const QString& path)
     return false;
 }
 
-bool RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
+bool RunDrawHeaderChecks(DrawHeaderFacts& facts, const QString& path)
 {
     bool poolRefused = false;
     if (facts.drawCount <= 3)
         return poolRefused;
-    const QString section = QLatin1String(kGameInfoSection);
     const QString title = QStringLiteral("Pool setting mismatch");
     if (facts.largestNumber > facts.pool) {
         const QString L = QString::number(facts.largestNumber);
@@ -111,7 +202,10 @@ bool RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
             QStringLiteral(" numbers?");
         if (platform::MsgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::None, title) ==
             platform::MsgResult::Yes) {
-            WriteIni(section, QStringLiteral("Pool"), L, path);
+            // The pool the player confirmed holds for this load too.
+            WriteDrawHeaderKeys(path, {{QStringLiteral("Pool"), L}});
+            facts.pool = facts.largestNumber;
+            CurrentGame.Pool = static_cast<int16_t>(facts.largestNumber);
         } else {
             poolRefused = true;
             const QString second =
@@ -123,7 +217,7 @@ bool RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path)
         }
     }
     if (facts.pick >= 5 && facts.pick <= 7 && facts.positionCounts[facts.pick] == 0)
-        WriteIni(section, QStringLiteral("Pick"), QString::number(facts.pick - 1), path);
+        WriteDrawHeaderKeys(path, {{QStringLiteral("Pick"), QString::number(facts.pick - 1)}});
     return poolRefused;
 }
 
@@ -281,6 +375,40 @@ QString PickOneLessQuestion(int pick)
         .arg(pick);
 }
 
+namespace {
+
+// A Load Draw that did not take: the game and the draws loaded before stay, and
+// so does their file as the active one.
+void KeepTheGoodLoad(QString& path)
+{
+    const GoodLoad& good = LastGoodLoad();
+    if (path != good.path) {
+        const QString section = QStringLiteral("DataBase");
+        path = good.path;
+        DataPaths.DataBasePath = good.path;
+        DataPaths.DrawFileName = FileNamePart(good.path);
+        platform::SettingsScope oneSync;
+        platform::SaveSetting(RegAppName, section, QStringLiteral("DrawFileName"), DataPaths.DrawFileName);
+        platform::SaveSetting(RegAppName, section, QStringLiteral("DataBasePath"), good.path);
+        platform::SaveSetting(RegAppName, section, QStringLiteral("DrawName"), good.game.DrawName);
+        RefreshGameState();
+    }
+    CurrentGame = good.game;
+}
+
+// Why the draw file at path cannot be loaded at all ("" when it can): it is no
+// text, or its header gives a Pick or Pool no game can have.
+QString DrawFileUnusableText(const QString& path, const DrawFileHead& head)
+{
+    if (head.opened && !head.text())
+        return NotTextDrawFileText(path, head.form);
+    if (!head.unreadableKey.isEmpty())
+        return HeaderKeyText(path, head.unreadableKey, head.unreadableKey == u"Pick" ? head.pick : head.pool);
+    return {};
+}
+
+} // namespace
+
 bool LoadDatabase(QString& path)
 {
     // The load yields while it reads; a load asked for meanwhile is refused and
@@ -294,12 +422,25 @@ bool LoadDatabase(QString& path)
         ~Done() { running = was; }
     } done{running};
     running = true;
+    ToldWhyNoDraws = false;
     IXO_TRACE("ModDatabases", QStringLiteral("LoadDatabase(ListView1, ") + path + QStringLiteral(", List7)"));
     // What the last good load left, put back when the draw file cannot be read.
     const DrawStatsRecord lastStats = DrawStats;
     const auto lastDue = PositionDue;
     const CurrentGameRecordType lastGame = CurrentGame;
     const int32_t lastBackCount = DrawsBackCount;
+    auto keepLastLoad = [&](const QString& message) {
+        if (HasGoodLoad())
+            KeepTheGoodLoad(path);
+        else
+            CurrentGame = lastGame;
+        DrawStats = lastStats;
+        PositionDue = lastDue;
+        DrawsBackCount = lastBackCount;
+        platform::MsgBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         QString::fromLatin1(kApplicationTitle));
+        return false;
+    };
     DrawsClearAll();
     DrawsBackCount = 0;
     CheckDatabaseFileExsists(path);
@@ -308,10 +449,38 @@ bool LoadDatabase(QString& path)
         return true;
     }
     RefreshGameState();
+    // A file that is no text, or whose header gives no game, is never read with
+    // another game's settings. At a Load Draw the game loaded before stays; at
+    // start the default draw file takes its place, as for a file of no draws.
+    DrawFileHead head = ReadDrawFileHead(path);
+    for (bool fellBack = false;; fellBack = true) {
+        const QString unusable = DrawFileUnusableText(path, head);
+        if (unusable.isEmpty())
+            break;
+        if (HasGoodLoad())
+            return keepLastLoad(unusable + QStringLiteral("\r\nThe draws loaded before are kept."));
+        const QString refused = path;
+        if (!fellBack)
+            MakeDatabaseFile(unusable);  // tells what took the file's place
+        if (DataPaths.DataBasePath == refused) {
+            // No other file could take its place: nothing is loaded.
+            platform::MsgBox(unusable, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                             QString::fromLatin1(kApplicationTitle));
+            SetDefaultGame();
+            ClearLoadedDraws();
+            DrawStats.DrawCount = 0;
+            ToldWhyNoDraws = true;
+            return true;
+        }
+        path = DataPaths.DataBasePath;  // the load reads the file made active
+        RefreshGameState();
+        head = ReadDrawFileHead(path);
+    }
     if (!UsableGame()) {
         MakeDatabaseFile();
         SetDefaultGame();
         ProcessEventsSafely();
+        head = ReadDrawFileHead(path);
     }
     DataPaths.DrawFileName = FileNamePart(DataPaths.DataBasePath);
     if (DataPaths.DataBasePath.isEmpty()) {
@@ -333,13 +502,7 @@ bool LoadDatabase(QString& path)
         }
         // The draw file went away (or became a folder or a pipe) after a good
         // load: say so and keep that load's tables.
-        DrawStats = lastStats;
-        PositionDue = lastDue;
-        CurrentGame = lastGame;
-        DrawsBackCount = lastBackCount;
-        platform::MsgBox(UnreadableDrawFileText(path), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
-                         QString::fromLatin1(kApplicationTitle));
-        return false;
+        return keepLastLoad(UnreadableDrawFileText(path));
     }
 
     DrawReadOptions options;
@@ -373,13 +536,15 @@ bool LoadDatabase(QString& path)
     };
     take(read(), true);
     const int rows = draws.RowCount();
+    // Header repairs write into the header only, so a file without one gets none.
+    const bool headerThere = head.headerWritable();
 
-    if (rows == 0 && draws.facts().skippedFitOneLess && !RepairReload) {
+    if (rows == 0 && draws.facts().skippedFitOneLess && !RepairReload && headerThere) {
         // Every line holds one number fewer than the header's Pick.
         const int pick = CurrentGame.Pick;
         if (platform::MsgBox(PickOneLessQuestion(pick), platform::MsgButtons::YesNo, platform::MsgIcon::None,
                              PickOneLessTitle()) == platform::MsgResult::Yes) {
-            WriteIni(QLatin1String(kGameInfoSection), QStringLiteral("Pick"), QString::number(pick - 1), path);
+            WriteDrawHeaderKeys(path, {{QStringLiteral("Pick"), QString::number(pick - 1)}});
             RepairReload = true;
             RepairEntry = true;
             const bool loaded = LoadDatabase(path);
@@ -388,13 +553,24 @@ bool LoadDatabase(QString& path)
         }
     }
     // A No to the pool question keeps the lines with a number above the pool out.
-    if (DrawStats.DrawCount > 3 && RunDrawHeaderChecks(facts, path)) {
+    if (DrawStats.DrawCount > 3 && headerThere && RunDrawHeaderChecks(facts, path)) {
         options.highest = facts.pool;
         CurrentDraw.DrawNumbers = {};
         take(read(), false);
     }
+    LastGoodLoad() = GoodLoad{path, CurrentGame};
+    // What the load could not read, and why, in one message.
+    QStringList told;
+    if (!head.headerFound)
+        told << HeaderMissingText(path, CurrentGame.Pick, CurrentGame.Pool);
+    if (!draws.facts().startFound)
+        told << NoDrawStartText(path, head);
     if (draws.facts().notLoaded() > 0)
-        platform::MsgBox(LinesNotLoadedText(draws.facts(), options.highest));
+        told << LinesNotLoadedText(draws.facts(), options.highest);
+    if (!told.isEmpty()) {
+        platform::MsgBox(told.join(QStringLiteral("\r\n\r\n")));
+        ToldWhyNoDraws = DrawStats.DrawCount == 0;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/draw_head.h"
 #include "database/draw_columns.h"
 
 namespace ixo {
@@ -17,15 +18,20 @@ namespace ixo {
 // GetINIDetails. Pass DataPaths.DataBasePath itself as path (the refresh may
 // change it). Afterwards DrawCount == LoadedDraws().RowCount(), DrawsBackCount ==
 // min(DrawCount, MaxDrawsBack), CurrentDraw holds the last draw line, and the
-// header checks have run when more than three draws were loaded; a No to the
-// pool question keeps the lines with a number above Pool out of this load. The
+// header checks have run when more than three draws were loaded; a Yes to the
+// pool question takes the new pool for this load, a No keeps the lines with a
+// number above Pool out of it. Header keys are written only into a header that
+// is there, before the draws. The
 // lines of the draw section not loaded (no draw, above the pool, after the blank
 // line that ended the list) are reported once, after the checks; when every line
 // skipped would be a draw of Pick - 1 numbers, the user is asked whether the game
 // has Pick - 1 numbers (Yes writes the header's Pick and loads again).
 // Trace "ModDatabases", "LoadDatabase(ListView1, <path>, List7)".
 // Returns false, with a message and every table as it was, when the file at
-// path cannot be read (gone, a folder, not a regular file). The file is read
+// path cannot be read (gone, a folder, not a regular file), is no text, or its
+// header gives a Pick or Pool no game can have; after a good load that load's
+// game and file stay the active ones. Before any good load (at start) such a
+// file gives way to the default draw file, which the load then reads. The file is read
 // and parsed beside the event loop (RunWhileYielding); a call made from an
 // event handled meanwhile returns false at once and changes nothing.
 bool LoadDatabase(QString& path);
@@ -34,6 +40,17 @@ bool LoadDatabase(QString& path);
 QString LongDateWarningText();
 QString LargeNumberWarningText();
 QString UnreadableDrawFileText(const QString& path);
+// Why a draw file is not loaded at all: it is no text; its header gives a Pick or
+// Pool no game can have (key=value as written).
+QString NotTextDrawFileText(const QString& path, TextForm form);
+QString HeaderKeyText(const QString& path, const QString& key, const QString& value);
+// What a load tells of a file it read: no header before the draws (read as the
+// game of pick numbers from 1 to pool), no exact start marker (naming the line
+// that comes close, if any).
+QString HeaderMissingText(const QString& path, int pick, int pool);
+QString NoDrawStartText(const QString& path, const DrawFileHead& head);
+// True when the last load loaded no draws and has told the player why.
+bool LoadToldWhyNoDraws();
 QString SkippedLinesText(int count, int firstLine);
 // What a read left out: lines that are no draw, lines above the pool (pool: the
 // limit they passed), lines after the blank line that ended the list; with more
@@ -56,9 +73,10 @@ struct DrawHeaderFacts {
 // Pool check - when the largest number drawn is above Pool, asks (Yes/No, title
 // "Pool setting mismatch") whether the pool is that number; Yes writes Pool, No
 // offers to open the file in the editor. Pick check - Pick 5..7 with no draw
-// holding a number at position Pick writes Pick - 1. CurrentGame is not changed.
-// True when the answer was No: the draws above Pool are wrong.
-bool RunDrawHeaderChecks(const DrawHeaderFacts& facts, const QString& path);
+// holding a number at position Pick writes Pick - 1. A Yes sets facts.pool and
+// CurrentGame.Pool to the confirmed pool at once; the Pick check changes nothing
+// in memory. True when the answer was No: the draws above Pool are wrong.
+bool RunDrawHeaderChecks(DrawHeaderFacts& facts, const QString& path);
 
 // Starts the user's editor on a draw file and returns whether it started. The
 // default hook is platform::OpenInEditor; windows may install their own, tests

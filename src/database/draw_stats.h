@@ -4,11 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "core/draw_head.h"  // kMaxPick
+
 namespace ixo {
 
 inline constexpr int kBallSelections = 15;    // 0 any main position, 1..12 positions, 13/14 bonus balls
 inline constexpr int kNumberSlots = 100;      // numbers 0..99
-inline constexpr int kMaxPick = 12;
 inline constexpr int kBonus1Selection = 13;
 inline constexpr int kBonus2Selection = 14;
 

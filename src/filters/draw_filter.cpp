@@ -402,7 +402,7 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
         return result;
     }
     // One read of the header; missing BB keys are written back in one replacement.
-    const QStringList header = ReadIniKeys(section,
+    const QStringList header = ReadDrawHeaderKeys(path,
                                            {{QStringLiteral("Name"), QString()},
                                             {QStringLiteral("Region"), QString()},
                                             {QStringLiteral("BB1"), QStringLiteral("0")},
@@ -411,8 +411,7 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
                                             {QStringLiteral("BB1Pool"), QStringLiteral("0")},
                                             {QStringLiteral("BB2Pool"), QStringLiteral("0")},
                                             {QStringLiteral("Pick"), QString()},
-                                            {QStringLiteral("DateFormat"), QString()}},
-                                           path);
+                                            {QStringLiteral("DateFormat"), QString()}});
     auto whole = [&](int at, int16_t& field) {
         if (auto v = WholeNumber(header.value(at)))
             field = *v;

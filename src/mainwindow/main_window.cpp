@@ -34,6 +34,7 @@
 #include "database/position_due.h"
 #include "database/sorted_columns.h"
 #include "kit/change_notice.h"
+#include "kit/frame_state.h"
 #include "kit/graph_windows.h"
 #include "kit/shell.h"
 #include "mainwindow/draw_dates.h"
@@ -245,9 +246,11 @@ void MainWindow::Form_Activate()
 
     bool loaded = true;
     TrapStep([&] { loaded = LoadDatabase(DataPaths.DataBasePath); });
-    if (!loaded) {  // the draw file cannot be read: the list keeps the last good load
+    if (!loaded) {  // the draw file cannot be used: the list keeps the last good load
         FormLoading = false;
         lbl_->clear();
+        if (Shell* frame = shell())
+            frame->SetCaption(FrameCaption());  // the game of that load, not the one refused
         return;
     }
     loadedOk_ = true;  // the notice goes out once the whole load has finished

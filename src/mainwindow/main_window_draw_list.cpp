@@ -134,7 +134,8 @@ void MainWindow::GotLastDraw()
     Trace(QStringLiteral("GotLastDraw()"));
     const int rows = DrawRowCount();
     if (rows == 0) {
-        platform::MsgBox(QStringLiteral("No draws selected"));
+        if (!LoadToldWhyNoDraws())  // the load has said why already
+            platform::MsgBox(QStringLiteral("No draws selected"));
         return;
     }
     SelectRow(rows);

@@ -315,10 +315,7 @@ PlannedSave planSave(const DrawSettingsForm& f)
 // The header keys go in as one replacement of the draw file.
 bool writeHeader(const PlannedSave& s)
 {
-    IniBatch header(s.drawFile);
-    for (const auto& [key, value] : s.header)
-        header.write(kInfo, key, value);
-    return header.commit();
+    return WriteDrawHeaderKeys(s.drawFile, s.header);
 }
 
 bool writeRecord(const PlannedSave& s, const QString& cataloguePath)
@@ -383,6 +380,19 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
     }
     if (!FileExists(f.path)) {
         out.message = QStringLiteral("The draw file no longer exists: ") + f.path;
+        return out;
+    }
+    // Header keys go only into a header that is there, in a file that is text.
+    const DrawFileHead head = ReadDrawFileHead(f.path);
+    if (!head.text()) {
+        out.message = NotPlainTextText(QStringLiteral("draw file"), f.path, head.form);
+        return out;
+    }
+    if (!head.headerFound) {
+        out.message = QStringLiteral("The settings could not be saved: the draw file ") + f.path +
+                      QStringLiteral(" has no [Game Information] header before its [Draw Start] line.\r\n"
+                                     "Add the line [Game Information] at the top of the file in a text editor, "
+                                     "then save the settings again.");
         return out;
     }
     // A save cut short before is finished first, so that its journal is not overwritten.

@@ -157,19 +157,38 @@ TEST_F(DefaultDrawFileTest, AFailedWriteShowsNoRebuildMessage)
     EXPECT_FALSE(QFile::exists(DatabasesFolder() + "no/such/folder/511.ixodb"));
 }
 
-TEST_F(DefaultDrawFileTest, TheLoaderFallsBackToTheDefaultGameWithoutPickOrPool)
+// At start, a file whose header gives no Pick is never read as another game:
+// the default draw file takes its place, or, when the file holds the default's
+// own name, nothing is loaded. The file stays as it was.
+TEST_F(DefaultDrawFileTest, AHeaderWithoutAPickGivesWayToTheDefaultAtStart)
 {
-    // A header whose Pick is no number leaves Pick at 0 after the refresh.
-    const QString path = activate(CrLf({"[Game Information]", "Pick=five", "Pool=50", "[Draw Start]",
-                                        "01 02 03 04 05 06 07 02/01/09 Fri"}));
-    DrawFileChecked = true;
-    LoadDatabase(DataPaths.DataBasePath);
-    const LoadedList load = ListOfLoad();
-    EXPECT_EQ(CurrentGame.Pick, 5);
-    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
-    EXPECT_EQ(load.rows.size(), 1);
-    EXPECT_EQ(rebuildMessages(), 0);  // the user's file stays
-    EXPECT_TRUE(ReadBytes(path).contains("Pick=five"));
+    const QByteArray bytes = CrLf({"[Game Information]", "Pick=five", "Pool=50", "[Draw Start]",
+                                   "01 02 03 04 05 06 07 02/01/09 Fri"});
+    for (const QString name : {"mine.ixodb", "511.ixodb"}) {
+        SCOPED_TRACE(name.toStdString());
+        ResetDatabaseState();
+        QFile::remove(DatabasesFolder() + "511.ixodb");
+        const QString path = DatabasesFolder() + name;
+        ASSERT_TRUE(WriteBytes(path, bytes));
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", name);
+        RefreshGameState();
+        messages.requests.clear();
+        LoadDatabase(DataPaths.DataBasePath);
+        const QString why = HeaderKeyText(path, "Pick", "five");
+        if (name == "mine.ixodb") {
+            EXPECT_EQ(messages.texts(), QStringList{why + "\r\n" + DefaultDrawFileRebuiltText(QString())});
+            EXPECT_EQ(DataPaths.DataBasePath, DatabasesFolder() + "511.ixodb");
+            EXPECT_EQ(DrawCount, 89);
+            EXPECT_EQ(CurrentGame.Pool, 50);
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList{why});
+            EXPECT_EQ(DataPaths.DataBasePath, path);
+            EXPECT_EQ(DrawCount, 0);
+            EXPECT_TRUE(LoadToldWhyNoDraws());
+        }
+        EXPECT_EQ(CurrentGame.Pick, 5);
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
 }
 
 } // namespace

@@ -76,13 +76,15 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
 {
     struct Case {
         QList<QStringList> rows;  // cells 1..5, bonus 1, bonus 2, date, day
-        QString skipped = {};     // the message on skipped lines, if any
+        QString skipped = {};     // the message on skipped lines, if any ("%1": the file's path)
     };
     const QStringList a = {"01", "02", "03", "04", "05", "06", "07", "02/01/09", "Fri"};
     // In the order of OddDrawFiles().
     const QList<Case> cases = {
         {{a}, SkippedLinesText(1, 13)},  // comma inside a line makes two non-draw pieces
-        {{}},                            // lower-case start marker is no start
+        {{}, "No draws were read from the draw file %1: no line of it reads exactly [Draw Start].\r\n"
+             "Line 11 reads [draw start].\r\n"
+             "Correct that line to read exactly [Draw Start] in a text editor and load the file again."},  // lower case is no start
         {{a, {"11", "12", "13", "14", "15", "", "", "", ""}}},  // missing bonus and date are not inherited
         {{{"03", "05", "12", "22", "40", "07", "", "02/01/09", "Fri"}}},  // tab separators and unsorted numbers
         {{a}},                                                          // runs of blanks
@@ -99,7 +101,7 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         const Case& c = cases[i];
         const char* name = files[i].name;
         ResetDatabaseState();
-        InstallActiveDrawFile(QStringLiteral("odd%1.ixodb").arg(i + 1), files[i].bytes);
+        const QString path = InstallActiveDrawFile(QStringLiteral("odd%1.ixodb").arg(i + 1), files[i].bytes);
         const LoadedList load = LoadActive();
         QList<QStringList> got;
         for (const DrawGridRow& r : load.rows)
@@ -109,7 +111,7 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         EXPECT_EQ(DrawCount, c.rows.size()) << name;
         EXPECT_EQ(DrawsBackCount, c.rows.size()) << name;
         EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[1]), c.rows.size()) << name;
-        EXPECT_EQ(messages.texts(), c.skipped.isEmpty() ? QStringList() : QStringList{c.skipped}) << name;
+        EXPECT_EQ(messages.texts(), c.skipped.isEmpty() ? QStringList() : QStringList{c.skipped.arg(path)}) << name;
         messages.requests.clear();
     }
 }
@@ -385,7 +387,10 @@ TEST_F(HeaderCheckTest, LargestNumberAbovePoolAsksAndYesWritesThePool)
               "The draw settings suggest this draw to have 10 numbers!.\r\n"
               "Does this draw have a pool of 12 numbers?");
     EXPECT_EQ(header("Pool"), "12");
-    EXPECT_EQ(CurrentGame.Pool, 10);  // this load keeps the old pool
+    EXPECT_EQ(CurrentGame.Pool, 12);  // the confirmed pool holds for this load, asked once
+    EXPECT_TRUE(BuildNumberArrays());
+    ASSERT_EQ(GraphCounts.GraphData.size(), 13u);
+    EXPECT_EQ(GraphCounts.GraphData[12], 2);
     EXPECT_TRUE(editorCalls.isEmpty());
 }
 

@@ -1,0 +1,103 @@
+#pragma once
+// The head of a draw file: the lines before its draws. Where the draw section
+// begins, whether the "[Game Information]" header comes before it, and
+// whether the file is text at all. Header keys are written back into a draw
+// file only when its header is there: nothing is ever added after the draws.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <utility>
+
+#include "core/text_files.h"
+
+namespace ixo {
+
+inline constexpr const char* kDrawStartMarker = "[Draw Start]";
+inline constexpr const char* kDrawEndMarker = "[Draw End]";
+inline constexpr const char* kGameInfoSection = "Game Information";
+inline constexpr int kMaxPick = 12;  // numbers drawn in a game, at most
+
+// The field reader over a decoded text: fn(QStringView field) for each field,
+// in order, until fn returns false.
+template <class Fn>
+void ForEachDrawField(QStringView text, Fn&& fn)
+{
+    const qsizetype size = text.size();
+    const QChar* d = text.data();
+    qsizetype i = 0;
+    auto atLineEnd = [&](qsizetype p) { return p < size && (d[p] == u'\r' || d[p] == u'\n'); };
+    auto skipLineEnd = [&](qsizetype& p) {
+        if (p < size && d[p] == u'\r')
+            ++p;
+        if (p < size && d[p] == u'\n')
+            ++p;
+    };
+    while (i < size) {
+        while (i < size && d[i] == u' ')
+            ++i;
+        if (i >= size) {
+            fn(QStringView());  // blanks after the last line end
+            return;
+        }
+        QStringView field;
+        if (d[i] == u'"') {
+            const qsizetype start = ++i;
+            while (i < size && d[i] != u'"')
+                ++i;
+            field = QStringView(d + start, i - start);
+            if (i < size)
+                ++i;
+            while (i < size && d[i] != u',' && !atLineEnd(i))
+                ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < size && d[i] != u',' && !atLineEnd(i))
+                ++i;
+            qsizetype end = i;
+            while (end > start && d[end - 1] == u' ')
+                --end;
+            field = QStringView(d + start, end - start);
+        }
+        if (i < size && d[i] == u',') {
+            ++i;
+            if (atLineEnd(i))
+                skipLineEnd(i);
+        } else {
+            skipLineEnd(i);
+        }
+        if (!fn(field))
+            return;
+    }
+}
+
+struct DrawFileHead {
+    bool opened = false;              // a file that could be read
+    TextForm form = TextForm::Plain;  // NulBytes also for a NUL byte anywhere before the draws
+    bool headerFound = false;         // a "[Game Information]" line before the start marker
+    int startLine = 0;                // the line that reads exactly "[Draw Start]" (0: none)
+    int nearStartLine = 0;            // the first line that comes close to it (0: none)
+    QString nearStartText;            // that line as it stands
+    QString pick, pool;               // the header's Pick and Pool as written ("" when missing)
+    // "Pick" or "Pool" when the header gives one that no game can have (Pick
+    // 1..kMaxPick, Pool from Pick to 99, whole numbers; a missing key takes its
+    // default); "" when both can be read.
+    QString unreadableKey;
+    bool text() const { return IsText(form); }
+    // Header keys may be written back: a text file whose header is there and readable.
+    bool headerWritable() const { return opened && text() && headerFound && unreadableKey.isEmpty(); }
+};
+
+// Reads the file line by line up to the exact start marker (all of it when it
+// has none), as the draw loader takes the marker: a field of its own line.
+DrawFileHead ReadDrawFileHead(const QString& path);
+
+// The header keys (key, default) of the draw file at path, in order; a blank
+// value takes its default. The defaults are written back only into a file
+// whose header is there and readable (DrawFileHead::headerWritable).
+QStringList ReadDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QString>>& keysAndDefaults);
+// Writes header keys (key, value) in one replacement; false, with nothing
+// written, unless the file's header is writable (DrawFileHead::headerWritable).
+bool WriteDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QString>>& keysAndValues);
+
+} // namespace ixo

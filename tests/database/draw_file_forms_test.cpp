@@ -1,0 +1,196 @@
+// Draw files as other editors save them: with a byte order mark, as UTF-16,
+// without a header or an exact start marker, with a header no game can have.
+#include <QFile>
+
+#include "core/ini.h"
+#include "database_fixture.h"
+
+namespace ixo::test {
+namespace {
+
+const QByteArray kMark("\xEF\xBB\xBF");
+
+QByteArray Utf16(const QByteArray& latin1, bool mark)
+{
+    QByteArray out = mark ? QByteArray("\xFF\xFE") : QByteArray();
+    for (char c : latin1)
+        out += c, out += '\0';
+    return out;
+}
+
+// The default draw file with every header key, as a start leaves it.
+QStringList FullDefaultLines()
+{
+    QStringList lines = DefaultDrawFileLines();
+    lines.insert(10, "BB1Pool=0");
+    lines.insert(11, "BB2Pool=0");
+    return lines;
+}
+
+QStringList SixOf49Draws(int count)
+{
+    QStringList draws;
+    for (int i = 0; i < count; ++i)
+        draws << QStringLiteral("%1 11 22 33 44 49 %2/01/09").arg(1 + i % 9, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0'));
+    return draws;
+}
+
+class DrawFileForms : public DatabaseTest {
+protected:
+    // A start with the file as the active draw file: the once-per-run check, the refresh and the load.
+    QString start(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = DatabasesFolder() + name;
+        EXPECT_TRUE(WriteBytes(path, bytes));
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", name);
+        DrawFileChecked = false;
+        RefreshGameState();
+        messages.requests.clear();
+        LoadDatabase(DataPaths.DataBasePath);
+        return path;
+    }
+    // A good load of a 6/49 game of 40 draws, then a Load Draw of name: the
+    // file made active as the frame's switch does, and loaded.
+    bool loadDrawAfterAGoodLoad(const QString& name, const QByteArray& bytes)
+    {
+        InstallActiveDrawFile("good.ixodb", DrawFileBytes(GameHeader(6, 49, 1, 0), SixOf49Draws(40)));
+        LoadActive();
+        EXPECT_EQ(DrawCount, 40);
+        EXPECT_TRUE(WriteBytes(DatabasesFolder() + name, bytes));
+        InstallActiveDrawFile(name, bytes);
+        messages.requests.clear();
+        return LoadDatabase(DataPaths.DataBasePath);
+    }
+};
+
+// A file saved with a UTF-8 mark reads as its own game. A start leaves it byte
+// for byte when its header holds every key; the keys it lacks go into its
+// header, behind the mark, as into the same file without one.
+TEST_F(DrawFileForms, AMarkedDrawFileLoadsAsItsOwnGame)
+{
+    const QByteArray full = CrLf(FullDefaultLines());
+    const QString marked = start("marked.ixodb", kMark + full);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(DrawCount, 89);
+    EXPECT_EQ(CurrentGame.Pick, 5);
+    EXPECT_EQ(CurrentGame.Pool, 50);
+    EXPECT_EQ(CurrentGame.BB1, 1);
+    EXPECT_EQ(CurrentGame.DrawName, "Euro Millions");
+    EXPECT_EQ(ReadBytes(marked), kMark + full);
+
+    const QByteArray lacking = CrLf(DefaultDrawFileLines());
+    const QString plain = start("plain.ixodb", lacking);
+    const QString markedLacking = start("marked-lacking.ixodb", kMark + lacking);
+    EXPECT_EQ(DrawCount, 89);
+    EXPECT_NE(ReadBytes(plain), lacking);
+    EXPECT_EQ(ReadBytes(markedLacking), kMark + ReadBytes(plain));
+}
+
+// A file that is no text is never written into and the player is told: at
+// start the default draw file takes its place; at a Load Draw the game and the
+// file loaded before stay. A header whose Pick or Pool no game can have is
+// refused the same way.
+TEST_F(DrawFileForms, AFileThatCannotBeUsedIsToldAndLeftAsItWas)
+{
+    const QByteArray full = CrLf(FullDefaultLines());
+    const QByteArray nulInHeader = CrLf({"[Game Information]", "ID=900", "Pick=6", "Pool=49"}).replace("ID=900", QByteArray("ID=9\0" "00", 7)) +
+                                   CrLf(QStringList{"[Draw Start]"} + SixOf49Draws(5));
+    const QByteArray pick6C = DrawFileBytes({"ID=900", "Pick=6C", "Pool=49"}, SixOf49Draws(30));
+    const QByteArray poolWord = DrawFileBytes({"ID=900", "Pick=6", "Pool=forty"}, SixOf49Draws(30));
+    const QByteArray pool5 = DrawFileBytes({"ID=900", "Pick=6", "Pool=5"}, SixOf49Draws(30));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::function<QString(const QString&)> why;
+    } cases[] = {
+        {"UTF-16", Utf16(full, true), [](const QString& p) { return NotTextDrawFileText(p, TextForm::Utf16); }},
+        {"UTF-16 without a mark", Utf16(full, false), [](const QString& p) { return NotTextDrawFileText(p, TextForm::NulBytes); }},
+        {"NUL byte in the header", nulInHeader, [](const QString& p) { return NotTextDrawFileText(p, TextForm::NulBytes); }},
+        {"Pick=6C", pick6C, [](const QString& p) { return HeaderKeyText(p, "Pick", "6C"); }},
+        {"Pool=forty", poolWord, [](const QString& p) { return HeaderKeyText(p, "Pool", "forty"); }},
+        {"Pool below Pick", pool5, [](const QString& p) { return HeaderKeyText(p, "Pool", "5"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetDatabaseState();
+        QFile::remove(DatabasesFolder() + "511.ixodb");
+        const QString path = start("odd.ixodb", c.bytes);
+        EXPECT_EQ(messages.texts(), QStringList{c.why(path) + "\r\n" + DefaultDrawFileRebuiltText(QString())});
+        EXPECT_EQ(DataPaths.DataBasePath, DatabasesFolder() + "511.ixodb");
+        EXPECT_EQ(DrawCount, 89);
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+
+        ResetDatabaseState();
+        EXPECT_FALSE(loadDrawAfterAGoodLoad("odd.ixodb", c.bytes));
+        EXPECT_EQ(messages.texts(), QStringList{c.why(path) + "\r\nThe draws loaded before are kept."});
+        EXPECT_EQ(DrawCount, 40);
+        EXPECT_EQ(CurrentGame.Pick, 6);
+        EXPECT_EQ(CurrentGame.Pool, 49);
+        EXPECT_EQ(DataPaths.DataBasePath, DatabasesFolder() + "good.ixodb");
+        EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "good.ixodb");
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+    }
+}
+
+// A start with a 6C header and no draws reads the default file that took its place.
+TEST_F(DrawFileForms, AFileThatGaveWayIsNotReadInTheLoad)
+{
+    const QByteArray bytes = DrawFileBytes({"ID=900", "Pick=6C", "Pool=49"}, {});
+    const QString path = start("empty6c.ixodb", bytes);
+    EXPECT_EQ(DataPaths.DataBasePath, DatabasesFolder() + "511.ixodb");
+    EXPECT_EQ(LoadedDrawsPath(), DataPaths.DataBasePath);
+    EXPECT_EQ(DrawCount, 89);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+// No exact "[Draw Start]": the load names the file, says no draws were read and
+// names a line that comes close.
+TEST_F(DrawFileForms, AMissingStartMarkerIsNamed)
+{
+    const QStringList header = GameHeader(6, 49, 1, 0);
+    const struct {
+        const char* what;
+        QString marker;
+        QString told;  // after "...reads exactly [Draw Start].\r\n"
+    } cases[] = {
+        {"a tab after it", "[Draw Start]\t",
+         "Line 11 reads [Draw Start] followed by a tab.\r\n"
+         "Correct that line to read exactly [Draw Start] in a text editor and load the file again."},
+        {"blanks and tabs around it", "\t[Draw Start] \t ",
+         "Line 11 reads [Draw Start] preceded by a tab and followed by blanks and tabs.\r\n"
+         "Correct that line to read exactly [Draw Start] in a text editor and load the file again."},
+        {"none", "Draws:",
+         "Add the line [Draw Start] before the first draw in a text editor and load the file again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = CrLf(QStringList{"[Game Information]"} + header + QStringList{c.marker} + SixOf49Draws(5));
+        const QString path = InstallActiveDrawFile("nostart.ixodb", bytes);
+        messages.requests.clear();
+        LoadActive();
+        EXPECT_EQ(DrawCount, 0);
+        EXPECT_EQ(messages.texts(), QStringList{"No draws were read from the draw file " + path +
+                                                ": no line of it reads exactly [Draw Start].\r\n" + c.told});
+        EXPECT_TRUE(LoadToldWhyNoDraws());
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+}
+
+// A file whose draws come without a header: nothing is written into it (no
+// header after its draws, no header repair), and the player is told.
+TEST_F(DrawFileForms, AFileWithoutAHeaderGetsNoKeyAndIsTold)
+{
+    // 60 is above the pool of 55 the draws are read with: the pool question would write.
+    QStringList draws = SixOf49Draws(5);
+    draws << "01 02 03 04 60 06/02/09";
+    const QByteArray bytes = CrLf(QStringList{"[Draw Start]"} + draws);
+    const QString path = start("headless.ixodb", bytes);
+    EXPECT_EQ(messages.texts(), QStringList{HeaderMissingText(path, 5, 55)});
+    EXPECT_EQ(DrawCount, 6);
+    EXPECT_FALSE(LoadToldWhyNoDraws());
+    LoadActive();
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+} // namespace
+} // namespace ixo::test
