@@ -137,10 +137,10 @@ bool ShowsBallSelector(const QString& kind)
     return kind != QLatin1String("Layered Distribution");
 }
 
-ChartNotice ChartNoticeFor(bool hasProcedure, bool drawn, int32_t drawCount)
+ChartNotice ChartNoticeFor(bool hasProcedure, bool drawn, const DrawStatsRecord& draws)
 {
-    if (drawCount <= 0)
-        return ChartNotice::NoDraws;
+    if (draws.DrawCount <= 0)
+        return draws.Filtered && draws.FileDraws > 0 ? ChartNotice::FilterKeptNone : ChartNotice::NoDraws;
     if (!hasProcedure)
         return ChartNotice::NotBuilt;
     return drawn ? ChartNotice::None : ChartNotice::NothingDrawn;
@@ -158,6 +158,12 @@ QString ChartNoticeText(ChartNotice notice, const QString& family, const QString
         return QStringLiteral("There is nothing to draw for this selection.");
     case ChartNotice::NoDraws:
         return QStringLiteral("The draw file holds no draws to show.");
+    case ChartNotice::FilterKeptNone: {
+        QString text = QStringLiteral("The draw filter kept none of the %1 draws").arg(DrawStats.FileDraws);
+        if (!DrawStats.FilterText.isEmpty())
+            text += QStringLiteral(" (") + DrawStats.FilterText + u')';
+        return text + u'.';
+    }
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "charts/graph_options.h"
+#include "database/draw_stats.h"
 
 namespace ixo {
 
@@ -60,10 +61,13 @@ bool ShowsLimitPanel(const QString& kind);
 bool ShowsBallSelector(const QString& kind);
 
 // ---- chart area notices ----
-enum class ChartNotice { None, NotBuilt, NothingDrawn, NoDraws };
-// What the chart area says after a selection: a kind without a chart
-// procedure is not built yet; a built one that drew nothing says so too.
-ChartNotice ChartNoticeFor(bool hasProcedure, bool drawn, int32_t drawCount);
+enum class ChartNotice { None, NotBuilt, NothingDrawn, NoDraws, FilterKeptNone };
+// What the chart area says after a selection over `draws`: no draws counted is
+// either a draw filter that kept none of the file's draws or a file that holds
+// none; else a kind without a chart procedure is not built yet, and a built
+// one that drew nothing says so too.
+ChartNotice ChartNoticeFor(bool hasProcedure, bool drawn, const DrawStatsRecord& draws);
+// FilterKeptNone names the filter of DrawStats as DrawFilterNote() does.
 QString ChartNoticeText(ChartNotice notice, const QString& family, const QString& kind);
 
 } // namespace ixo

@@ -247,7 +247,7 @@ void GraphArea::DoTheGraph()
     if (host_.clearReport) host_.clearReport();
     ClearChart();
     if (DrawStats.DrawCount == 0) {
-        showChartNotice(ChartNoticeText(ChartNotice::NoDraws, QString(), QString()));
+        showChartNotice(ChartNoticeText(ChartNoticeFor(false, false, DrawStats), QString(), QString()));
         return;
     }
     const DrawsBackClamp clamp = ClampDrawsBack(GraphOptions.DrawsBack, DrawStats.DrawCount, GraphOptions.MaxDrawsBack);
@@ -281,7 +281,7 @@ void GraphArea::DoTheGraph()
         }
     }
     // The chart area says why it stays empty.
-    const ChartNotice notice = ChartNoticeFor(hasProcedure, !ChartViewer1->picture().isNull(), DrawStats.DrawCount);
+    const ChartNotice notice = ChartNoticeFor(hasProcedure, !ChartViewer1->picture().isNull(), DrawStats);
     if (notice != ChartNotice::None)
         showChartNotice(ChartNoticeText(notice, CmbGraphSelection->currentText(), CmbGraph->currentText()));
     if (host_.setReportVisible) host_.setReportVisible(true);

@@ -119,16 +119,34 @@ TEST(GraphRules, KindsThatChooseOnePosition)
 
 TEST(GraphRules, ChartAreaNotices)
 {
-    const struct { bool procedure, drawn; int count; ChartNotice notice; } cases[] = {
-        {true, true, 89, ChartNotice::None},
-        {false, false, 89, ChartNotice::NotBuilt},
-        {true, false, 89, ChartNotice::NothingDrawn},
-        {true, true, 0, ChartNotice::NoDraws},
-        {false, false, 0, ChartNotice::NoDraws},
+    const auto draws = [](int count, bool filtered, int fileDraws) {
+        DrawStatsRecord d;
+        d.DrawCount = count;
+        d.Filtered = filtered;
+        d.FileDraws = fileDraws;
+        return d;
+    };
+    const struct { bool procedure, drawn; DrawStatsRecord draws; ChartNotice notice; } cases[] = {
+        {true, true, draws(89, false, 89), ChartNotice::None},
+        {false, false, draws(89, false, 89), ChartNotice::NotBuilt},
+        {true, false, draws(89, false, 89), ChartNotice::NothingDrawn},
+        {true, true, draws(0, false, 0), ChartNotice::NoDraws},
+        {false, false, draws(0, false, 0), ChartNotice::NoDraws},
+        {true, true, draws(11, true, 89), ChartNotice::None},
+        {true, false, draws(0, true, 89), ChartNotice::FilterKeptNone},
+        {false, false, draws(0, true, 89), ChartNotice::FilterKeptNone},
+        {true, false, draws(0, true, 0), ChartNotice::NoDraws},  // the file itself holds none
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChartNoticeFor(c.procedure, c.drawn, c.count), c.notice) << c.procedure << c.drawn << c.count;
+        EXPECT_EQ(ChartNoticeFor(c.procedure, c.drawn, c.draws), c.notice)
+            << c.procedure << c.drawn << c.draws.DrawCount << c.draws.Filtered << c.draws.FileDraws;
     EXPECT_EQ(ChartNoticeText(ChartNotice::NotBuilt, "Predictions ", "Versus"),
               "The graph \"Predictions Versus\" is not built yet.");
     EXPECT_TRUE(ChartNoticeText(ChartNotice::None, "Counts", "Appearances").isEmpty());
+
+    // A filter described in no words still gives the draws it read.
+    DrawStats = draws(0, true, 89);
+    EXPECT_EQ(ChartNoticeText(ChartNotice::FilterKeptNone, "Counts", "Appearances"),
+              "The draw filter kept none of the 89 draws.");
+    DrawStats = DrawStatsRecord{};
 }

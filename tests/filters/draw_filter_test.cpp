@@ -2,6 +2,7 @@
 // the rebuilt statistics and the faulty lines it must get past.
 #include <QFile>
 
+#include "charts/graph_rules.h"
 #include "common/odd_draw_files.h"
 #include "core/ini.h"
 #include "database/draw_columns.h"
@@ -88,6 +89,43 @@ TEST_F(DrawFilterTest, AFilterMarksTheCountsUntilTheNextFullLoad)
     EXPECT_FALSE(DrawStats.Filtered);
     EXPECT_EQ(DrawFilterNote(), "");
     EXPECT_EQ(DrawCount, 89);
+}
+
+// A filter that keeps no draw is named in the chart area as in the caption;
+// a file that holds no draws says so, filtered or not.
+TEST_F(DrawFilterTest, TheChartAreaNamesAFilterThatKeptNoDraw)
+{
+    const QString draws = InstallDefaultDrawFile();  // 89 draws of 2009 and 2010
+    const QString empty = InstallDrawFile("empty.ixodb", CrLfBytes(Header(5, 50, 1, 1)));
+    const DrawFilterSettings year99 = With([](DrawFilterSettings& f) { f.year = "99"; });
+    const struct {
+        const char* name;
+        QString path;
+        DrawFilterSettings filter;
+        QString caption;
+        QString notice;
+    } cases[] = {
+        {"year 99", draws, year99, "Draw filter in force: 0 of 89 draws, year 99",
+         "The draw filter kept none of the 89 draws (year 99)."},
+        {"Saturday in February", draws, With([](DrawFilterSettings& f) { f.weekday = "Saturday"; f.month = "02"; }),
+         "Draw filter in force: 0 of 89 draws, Saturday, month 02",
+         "The draw filter kept none of the 89 draws (Saturday, month 02)."},
+        {"year 10 keeps some", draws, With([](DrawFilterSettings& f) { f.year = "10"; }),
+         "Draw filter in force: 37 of 89 draws, year 10", ""},
+        {"all open over no draws", empty, {}, "", "The draw file holds no draws to show."},
+        {"year 99 over no draws", empty, year99, "Draw filter in force: 0 of 0 draws, year 99",
+         "The draw file holds no draws to show."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadDatabasex(c.path, c.filter).fileRead) << c.name;
+        EXPECT_EQ(DrawFilterNote(), c.caption) << c.name;
+        EXPECT_EQ(ChartNoticeText(ChartNoticeFor(true, true, DrawStats), "Counts", "Appearances"), c.notice)
+            << c.name;
+    }
+    // The full load of the active file, which holds no draws.
+    FullLoadStats();
+    EXPECT_EQ(ChartNoticeText(ChartNoticeFor(true, false, DrawStats), "Counts", "Appearances"),
+              "The draw file holds no draws to show.");
 }
 
 // Each box that holds what is not one of the game is named; the game's entries pass.

@@ -15,6 +15,7 @@
 #include "mainwindow/graph_dispatch.h"
 #include "charts/trend_chart.h"
 #include "database/draws_back.h"
+#include "filters/draw_filter.h"
 #include "reports/prediction_reports.h"
 
 #include <QTextDocument>
@@ -522,6 +523,28 @@ TEST_F(GraphAreaTest, SelectionChangeClearsTheChartAndSaysWhyItIsEmpty)
     EXPECT_EQ(area->ChartNoticeLabel->text().toStdString(), "The graph \"Versus\" is not built yet.");
     EXPECT_FALSE(area->ChartNoticeLabel->isHidden());
     GraphOptions.LargeGraphOpen = false;
+}
+
+// A draw filter that kept no draw is named in the chart area; the full load
+// brings the chart back.
+TEST_F(GraphAreaTest, AFilterThatKeptNoDrawIsNamedInTheChartArea)
+{
+    area->LoadFormSetting();
+    area->LoadDefaultGraphSettings(true);
+    QString path = DataPaths.DataBasePath;
+    DrawFilterSettings year99;
+    year99.year = "99";
+    LoadDatabasex(path, year99);
+    area->CmbGraph->setEditText("Appearances");
+    area->SelectType();
+    EXPECT_TRUE(area->ChartViewer1->picture().isNull());
+    EXPECT_FALSE(area->ChartNoticeLabel->isHidden());
+    EXPECT_EQ(area->ChartNoticeLabel->text().toStdString(), "The draw filter kept none of the 89 draws (year 99).");
+
+    LoadDatabase(path);
+    area->SelectType();
+    EXPECT_FALSE(area->ChartViewer1->picture().isNull());
+    EXPECT_TRUE(area->ChartNoticeLabel->isHidden());
 }
 
 // The trend-type box, the line drawn and the report agree after any path
