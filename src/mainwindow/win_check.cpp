@@ -4,6 +4,7 @@
 
 #include "core/file_access.h"
 #include "core/number_text.h"
+#include "core/text_files.h"
 #include "core/text_routines.h"
 
 namespace ixo {
@@ -90,7 +91,7 @@ QStringList WinCheckItems(const QString& cleaned)
 
 QStringList DrawFileLines(const QByteArray& bytes)
 {
-    QString text = DecodeAnsi(bytes);
+    QString text = DecodeAnsi(bytes.sliced(TextStart(bytes)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -16,6 +16,7 @@
 #include "platform/part_files.h"
 #include "core/whole_files.h"
 #include "core/number_text.h"
+#include "core/text_files.h"
 #include "core/wheel_rules.h"
 #include "database/draw_file.h"
 #include "database/draw_stats.h"
@@ -42,6 +43,19 @@ bool allDigits(const QString& s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
+}
+
+// "" when the downloaded file is text the readers read; else why it is
+// refused (a file saved as UTF-16, say, reads as nothing at all).
+QString NotTextRefusal(const QString& path, const char* what)
+{
+    const TextForm form = TextFormOfFile(path);
+    if (IsText(form))
+        return {};
+    const QString how = form == TextForm::NulBytes ? TextFormName(form)
+                                                   : QStringLiteral("it is saved as ") + TextFormName(form);
+    return QStringLiteral("The downloaded ") + QLatin1String(what) + QStringLiteral(" is not saved as plain text (") +
+           how + QStringLiteral("), so Ixo cannot read it. The server's file must be saved as ANSI or UTF-8.");
 }
 
 } // namespace
@@ -76,6 +90,8 @@ QString RemoteDrawFilePath(const QString& drawFilesFolder, const QString& id)
 
 QString CatalogueFileRefusal(const QString& path)
 {
+    if (const QString why = NotTextRefusal(path, "game catalogue"); !why.isEmpty())
+        return why;
     constexpr int kMostRegions = 100000;
     bool settings = false, inSettings = false, regionsSeen = false;
     QString regions;
@@ -127,6 +143,8 @@ QString CatalogueFileRefusal(const QString& path)
 
 QString DrawFileRefusal(const QString& path, const QString& id, int pick, int pool)
 {
+    if (const QString why = NotTextRefusal(path, "draw file"); !why.isEmpty())
+        return why;
     // The header as the loader takes it: the first [Game Information] section.
     const QString info = QString::fromLatin1(kGameInfoSection);
     bool headerSeen = false, inHeader = false;
@@ -180,6 +198,8 @@ QString DrawFileRefusal(const QString& path, const QString& id, int pick, int po
 
 QString UpdatesListRefusal(const QString& path)
 {
+    if (const QString why = NotTextRefusal(path, "update list"); !why.isEmpty())
+        return why;
     bool app = false;
     ScanIniLines(path, [&](const IniLine& l) {
         app = l.header && l.name.compare(QLatin1String("App"), Qt::CaseInsensitive) == 0;
@@ -190,6 +210,8 @@ QString UpdatesListRefusal(const QString& path)
 
 QString WheelDownloadRefusal(const QString& path)
 {
+    if (const QString why = NotTextRefusal(path, "wheel file"); !why.isEmpty())
+        return why;
     return WheelFileRefusal(path);
 }
 

@@ -26,7 +26,8 @@ QString RemoteDrawFolder(const QString& drawFilesFolder);
 QString RemoteDrawFilePath(const QString& drawFilesFolder, const QString& id);
 
 // Checks of a downloaded file, read from the file line by line (bounded memory);
-// each returns "" when the file passes, else the reason.
+// each returns "" when the file passes, else the reason. A UTF-8 mark is read
+// past; a text file saved as UTF-16 or UTF-32 is refused as such.
 // [DrawSettings], Regions, every region section, and at least one game the lists show.
 QString CatalogueFileRefusal(const QString& path);
 // Header (first [Game Information]: ID, Pick, Pool), then the draw section as the

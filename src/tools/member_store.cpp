@@ -3,6 +3,7 @@
 #include "core/file_access.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
+#include "core/text_files.h"
 #include "core/text_routines.h"
 #include "platform/messages.h"
 
@@ -41,17 +42,16 @@ QString NameKey(const QString& name)
     return name.trimmed().toLower();
 }
 
-QString DecodeMemberBytes(QByteArray bytes)
+QString DecodeMemberBytes(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return utf8.hasError() ? DecodeAnsi(bytes) : text;
 }
 
-// The store's file as it was read: UTF-8 when its bytes are UTF-8 (a leading
-// byte order mark is dropped), else Windows-1252 as older files were written.
+// The store's file as it was read: UTF-8 when its bytes are UTF-8 (past a
+// byte order mark), else Windows-1252 as older files were written; a file saved
+// as UTF-16 or the like reads as no members.
 // Sections and keys follow the INI rules: names match without case, the first
 // match wins, values are trimmed and lose one pair of enclosing quotes.
 class MemberFile {
@@ -63,7 +63,8 @@ public:
         if (!file.open(QIODevice::ReadOnly))
             return f;
         f.exists_ = true;
-        f.parse(DecodeMemberBytes(file.readAll()));
+        if (OpenTextFile(file))
+            f.parse(DecodeMemberBytes(file.readAll()));
         return f;
     }
     bool exists() const { return exists_; }
@@ -173,6 +174,25 @@ int SameName(const MemberFile& file, const QString& name, int except)
     return 0;
 }
 
+// Says the store at path cannot be read when it is no plain text; true then.
+bool ReportIfNotText(const QString& path)
+{
+    const TextForm form = TextFormOfFile(path);
+    if (IsText(form))
+        return false;
+    platform::MsgBox(NotPlainTextText(QStringLiteral("syndicate members file"), QDir::toNativeSeparators(path), form),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    return true;
+}
+
+// Says why the store at path was not saved.
+void ReportNotSaved(const QString& path)
+{
+    if (!ReportIfNotText(path))
+        platform::MsgBox(QStringLiteral("The syndicate members could not be saved in ") + QDir::toNativeSeparators(path),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+}
+
 void ReportDuplicate(const QString& name)
 {
     platform::MsgBox(QStringLiteral("The member ") + name.trimmed() + QStringLiteral(" already exists") + CRLF +
@@ -251,6 +271,8 @@ SyndicateMember MemberStore::Member(int section) const
 
 QStringList MemberStore::LoadMembersList() const
 {
+    if (ReportIfNotText(path_))
+        return {};
     Count();   // a missing file starts as an empty store
     const MemberFile file = MemberFile::Load(path_);
     QStringList items;
@@ -265,13 +287,15 @@ QStringList MemberStore::LoadMembersList() const
 
 bool MemberStore::write(const QList<SyndicateMember>& sections) const
 {
-    return EnsureFolder() && WriteWholeFile(path_, MemberFileBytes(Compact(sections)));
+    // Behind the mark the file has; a file that is no text is never written into.
+    const TextForm form = TextFormOfFile(path_);
+    return IsText(form) && EnsureFolder() &&
+           WriteWholeFile(path_, TextMark(form) + MemberFileBytes(Compact(sections)));
 }
 
 void MemberStore::reportFailure() const
 {
-    platform::MsgBox(QStringLiteral("The syndicate members could not be saved in ") + QDir::toNativeSeparators(path_),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    ReportNotSaved(path_);
 }
 
 MemberStore::Result MemberStore::SaveUser(SyndicateMember& form)
@@ -282,6 +306,8 @@ MemberStore::Result MemberStore::SaveUser(SyndicateMember& form)
         reportFailure();
         return Result::Failed;
     }
+    if (ReportIfNotText(path_))
+        return Result::Failed;
     const MemberFile file = MemberFile::Load(path_);
     if (SameName(file, form.name, 0)) {
         ReportDuplicate(form.name);
@@ -303,6 +329,8 @@ MemberStore::Result MemberStore::SaveUser(SyndicateMember& form)
 
 MemberStore::Result MemberStore::SaveEditUser(int section, const SyndicateMember& form)
 {
+    if (ReportIfNotText(path_))
+        return Result::Failed;
     const MemberFile file = MemberFile::Load(path_);
     if (section < 1 || section > file.count() || file.member(section).name.trimmed().isEmpty())
         return Result::Cancelled;
@@ -325,6 +353,8 @@ MemberStore::Result MemberStore::SaveEditUser(int section, const SyndicateMember
 
 MemberStore::Result MemberStore::DeleteUser(int section, const QString& item)
 {
+    if (ReportIfNotText(path_))
+        return Result::Failed;
     if (section < 1 || section > Count())
         return Result::Cancelled;
     if (platform::MsgBox(QStringLiteral("Are you sure you wish to remove the member ") + item,
@@ -364,9 +394,7 @@ void WriteMembersReport(QTextDocument* box, const MemberStore& store, const Imag
     ClearBox(box);
     store.Count();
     if (!store.ResetMemberCount())
-        platform::MsgBox(QStringLiteral("The syndicate members could not be saved in ") +
-                             QDir::toNativeSeparators(store.path()),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        ReportNotSaved(store.path());
     const QList<SyndicateMember> members = store.Members();
     auto put = [box](const QString& colour, int indent, const QString& text, int size) {
         AddText(box, GetTextLength(box), colour, -1, indent, text, size);

@@ -3,7 +3,10 @@
 // ("[Members]" Count, then one numbered section per member), with add, edit,
 // delete and the compacting rewrite that renumbers the members 1..N. The file
 // is written as UTF-8 (older Windows-1252 files read as before), always whole:
-// every change builds the new store in memory and replaces the file once.
+// every change builds the new store in memory and replaces the file once. A
+// UTF-8 byte order mark is read past and written back; a file saved as UTF-16
+// or the like is read as no members and never written into, and each action
+// on it says so.
 #include <QString>
 #include <QStringList>
 #include <QList>

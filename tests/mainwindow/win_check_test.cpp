@@ -79,6 +79,15 @@ TEST(WinCheckScan, SectionEndsAndBlankLines)
     EXPECT_EQ(ScanForWins({"[draw start]", "01 02 03 04 05 06 07 02/01/09 Fri"}, {"1", "2"}, Game(5, 1, 1)).linesScanned, 0);
 }
 
+TEST(WinCheckScan, AFileWithAUtf8MarkReadsAsWithoutIt)
+{
+    // A file that opens with its draws: the mark sits before the start marker.
+    const QByteArray file = "[Draw Start]\r\n01 02 03 04 05 06 07 02/01/09 Fri\r\n[Draw End]\r\n";
+    const QStringList marked = DrawFileLines("\xEF\xBB\xBF" + file);
+    EXPECT_EQ(marked, DrawFileLines(file));
+    EXPECT_EQ(ScanForWins(marked, {"1", "2"}, Game(5, 1, 1)).linesScanned, 1);
+}
+
 TEST(WinCheckReport, HeaderNamesTheLinesScannedAndBonusLinesFollowTheGame)
 {
     const QStringList lines = File({"01 02 03 04 05 06 07 02/01/09 Fri", "11 12 13 14 15 06 07 09/01/09 Fri"});

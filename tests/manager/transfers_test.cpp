@@ -15,6 +15,7 @@
 #include "manager/download_window.h"
 #include "manager/live_update.h"
 #include "manager/live_update_window.h"
+#include "wheels/wheel_file.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -188,6 +189,106 @@ TEST_F(Transfers, EveryOutcomeLeavesTheTargetWholeAndNoTemporaryFile)
             EXPECT_EQ(lastDone, 0);
         }
     }
+}
+
+// Server files as other editors save them: behind a UTF-8 mark each text file
+// is installed as it came and reads as it would without the mark; saved as
+// UTF-16 it is refused for what it is and the local file stays.
+TEST_F(Transfers, MarkedFilesAreInstalledAndReadAndUtf16FilesRefusedAsSuch)
+{
+    const QString folder = test::MakeTempDir("marked");
+    QDir().mkpath(folder + "/httpdocs/settings");
+    QDir().mkpath(folder + "/httpdocs/LotFiles");
+    FtpTestServer server;
+    ASSERT_TRUE(server.start(folder));
+    setEndpoint(EndpointTableRecord::UpdateServerHost, server.host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    setEndpoint(EndpointTableRecord::DrawFilesFolder, "");
+    setEndpoint(EndpointTableRecord::UpdatesListPath, "/Updates.ini");
+    FtpSession session(UpdateServerFromEndpoints());
+    const UpdateContext context = CaptureUpdateContext();
+    const CatalogueGame game{"1", "D1", {"511", "UK", "UK", "Lotto", "Euro Millions", "Y", "5", "50"}, "DD/MM/YY"};
+    const auto said = [](bool ok, const QString& status) { return ok ? QString() : status; };
+
+    struct Case {
+        const char* what;
+        QString remote;
+        QByteArray text;   // the server's file, as saved without a mark
+        QString local;
+        std::function<QString()> install;   // "" when installed, else what was said
+        std::function<QString()> read;      // what the readers make of the local file
+        QString readsAs;
+        const char* named;                  // the file as the refusal names it
+    };
+    const Case cases[] = {
+        {"draw file", "/httpdocs/LotFiles/511.ixodb",
+         test::DrawFileBytes(test::GameHeader("511", "Euro Millions", "United Kingdom"),
+                             {"01 02 03 04 05 01 02 02/01/09 Fri", "06 07 08 09 10 03 04 09/01/09 Fri"}),
+         target, [&] { const ManagerResult r = DownloadGame(session, game, "", db); return said(r.ok, r.status); },
+         [&] {
+             DrawReadOptions options;
+             options.pick = 5;
+             const DrawColumns draws = DrawColumns::Read(test::ReadBytes(target), options);
+             return QString("%1 draws of game %2, last %3")
+                 .arg(draws.RowCount())
+                 .arg(IniSnapshot::Load(target).value("Game Information", "ID"), LastDrawLineOfFile(target));
+         },
+         "2 draws of game 511, last 06 07 08 09 10 03 04 09/01/09 Fri", "draw file"},
+        {"game catalogue", RemoteCataloguePath(),
+         "[DrawSettings]\r\nRegions=1\r\nVersion=9\r\n[0]\r\nD1=0*USA*AL*Alabama******\r\n[1]\r\n"
+         "D1=511*UK*UK*Lotto*Euro Millions*Y*5*50\r\nD2=512*UK*UK*Lotto*Thunderball*Y*5*39\r\n",
+         DataPaths.DrawSettingsPath,
+         [&] { const ManagerResult r = GetLatestList(session, DataPaths.DrawSettingsPath); return said(r.ok, r.status); },
+         [&] {
+             QStringList games;
+             for (const CatalogueGame& g : GamesOfRegion(DataPaths.DrawSettingsPath, "UK"))
+                 games << g.field(0) + " " + g.label();
+             return games.join(", ");
+         },
+         "511 Lotto Euro Millions, 512 Lotto Thunderball", "game catalogue"},
+        {"wheel file", "/httpdocs/settings/wheels3.ixow",
+         "[Version]\r\nV=7\r\n[Wheels]\r\nwheelcount=2\r\n[1]\r\nS=1,1,3,3,3\r\nT=a\r\nC=1\r\n1=1\r\n"
+         "[2]\r\nS=2,4,3,2,4\r\nT=b\r\nC=1\r\n1=1\r\n",
+         WheelFilePath(3),
+         [&] {
+             const ItemOutcome o = RunUpdateItem(session, context, UpdateItem{UpdateKind::Wheel, 3, {}}, true);
+             return said(o.ok, o.status);
+         },
+         [&] {
+             QStringList wheels;
+             for (const WheelSection& w : ReadWheelSections(WheelFilePath(3)))
+                 wheels << w.S;
+             return "version " + IniSnapshot::Load(WheelFilePath(3)).value("Version", "V") + ": " + wheels.join(" / ");
+         },
+         "version 7: 1,1,3,3,3 / 2,4,3,2,4", "wheel file"},
+        {"update list", "/Updates.ini", "[App]\r\nVersionMajor=6\r\nWhatsNew=Faster\r\n", UpdatesListPath(),
+         [&] { const CheckOutcome o = FetchUpdatesList(session, context); return said(o.ok, o.info); },
+         [&] { return IniSnapshot::Load(UpdatesListPath()).value("App", "WhatsNew"); }, "Faster", "update list"},
+    };
+    const QByteArray mark("\xEF\xBB\xBF");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString served = folder + c.remote;
+        // Saved as UTF-16: refused, and the message says so.
+        QByteArray utf16("\xFF\xFE");
+        for (char ch : c.text)
+            utf16 += ch, utf16 += '\0';
+        ASSERT_TRUE(test::WriteBytes(served, utf16));
+        const QByteArray before = test::ReadBytes(c.local);
+        const QString refusal = c.install();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("The downloaded %1 is not saved as plain text (it is saved as UTF-16)")
+                                         .arg(c.named)))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("The server's file must be saved as ANSI or UTF-8.")) << refusal.toStdString();
+        EXPECT_EQ(test::ReadBytes(c.local), before);
+        // Behind a mark: installed as it came, and read as without it.
+        ASSERT_TRUE(test::WriteBytes(served, mark + c.text));
+        EXPECT_EQ(c.install(), "");
+        EXPECT_EQ(test::ReadBytes(c.local), mark + c.text);
+        EXPECT_EQ(c.read(), c.readsAs);
+    }
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST_F(Transfers, AKilledDownloadsTemporaryGoesWhenTheNextDownloadOfItsTargetStarts)
@@ -688,7 +789,10 @@ TEST(DownloadChecks, ADrawFileMustReadAsDrawsOfItsGameAsTheLoaderReadsIt)
         {"cut in the middle of a line", test::DrawFileBytes(header, {a, b}, false) + "11 12 1",
          "The downloaded draw file is refused: line 16 is not a draw."},
         {"an HTML page", html, "The downloaded file is not a draw file."},
-        {"random bytes", random, "The downloaded file is not a draw file."},
+        // Binary bytes are no text at all, and the refusal says so.
+        {"random bytes", random,
+         "The downloaded draw file is not saved as plain text (it holds NUL bytes), so Ixo cannot read it. The "
+         "server's file must be saved as ANSI or UTF-8."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

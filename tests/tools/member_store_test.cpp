@@ -1,6 +1,7 @@
 #include "common/kill_loop.h"
 #include "common/test_support.h"
 #include "core/rich_text.h"
+#include "core/text_files.h"
 #include "tools/member_store.h"
 
 #include <QDir>
@@ -197,6 +198,76 @@ TEST_F(MemberStoreTest, AnyNameIsKeptAndOlderAnsiFilesReadAsBefore)
     ASSERT_TRUE(store.ResetMemberCount());
     EXPECT_TRUE(test::ReadBytes(path).contains(names[3].toUtf8()));
     EXPECT_EQ(store.Member(1).name, names[3]);
+}
+
+// Stores saved by other editors. Behind a UTF-8 mark the file reads as without
+// it, and a save and a delete keep every member and the mark; a file saved as
+// UTF-16 is never written into, and each action says why, once.
+TEST_F(MemberStoreTest, AMarkIsKeptAndAUtf16FileIsLeftAsItIs)
+{
+    const QString zoe = QString::fromUtf8("Zo\xC3\xAB");
+    const QString text = "[Members]\r\nCount=3\r\n" + MemberBlock(1, "Ann") + MemberBlock(2, "Bob") + MemberBlock(3, zoe);
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    ASSERT_TRUE(store.EnsureFolder());
+    // Every action on the store, with what it gave and the messages it showed.
+    struct Run {
+        QStringList listed;
+        MemberStore::Result saved, edited, deleted;
+        QList<QStringList> said;   // per action
+        QByteArray after;
+    };
+    const auto run = [&](const QByteArray& bytes) {
+        EXPECT_TRUE(test::WriteBytes(path, bytes));
+        test::ScriptedMessages msgs(platform::MsgResult::Yes);
+        Run r;
+        const auto said = [&] { r.said << std::exchange(msgs.texts, {}); };
+        r.listed = store.LoadMembersList();
+        said();
+        SyndicateMember f = Form("Dee");
+        r.saved = store.SaveUser(f);
+        said();
+        SyndicateMember bob = Form("Bob", "bob@x");
+        r.edited = store.SaveEditUser(2, bob);
+        said();
+        r.deleted = store.DeleteUser(1, "1: Ann");
+        said();
+        QTextDocument report;
+        WriteMembersReport(&report, store, ImageList{});
+        said();
+        r.after = test::ReadBytes(path);
+        return r;
+    };
+    const Run plain = run(text.toUtf8());
+    ASSERT_EQ(plain.listed, (QStringList{"1: Ann", "2: Bob", "3: " + zoe}));
+    ASSERT_EQ(plain.deleted, MemberStore::Result::Stored);
+    ASSERT_EQ(plain.after, ("[Members]\r\nCount=3\r\n" + MemberBlock(1, "Bob", "bob@x") + MemberBlock(2, zoe) +
+                            MemberBlock(3, "Dee")).toUtf8());
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        TextForm form;
+    } cases[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF" + text.toUtf8(), TextForm::Utf8Marked},
+        {"UTF-16", "\xFF\xFE" + utf16, TextForm::Utf16},
+        {"UTF-16 without a mark", utf16, TextForm::NulBytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run got = run(c.bytes);
+        if (IsText(c.form)) {
+            EXPECT_EQ(got.listed, plain.listed);
+            EXPECT_EQ(got.said, plain.said);
+            EXPECT_EQ(got.after, "\xEF\xBB\xBF" + plain.after);
+            continue;
+        }
+        EXPECT_EQ(got.after, c.bytes);
+        EXPECT_EQ(got.listed, QStringList());
+        for (MemberStore::Result r : {got.saved, got.edited, got.deleted})
+            EXPECT_EQ(r, MemberStore::Result::Failed);
+        const QStringList once{NotPlainTextText("syndicate members file", path, c.form)};
+        EXPECT_EQ(got.said, QList<QStringList>(5, once));
+    }
 }
 
 // The store's bytes when they are one whole store (every member complete, the
