@@ -246,14 +246,18 @@ void MainWindow::Form_Activate()
 
     bool loaded = true;
     TrapStep([&] { loaded = LoadDatabase(DataPaths.DataBasePath); });
-    if (!loaded) {  // the draw file cannot be used: the list keeps the last good load
-        FormLoading = false;
-        lbl_->clear();
+    if (!loaded) {  // the draw file cannot be used: the last good load stays
         if (Shell* frame = shell())
             frame->SetCaption(FrameCaption());  // the game of that load, not the one refused
-        return;
+        // A window that shows it keeps it; a new one (a Load Draw) is built from it.
+        if (DrawRowCount() > 0 || LoadedDrawsPath().isEmpty() || LoadedDrawsPath() != DataPaths.DataBasePath) {
+            FormLoading = false;
+            lbl_->clear();
+            return;
+        }
+    } else {
+        loadedOk_ = true;  // the notice goes out once the whole load has finished
     }
-    loadedOk_ = true;  // the notice goes out once the whole load has finished
     applyGameDateOrder();  // the loader's refresh derived the order from the region again
     drawModel_->SetDateOrders(CurrentGame.DateFormat, DateFormatChoice());
     drawModel_->SetSource(MakeColumnsSource(LoadedDraws()));

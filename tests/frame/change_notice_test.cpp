@@ -19,6 +19,7 @@
 #include "core/core_state.h"
 #include "core/file_access.h"
 #include "core/game_catalogue.h"
+#include "core/ini.h"
 #include "core/ini_details.h"
 #include "core/rich_text.h"
 #include "core/run_flags.h"
@@ -265,6 +266,86 @@ TEST_F(WindowsAgree, EveryHeaderNamesTheFilteredDrawsUntilTheNextFullLoad)
     EXPECT_TRUE(frequency.contains("Range draw 1 to draw 40")) << frequency.left(200).toStdString();
     EXPECT_FALSE(frequency.contains("filter"));
     EXPECT_FALSE(report("Numbers Due to Appear").contains("filter"));
+}
+
+// A Load Draw of a file that cannot be used changes nothing the player sees:
+// every window, the frame's caption and the active file stay those of the game
+// loaded before, and the file is left byte for byte.
+TEST_F(WindowsAgree, ALoadDrawThatIsRefusedKeepsTheGameInEveryWindow)
+{
+    FrmMain frame;
+    MainWindow* main = openMainWindow(frame);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    auto* stats = qobject_cast<StatisticWindow*>(frame.ShowWindow(FrameWindow::StatisticWindow));
+    ASSERT_NE(stats, nullptr);
+    QCoreApplication::processEvents();
+    const QString caption = main->windowTitle();
+    const QString frameCaption = frame.windowTitle();
+    ASSERT_EQ(AllNumberBars(*stats), 59);
+
+    const QByteArray game49 = test::ReadBytes(test::TestDataFile("frame/" + kGame49));
+    QByteArray utf16("\xFF\xFE");
+    for (char c : game49)
+        utf16 += c, utf16 += '\0';
+    QByteArray pick6C = game49;
+    pick6C.replace("Pick=6", "Pick=6C");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString why;  // the first line of the message
+    } cases[] = {
+        {"utf16.ixodb", utf16, "is not saved as plain text (it is saved as UTF-16)"},
+        {"pick6c.ixodb", pick6C, "Pick=6C is not a count of numbers drawn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = DataPaths.Draws_WorkingPath + "Databases/" + c.name;
+        ASSERT_TRUE(test::WriteBytes(path, c.bytes));
+        messages.texts.clear();
+        const int sent = ChangeNotice::Instance().SentCount();
+        frame.LoadDrawFile(c.name);
+        main = waitForLoad(frame, 40);
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(messages.texts.size(), 1) << messages.texts.join("|").toStdString();
+        EXPECT_TRUE(messages.texts[0].contains(path)) << messages.texts[0].toStdString();
+        EXPECT_TRUE(messages.texts[0].contains(c.why)) << messages.texts[0].toStdString();
+        EXPECT_TRUE(messages.texts[0].endsWith("The draws loaded before are kept."));
+        EXPECT_EQ(ChangeNotice::Instance().SentCount(), sent);  // nothing changed
+        EXPECT_EQ(main->windowTitle(), caption);
+        EXPECT_EQ(frame.windowTitle(), frameCaption);
+        EXPECT_EQ(DataPaths.DrawFileName, kGame59);
+        EXPECT_EQ(platform::GetSetting(RegAppName, kDataBaseSection, "DrawFileName"), kGame59);
+        EXPECT_EQ(CurrentGame.Pool, 59);
+        EXPECT_EQ(AllNumberBars(*stats), 59);
+        EXPECT_EQ(test::ReadBytes(path), c.bytes);
+    }
+}
+
+// Yes to the pool question holds at once: the caption and the charts show the
+// ball that passed the old pool, after one question.
+TEST_F(WindowsAgree, AConfirmedPoolShowsInEveryWindowAtOnce)
+{
+    FrmMain frame;
+    MainWindow* main = openMainWindow(frame);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    auto* stats = qobject_cast<StatisticWindow*>(frame.ShowWindow(FrameWindow::StatisticWindow));
+    ASSERT_NE(stats, nullptr);
+    QByteArray with50 = test::ReadBytes(test::TestDataFile("frame/" + kGame49));
+    with50.replace("03 09 17 44 48 49 04/01/20", "03 09 17 44 48 50 04/01/20");
+    const QString path = DataPaths.Draws_WorkingPath + "Databases/with50.ixodb";
+    ASSERT_TRUE(test::WriteBytes(path, with50));
+    messages.texts.clear();
+    messages.setAnswer(platform::MsgResult::Yes);
+    frame.LoadDrawFile("with50.ixodb");
+    main = waitForLoad(frame, 40);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(messages.texts.filter("Does this draw have a pool of 50 numbers?").size(), 1)
+        << messages.texts.join("|").toStdString();
+    EXPECT_EQ(CurrentGame.Pool, 50);
+    EXPECT_TRUE(main->windowTitle().contains("6/50")) << main->windowTitle().toStdString();
+    EXPECT_EQ(AllNumberBars(*stats), 50);
+    EXPECT_EQ(ReadIni("Game Information", "Pool", QString(), path), "50");
+    Shot(&frame, "confirmed_pool");
 }
 
 // Coming back to the program keeps the page the player chose; another child
