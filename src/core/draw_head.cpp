@@ -100,7 +100,7 @@ QStringList ReadDrawHeaderKeys(const QString& path, const QList<std::pair<QStrin
 
 bool WriteDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QString>>& keysAndValues)
 {
-    if (!ReadDrawFileHead(path).headerWritable())
+    if (!ReadDrawFileHead(path).headerThere())
         return false;
     IniBatch batch(path);
     for (const auto& [key, value] : keysAndValues)

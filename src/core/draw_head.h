@@ -84,8 +84,10 @@ struct DrawFileHead {
     // default); "" when both can be read.
     QString unreadableKey;
     bool text() const { return IsText(form); }
-    // Header keys may be written back: a text file whose header is there and readable.
-    bool headerWritable() const { return opened && text() && headerFound && unreadableKey.isEmpty(); }
+    // Header keys may be written: a text file whose header is there.
+    bool headerThere() const { return opened && text() && headerFound; }
+    // Defaults may be written back too: the header can be read as a game.
+    bool headerWritable() const { return headerThere() && unreadableKey.isEmpty(); }
 };
 
 // Reads the file line by line up to the exact start marker (all of it when it
@@ -96,8 +98,9 @@ DrawFileHead ReadDrawFileHead(const QString& path);
 // value takes its default. The defaults are written back only into a file
 // whose header is there and readable (DrawFileHead::headerWritable).
 QStringList ReadDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QString>>& keysAndDefaults);
-// Writes header keys (key, value) in one replacement; false, with nothing
-// written, unless the file's header is writable (DrawFileHead::headerWritable).
+// Writes header keys (key, value) in one replacement (a repair of a key no game
+// can have among them); false, with nothing written, unless the file's header
+// is there (DrawFileHead::headerThere).
 bool WriteDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QString>>& keysAndValues);
 
 } // namespace ixo

@@ -63,9 +63,9 @@ QString TextFormName(TextForm form)
 {
     switch (form) {
     case TextForm::Utf16:
-        return QStringLiteral("UTF-16");
+        return QStringLiteral("it is saved as UTF-16");
     case TextForm::Utf32:
-        return QStringLiteral("UTF-32");
+        return QStringLiteral("it is saved as UTF-32");
     case TextForm::NulBytes:
         return QStringLiteral("it holds NUL bytes");
     case TextForm::Plain:
@@ -77,10 +77,8 @@ QString TextFormName(TextForm form)
 
 QString NotPlainTextText(const QString& what, const QString& path, TextForm form)
 {
-    const QString how = form == TextForm::NulBytes ? TextFormName(form)
-                                                   : QStringLiteral("it is saved as ") + TextFormName(form);
     return QStringLiteral("The ") + what + QStringLiteral(" ") + path +
-           QStringLiteral(" is not saved as plain text (") + how +
+           QStringLiteral(" is not saved as plain text (") + TextFormName(form) +
            QStringLiteral("), so Ixo cannot read it and leaves it as it is.\r\n"
                           "Open it in a text editor and save it as ANSI or UTF-8.");
 }

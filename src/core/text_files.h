@@ -41,7 +41,7 @@ bool OpenTextFile(QFile& file, TextForm* form = nullptr);
 // The form of the file at path (Plain when it cannot be opened: nothing to refuse).
 TextForm TextFormOfFile(const QString& path);
 
-// "UTF-16", "UTF-32", "NUL bytes" (how a refused file is saved).
+// How a refused file is saved: "it is saved as UTF-16", "it holds NUL bytes".
 QString TextFormName(TextForm form);
 // Why a file is refused: "The <what> <path> is not saved as plain text (...)."
 // followed by what the player can do.

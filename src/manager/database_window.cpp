@@ -372,6 +372,10 @@ void DataBaseWindow::onSelection()
     summary_->moveCursor(QTextCursor::Start);
     pages_->setCurrentWidget(summary_);
     QStringList notes;
+    if (!form_.unusable.isEmpty()) {
+        note_->setText(form_.unusable);   // what else the form would say follows from it
+        return;
+    }
     if (!form_.notLoaded.isEmpty())
         notes << form_.notLoaded;
     if (!form_.recordFound())

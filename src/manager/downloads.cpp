@@ -52,10 +52,8 @@ QString NotTextRefusal(const QString& path, const char* what)
     const TextForm form = TextFormOfFile(path);
     if (IsText(form))
         return {};
-    const QString how = form == TextForm::NulBytes ? TextFormName(form)
-                                                   : QStringLiteral("it is saved as ") + TextFormName(form);
     return QStringLiteral("The downloaded ") + QLatin1String(what) + QStringLiteral(" is not saved as plain text (") +
-           how + QStringLiteral("), so Ixo cannot read it. The server's file must be saved as ANSI or UTF-8.");
+           TextFormName(form) + QStringLiteral("), so Ixo cannot read it. The server's file must be saved as ANSI or UTF-8.");
 }
 
 } // namespace

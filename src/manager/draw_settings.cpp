@@ -133,6 +133,20 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
 {
     DrawSettingsForm form;
     form.path = drawFilePath;
+    const DrawFileHead file = ReadDrawFileHead(drawFilePath);
+    if (file.opened && !file.text()) {
+        form.unusable = QStringLiteral("This draw file is not saved as plain text (") + TextFormName(file.form) +
+                        QStringLiteral("), so it cannot be loaded: save it as ANSI or UTF-8 in a text editor.");
+        return form;
+    }
+    if (file.opened && !file.headerFound)
+        form.unusable = QStringLiteral("This draw file has no [Game Information] header before its [Draw Start] line: "
+                                       "add one at its top in a text editor.");
+    else if (!file.unreadableKey.isEmpty())
+        form.unusable = QStringLiteral("Its header's ") + file.unreadableKey + u'=' +
+                        (file.unreadableKey == u"Pick" ? file.pick : file.pool) +
+                        QStringLiteral(" is no number a game can have, so it cannot be loaded: "
+                                       "correct it with Edit Settings.");
     const IniSnapshot head = IniSnapshot::LoadSection(drawFilePath, kInfo);
     auto h = [&](const char* key) { return head.value(kInfo, QLatin1String(key)); };
 
@@ -436,9 +450,9 @@ bool FinishDrawSettingsSave(const QString& cataloguePath)
     if (cataloguePath.isEmpty() || !QFileInfo::exists(journal))
         return true;
     const std::optional<PlannedSave> s = readJournal(journal);
-    // Written again only over the same draw file and the same game's record:
-    // a catalogue replaced meanwhile may hold another game at that place.
-    const bool applies = s && FileExists(s->drawFile) && FileExists(cataloguePath) &&
+    // Written again only over the same draw file, its header still there, and the
+    // same game's record: a catalogue replaced meanwhile may hold another game at that place.
+    const bool applies = s && ReadDrawFileHead(s->drawFile).headerThere() && FileExists(cataloguePath) &&
                          gameIdOf(ReadIni(s->section, s->key, {}, cataloguePath)) == gameIdOf(s->record);
     if (applies && !(writeHeader(*s) && writeRecord(*s, cataloguePath)))
         return false;   // kept for the next start

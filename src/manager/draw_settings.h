@@ -56,6 +56,9 @@ struct DrawSettingsForm {
     bool recordFound() const { return !recordSection.isEmpty() && !recordKey.isEmpty(); }
     // What reading changed in memory against the stored values (a save writes it).
     QStringList corrections;
+    // Why the file cannot be loaded ("" when it can): no text, no header, or a
+    // header key no game can have (which a save of the form repairs).
+    QString unusable;
 };
 
 // Fills the form from the draw file's header and its record; writes nothing.

@@ -252,6 +252,51 @@ TEST_F(DrawSettings, NoRecordMeansHeaderOnlyAndAFailedWriteIsReported)
     EXPECT_EQ(test::ReadBytes(cat()), catalogue);
 }
 
+// A file a load refuses says why in the form. A save writes only into a header
+// that is there in a text file, which repairs a key no game can have.
+TEST_F(DrawSettings, AFileALoadRefusesSaysWhyAndASaveWritesOnlyIntoItsHeader)
+{
+    const QByteArray plain = DrawFileBytes({"ID=900", "Name=Lotto", "Pick=6", "Pool=49", "BB1=0", "BB2=0"},
+                                           {"01 02 03 04 05 06 01/01/20"});
+    QByteArray utf16("\xFF\xFE");
+    for (char c : plain)
+        utf16 += c, utf16 += '\0';
+    QByteArray pick6C = plain;
+    pick6C.replace("Pick=6", "Pick=6C");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* why;    // in the form's note
+        const char* saved;  // in the save's message
+        bool repaired;
+    } cases[] = {
+        {"UTF-16", utf16, "is not saved as plain text (it is saved as UTF-16)", "is not saved as plain text", false},
+        {"no header", "[Draw Start]\r\n01 02 03 04 05 01/01/20\r\n", "no [Game Information] header",
+         "has no [Game Information] header before its [Draw Start] line", false},
+        {"Pick=6C", pick6C, "Its header's Pick=6C is no number a game can have", "Save Completed", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDraw("odd.ixodb", c.bytes);
+        DrawSettingsForm f = ReadDrawSettings(db + "odd.ixodb", cat());
+        EXPECT_TRUE(f.unusable.contains(c.why)) << f.unusable.toStdString();
+        f.name = "Lotto";
+        f.pick = "6";
+        f.pool = "49";
+        f.bonusBalls = "0";
+        f.dateFormat = "DD/MM/YY";
+        const SaveOutcome out = SaveDrawSettings(f, cat());
+        EXPECT_EQ(out.ok, c.repaired);
+        EXPECT_TRUE(out.message.contains(c.saved)) << out.message.toStdString();
+        if (c.repaired) {
+            EXPECT_EQ(ReadIni("Game Information", "Pick", {}, db + "odd.ixodb"), "6");
+            EXPECT_TRUE(ReadDrawSettings(db + "odd.ixodb", cat()).unusable.isEmpty());
+        } else {
+            EXPECT_EQ(test::ReadBytes(db + "odd.ixodb"), c.bytes);
+        }
+    }
+}
+
 TEST_F(DrawSettings, SummaryListsTheValuesAndThePrizesInOrder)
 {
     DrawSettingsForm f;
