@@ -173,6 +173,10 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     form.lastDraw = count.lastLine;
     if (count.facts.notLoaded() > 0)
         form.notLoaded = LinesNotLoadedText(count.facts, count.highest);
+    else if (count.readable && !count.facts.startFound)
+        form.notLoaded = QStringLiteral("No line of this draw file reads exactly [Draw Start], so a load reads no draws") +
+                         (file.nearStartLine > 0 ? QStringLiteral(": line %1 comes close.").arg(file.nearStartLine)
+                                                 : QStringLiteral("."));
 
     const std::optional<FoundRecord> found = FindGameRecord(cataloguePath, form.drawId);
     if (!found)

@@ -76,7 +76,10 @@ TEST_F(DrawSettings, DrawLinesCountAsALoadReadsThem)
         EXPECT_EQ(n.facts.notLoaded(), c.notLoaded) << c.text.constData();
         const DrawSettingsForm f = ReadDrawSettings(db + "c.ixodb", cat());
         EXPECT_EQ(f.totalDraws, QString::number(c.count));
-        EXPECT_EQ(f.notLoaded.isEmpty(), c.notLoaded == 0) << c.text.constData();
+        // A file of no exact start marker says so, naming a line that comes close.
+        EXPECT_EQ(f.notLoaded.isEmpty(), c.notLoaded == 0 && n.facts.startFound) << c.text.constData();
+        if (!n.facts.startFound)
+            EXPECT_EQ(f.notLoaded.contains("line 3 comes close"), c.text.contains("[DRAW START]")) << f.notLoaded.toStdString();
     }
     EXPECT_FALSE(CountDrawLines(db + "missing.ixodb").readable);
 }
