@@ -9,6 +9,7 @@
 #include "core/ini_lines.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
+#include "core/text_files.h"
 
 namespace ixo {
 
@@ -120,8 +121,11 @@ QList<WheelSection> ReadWheelSections(const QString& path, QString* refusal)
     const WheelFileScan scan = ScanWheelFile(path);
     if (scan.tooLarge && refusal)
         *refusal = WheelFileTooLargeText(path);
-    if (!scan.read)
+    if (!scan.read) {
+        if (const TextForm form = TextFormOfFile(path); !IsText(form) && refusal)
+            *refusal = NotPlainTextText(QStringLiteral("wheel file"), path, form);
         return out;
+    }
     // "wheelcount" bounds the sections read; without a usable one every numbered
     // section counts.
     const int count = scan.wheelcount < 0 ? INT_MAX : scan.wheelcount;

@@ -97,6 +97,15 @@ TEST_F(WheelList, ReadingWritesNothing)
     // A missing wheel file gives no wheels and is not created.
     EXPECT_TRUE(ReadWheelSections(wheelFile(5)).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(wheelFile(5)));
+    // One saved as UTF-16 gives none either, says why, and stays as it was.
+    QByteArray utf16("\xFF\xFE");
+    for (char c : before)
+        utf16 += c, utf16 += '\0';
+    ASSERT_TRUE(test::WriteBytes(wheelFile(6), utf16));
+    QString refusal;
+    EXPECT_TRUE(ReadWheelSections(wheelFile(6), &refusal).isEmpty());
+    EXPECT_TRUE(refusal.contains("is not saved as plain text (it is saved as UTF-16)")) << refusal.toStdString();
+    EXPECT_EQ(test::ReadBytes(wheelFile(6)), utf16);
 }
 
 TEST_F(WheelList, WithoutWheelcountEveryNumberedSectionCounts)
