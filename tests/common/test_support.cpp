@@ -137,6 +137,14 @@ QByteArray ReadBytes(const QString& path)
     return f.readAll();
 }
 
+QByteArray Utf16Bytes(const QByteArray& text, bool mark)
+{
+    QByteArray out = mark ? QByteArray("\xFF\xFE") : QByteArray();
+    for (char c : text)
+        out += c, out += '\0';
+    return out;
+}
+
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

@@ -63,6 +63,9 @@ int RunWithFileSizeLimit(long bytes, const std::function<int()>& work);
 
 QByteArray ReadBytes(const QString& path);
 bool WriteBytes(const QString& path, const QByteArray& bytes);
+// Single-byte text as another editor saves it in UTF-16 (little-endian), with
+// or without the byte order mark FF FE.
+QByteArray Utf16Bytes(const QByteArray& text, bool mark = true);
 
 // Answers every message box with a fixed result and records the texts shown.
 class ScriptedMessages {

@@ -22,10 +22,7 @@ const QByteArray kMark("\xEF\xBB\xBF");
 // "[S]\r\nk=v\r\n" and its padding, as saved by editors in other forms.
 QByteArray Utf16Le(const QByteArray& ascii, bool mark)
 {
-    QByteArray out = mark ? QByteArray("\xFF\xFE") : QByteArray();
-    for (char c : ascii)
-        out += c, out += '\0';
-    return out;
+    return ixo::test::Utf16Bytes(ascii, mark);
 }
 QByteArray Utf16Be(const QByteArray& ascii)
 {

@@ -10,14 +10,6 @@ namespace {
 
 const QByteArray kMark("\xEF\xBB\xBF");
 
-QByteArray Utf16(const QByteArray& latin1, bool mark)
-{
-    QByteArray out = mark ? QByteArray("\xFF\xFE") : QByteArray();
-    for (char c : latin1)
-        out += c, out += '\0';
-    return out;
-}
-
 // The default draw file with every header key, as a start leaves it.
 QStringList FullDefaultLines()
 {
@@ -103,8 +95,8 @@ TEST_F(DrawFileForms, AFileThatCannotBeUsedIsToldAndLeftAsItWas)
         QByteArray bytes;
         std::function<QString(const QString&)> why;
     } cases[] = {
-        {"UTF-16", Utf16(full, true), [](const QString& p) { return NotTextDrawFileText(p, TextForm::Utf16); }},
-        {"UTF-16 without a mark", Utf16(full, false), [](const QString& p) { return NotTextDrawFileText(p, TextForm::NulBytes); }},
+        {"UTF-16", Utf16Bytes(full), [](const QString& p) { return NotTextDrawFileText(p, TextForm::Utf16); }},
+        {"UTF-16 without a mark", Utf16Bytes(full, false), [](const QString& p) { return NotTextDrawFileText(p, TextForm::NulBytes); }},
         {"NUL byte in the header", nulInHeader, [](const QString& p) { return NotTextDrawFileText(p, TextForm::NulBytes); }},
         {"Pick=6C", pick6C, [](const QString& p) { return HeaderKeyText(p, "Pick", "6C"); }},
         {"Pool=forty", poolWord, [](const QString& p) { return HeaderKeyText(p, "Pool", "forty"); }},

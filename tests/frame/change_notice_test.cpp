@@ -284,9 +284,7 @@ TEST_F(WindowsAgree, ALoadDrawThatIsRefusedKeepsTheGameInEveryWindow)
     ASSERT_EQ(AllNumberBars(*stats), 59);
 
     const QByteArray game49 = test::ReadBytes(test::TestDataFile("frame/" + kGame49));
-    QByteArray utf16("\xFF\xFE");
-    for (char c : game49)
-        utf16 += c, utf16 += '\0';
+    const QByteArray utf16 = test::Utf16Bytes(game49);
     QByteArray pick6C = game49;
     pick6C.replace("Pick=6", "Pick=6C");
     const struct {

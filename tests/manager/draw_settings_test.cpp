@@ -261,9 +261,7 @@ TEST_F(DrawSettings, AFileALoadRefusesSaysWhyAndASaveWritesOnlyIntoItsHeader)
 {
     const QByteArray plain = DrawFileBytes({"ID=900", "Name=Lotto", "Pick=6", "Pool=49", "BB1=0", "BB2=0"},
                                            {"01 02 03 04 05 06 01/01/20"});
-    QByteArray utf16("\xFF\xFE");
-    for (char c : plain)
-        utf16 += c, utf16 += '\0';
+    const QByteArray utf16 = test::Utf16Bytes(plain);
     QByteArray pick6C = plain;
     pick6C.replace("Pick=6", "Pick=6C");
     const struct {

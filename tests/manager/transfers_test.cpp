@@ -271,9 +271,7 @@ TEST_F(Transfers, MarkedFilesAreInstalledAndReadAndUtf16FilesRefusedAsSuch)
         SCOPED_TRACE(c.what);
         const QString served = folder + c.remote;
         // Saved as UTF-16: refused, and the message says so.
-        QByteArray utf16("\xFF\xFE");
-        for (char ch : c.text)
-            utf16 += ch, utf16 += '\0';
+        const QByteArray utf16 = test::Utf16Bytes(c.text);
         ASSERT_TRUE(test::WriteBytes(served, utf16));
         const QByteArray before = test::ReadBytes(c.local);
         const QString refusal = c.install();

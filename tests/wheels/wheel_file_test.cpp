@@ -98,9 +98,7 @@ TEST_F(WheelList, ReadingWritesNothing)
     EXPECT_TRUE(ReadWheelSections(wheelFile(5)).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(wheelFile(5)));
     // One saved as UTF-16 gives none either, says why, and stays as it was.
-    QByteArray utf16("\xFF\xFE");
-    for (char c : before)
-        utf16 += c, utf16 += '\0';
+    const QByteArray utf16 = test::Utf16Bytes(before);
     ASSERT_TRUE(test::WriteBytes(wheelFile(6), utf16));
     QString refusal;
     EXPECT_TRUE(ReadWheelSections(wheelFile(6), &refusal).isEmpty());
