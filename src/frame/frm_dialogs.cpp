@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/number_text.h"
 #include "core/run_flags.h"
+#include "core/text_files.h"
 #include "frame/contact.h"
 #include "kit/frame_state.h"
 #include "frame/frm_main.h"
@@ -130,8 +131,9 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner)
     // Load.
     QDir langs(DataPaths.LanguageFolder);
     for (const QString& f : langs.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
-        combLang_->addItem(ReadIni(QStringLiteral("languages"), QStringLiteral("Lang"), QStringLiteral("English"),
-                                   langs.filePath(f)));
+        if (IsText(TextFormOfFile(langs.filePath(f))))  // one saved as UTF-16 cannot be read
+            combLang_->addItem(ReadIni(QStringLiteral("languages"), QStringLiteral("Lang"), QStringLiteral("English"),
+                                       langs.filePath(f)));
     combLang_->setEditText(reg("Lang", "Current", "English"));
     checkSplash_->setChecked(TextReadsTrue(reg("Settings", "SplashScreen", "True")));
     // The order dates are shown in: the stored choice, else the active file's

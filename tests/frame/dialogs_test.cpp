@@ -47,6 +47,9 @@ protected:
 TEST_F(OptionsTest, LoadShowsTheStoredChoicesAndSaveStoresThem)
 {
     WriteIni("languages", "Lang", "Deutsch", DataPaths.LanguageFolder + "/lang_German.ini");
+    // A language file saved as UTF-16 cannot be read, so it is not offered.
+    ASSERT_TRUE(test::WriteBytes(DataPaths.LanguageFolder + "/lang_Wide.ini",
+                                 test::Utf16Bytes("[languages]\r\nLang=Wide\r\n")));
     auto* d = new FrmOptions;
     QStringList offered;
     for (int i = 0; i < d->CombLang()->count(); ++i)
