@@ -83,6 +83,7 @@ struct DrawFileHead {
     // 1..kMaxPick, Pool from Pick to 99, whole numbers; a missing key takes its
     // default); "" when both can be read.
     QString unreadableKey;
+    QString unreadableValue() const { return unreadableKey == u"Pick" ? pick : pool; }
     bool text() const { return IsText(form); }
     // Header keys may be written: a text file whose header is there.
     bool headerThere() const { return opened && text() && headerFound; }

@@ -403,7 +403,7 @@ QString DrawFileUnusableText(const QString& path, const DrawFileHead& head)
     if (head.opened && !head.text())
         return NotTextDrawFileText(path, head.form);
     if (!head.unreadableKey.isEmpty())
-        return HeaderKeyText(path, head.unreadableKey, head.unreadableKey == u"Pick" ? head.pick : head.pool);
+        return HeaderKeyText(path, head.unreadableKey, head.unreadableValue());
     return {};
 }
 

@@ -143,8 +143,7 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
         form.unusable = QStringLiteral("This draw file has no [Game Information] header before its [Draw Start] line: "
                                        "add one at its top in a text editor.");
     else if (!file.unreadableKey.isEmpty())
-        form.unusable = QStringLiteral("Its header's ") + file.unreadableKey + u'=' +
-                        (file.unreadableKey == u"Pick" ? file.pick : file.pool) +
+        form.unusable = QStringLiteral("Its header's ") + file.unreadableKey + u'=' + file.unreadableValue() +
                         QStringLiteral(" is no number a game can have, so it cannot be loaded: "
                                        "correct it with Edit Settings.");
     const IniSnapshot head = IniSnapshot::LoadSection(drawFilePath, kInfo);
