@@ -1,5 +1,6 @@
 #include "core/ini.h"
 #include "core/ini_lines.h"
+#include "core/line_ends.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ struct IniSnapshot::Parsed {
         QHash<QString, int> firstEntry;  // lower-case key -> index into entries
     };
     QStringList lines;
+    QList<LineEnd> ends;  // each line's end as read (empty for lines made in memory)
     std::vector<Section> sections;
     QHash<QString, int> firstSection;  // lower-case name -> index into sections
 
@@ -88,22 +90,16 @@ QString unquote(const QString& v)
     return v;
 }
 
-QStringList splitLines(const QString& text)
+// A file's lines and the end each had.
+struct SplitText {
+    QStringList lines;
+    QList<LineEnd> ends;
+};
+
+SplitText splitLines(const QString& text)
 {
-    QStringList out;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == '\r' || c == '\n') {
-            out << text.mid(start, i - start);
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        out << text.mid(start);
+    SplitText out;
+    out.lines = SplitTextLines(text, &out.ends);
     return out;
 }
 
@@ -155,6 +151,13 @@ std::shared_ptr<Parsed> parseLines(QStringList lines)
         if (!cur->firstEntry.contains(lower))
             cur->firstEntry.insert(lower, static_cast<int>(cur->entries.size()) - 1);
     }
+    return p;
+}
+
+std::shared_ptr<Parsed> parseLines(SplitText split)
+{
+    auto p = parseLines(std::move(split.lines));
+    p->ends = std::move(split.ends);
     return p;
 }
 
@@ -361,14 +364,13 @@ bool scanValue(const QByteArray& bytes, bool complete, const QString& section, c
     const QString wantSection = section.trimmed().toLower();
     const QString wantKey = key.trimmed().toLower();
     const char* d = bytes.constData();
-    const qsizetype n = complete ? bytes.size() : bytes.lastIndexOf('\n') + 1;
+    const qsizetype n = complete ? bytes.size() : WholeLinesSize(bytes);
+    const QByteArrayView view(d, n);
     bool inSection = false;
     qsizetype pos = 0;
     while (pos < n) {
-        qsizetype end = pos;
-        while (end < n && d[end] != '\r' && d[end] != '\n')
-            ++end;
-        const qsizetype next = (end < n && d[end] == '\r' && end + 1 < n && d[end + 1] == '\n') ? end + 2 : end + 1;
+        const qsizetype end = LineEndIndex(view, pos);
+        const qsizetype next = end + std::max<qsizetype>(1, LineEndSize(view, end));
         qsizetype b = pos, e = end;
         pos = next;
         trimByteRange(d, b, e);
@@ -447,9 +449,34 @@ struct Edit {
     QString value;  // null removes
 };
 
+// Lines under edit with the end of each; a line added takes the file's usual end.
+struct EditedLines {
+    QStringList lines;
+    QList<LineEnd> ends;
+    LineEnd usual = LineEnd::CrLf;
+
+    explicit EditedLines(const Parsed& p) : lines(p.lines), ends(p.ends), usual(UsualLineEnd(p.ends))
+    {
+        while (ends.size() < lines.size())
+            ends.append(usual);
+    }
+    void insert(qsizetype i, const QString& line)
+    {
+        lines.insert(i, line);
+        ends.insert(i, usual);
+    }
+    void removeAt(qsizetype i)
+    {
+        lines.removeAt(i);
+        ends.removeAt(i);
+    }
+    QString text() const { return JoinTextLines(lines, ends, usual); }
+};
+
 // Applies one edit to the lines (p is their parse); true when a line changed.
-bool applyEdit(QStringList& lines, const Parsed& p, const Edit& e)
+bool applyEdit(EditedLines& edited, const Parsed& p, const Edit& e)
 {
+    QStringList& lines = edited.lines;
     const QString sec = trimBlanks(e.section);
     const QString k = trimBlanks(e.key);
     const bool remove = e.value.isNull();
@@ -457,14 +484,15 @@ bool applyEdit(QStringList& lines, const Parsed& p, const Edit& e)
     if (!s) {
         if (remove)
             return false;
-        lines << QLatin1Char('[') + sec + QLatin1Char(']') << k + '=' + e.value;
+        edited.insert(lines.size(), QLatin1Char('[') + sec + QLatin1Char(']'));
+        edited.insert(lines.size(), k + '=' + e.value);
         return true;
     }
     auto it = s->firstEntry.constFind(k.toLower());
     if (it != s->firstEntry.constEnd()) {
         const Parsed::Entry& entry = s->entries[static_cast<size_t>(*it)];
         if (remove) {
-            lines.removeAt(entry.line);
+            edited.removeAt(entry.line);
             return true;
         }
         const QString line = entry.key + '=' + e.value;
@@ -477,7 +505,7 @@ bool applyEdit(QStringList& lines, const Parsed& p, const Edit& e)
         return false;
     // After the section's last entry, so blank lines before the next header stay there.
     const int after = s->entries.empty() ? s->headerLine : s->entries.back().line;
-    lines.insert(after + 1, k + '=' + e.value);
+    edited.insert(after + 1, k + '=' + e.value);
     return true;
 }
 
@@ -509,25 +537,26 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
             if (!p)
                 return false;  // exists but unreadable or no text: leave it alone
         } else {
-            p = parseLines({});
+            p = parseLines(QStringList());
         }
         const QStringList original = p->lines;
-        QStringList lines = original;
+        EditedLines edited(*p);
         bool changed = false;
         for (const Edit& e : edits) {
             if (!validEdit(e)) {
                 ok = false;
                 continue;
             }
-            if (applyEdit(lines, *p, e)) {
+            if (applyEdit(edited, *p, e)) {
                 changed = true;
-                p = parseLines(lines);
+                p = parseLines(edited.lines);
             }
         }
-        if (!base && (!changed || (lines == original && QFileInfo::exists(fileName))))
+        if (!base && (!changed || (edited.lines == original && QFileInfo::exists(fileName))))
             return ok;
         forget(fileName);
-        const bool written = WriteTextLines(fileName, lines, marked ? kUtf8Mark.toByteArray() : QByteArray());
+        const bool written = WriteWholeFile(fileName, (marked ? kUtf8Mark.toByteArray() : QByteArray()) +
+                                                          EncodeAnsi(edited.text()));
         forget(fileName);
         return ok && written;
     } catch (...) {
@@ -625,7 +654,6 @@ bool ScanIniLines(const QString& fileName, const std::function<bool(const IniLin
         IniLine item;
         QString section;
         QByteArray line;       // the current line's bytes (cut at maxLine)
-        bool lastWasCr = false;
         auto deliver = [&]() {
             const QString text = DecodeAnsi(line);
             line.clear();
@@ -645,45 +673,10 @@ bool ScanIniLines(const QString& fileName, const std::function<bool(const IniLin
             }
             return visit(item);
         };
-        QByteArray chunk;
-        bool any = false;
-        for (;;) {
-            chunk = f.read(64 * 1024);
-            if (chunk.isEmpty())
-                break;
-            const char* d = chunk.constData();
-            const qsizetype n = chunk.size();
-            qsizetype start = 0;
-            for (qsizetype i = 0; i < n; ++i) {
-                const char c = d[i];
-                if (c != '\r' && c != '\n')
-                    continue;
-                if (c == '\n' && i == start && lastWasCr && line.isEmpty()) {
-                    // the LF of a CR LF split over two reads, or right after CR
-                    lastWasCr = false;
-                    start = i + 1;
-                    continue;
-                }
-                line.append(d + start, std::min(i - start, std::max<qsizetype>(0, maxLine - line.size())));
-                lastWasCr = c == '\r';
-                if (lastWasCr && i + 1 < n && d[i + 1] == '\n') {
-                    ++i;
-                    lastWasCr = false;
-                }
-                start = i + 1;
-                any = false;
-                if (!deliver())
-                    return true;
-            }
-            if (start < n) {
-                line.append(d + start, std::min(n - start, std::max<qsizetype>(0, maxLine - line.size())));
-                any = true;
-                lastWasCr = false;
-            }
-        }
-        if (any || !line.isEmpty())
-            deliver();
-        return true;
+        return ReadTextLines(f, [&](QByteArrayView bytes) {
+            line = bytes.toByteArray();
+            return deliver();
+        }, maxLine);
     } catch (...) {
         return false;
     }
@@ -707,12 +700,11 @@ qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& sect
 {
     const QString want = section.trimmed().toLower();
     const char* d = bytes.constData();
-    const qsizetype n = complete ? bytes.size() : bytes.lastIndexOf('\n') + 1;
+    const qsizetype n = complete ? bytes.size() : WholeLinesSize(bytes);
+    const QByteArrayView view(d, n);
     bool inSection = false;
     for (qsizetype pos = 0; pos < n;) {
-        qsizetype end = pos;
-        while (end < n && d[end] != '\r' && d[end] != '\n')
-            ++end;
+        const qsizetype end = LineEndIndex(view, pos);
         qsizetype b = pos, e = end;
         trimByteRange(d, b, e);
         if (b < e && d[b] == '[') {
@@ -724,7 +716,7 @@ qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& sect
             trimByteRange(d, nb, ne);
             inSection = lowerName(d, nb, ne) == want;
         }
-        pos = (end < n && d[end] == '\r' && end + 1 < n && d[end + 1] == '\n') ? end + 2 : end + 1;
+        pos = end + std::max<qsizetype>(1, LineEndSize(view, end));
     }
     return complete ? n : -1;
 }
@@ -785,25 +777,20 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
     const QByteArray head = readHead(f, sections);
     std::shared_ptr<const Parsed> p = parseLines(splitLines(DecodeAnsi(head)));
     const QStringList original = p->lines;
-    QStringList lines = original;
+    EditedLines edited(*p);
     bool changed = false;
     for (const Edit& e : valid) {
-        if (applyEdit(lines, *p, e)) {
+        if (applyEdit(edited, *p, e)) {
             changed = true;
-            p = parseLines(lines);
+            p = parseLines(edited.lines);
         }
     }
-    if (!changed || lines == original)
+    if (!changed || edited.lines == original)
         return ok;
-    QString text;
-    for (const QString& l : lines) {
-        text += l;
-        text += QLatin1String("\r\n");
-    }
     if (!f.seek(textStart + head.size()))
         return false;
     forget(fileName);
-    const bool written = WriteWholeFile(fileName, TextMark(form) + EncodeAnsi(text), f);
+    const bool written = WriteWholeFile(fileName, TextMark(form) + EncodeAnsi(edited.text()), f);
     forget(fileName);
     return ok && written;
 }
@@ -983,7 +970,7 @@ void LoadIniFile(const QString& fileName)
     QByteArray bytes;
     if (!fileBytes(fileName, bytes))
         return;
-    const QStringList lines = splitLines(DecodeAnsi(bytes));
+    const QStringList lines = splitLines(DecodeAnsi(bytes)).lines;
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;

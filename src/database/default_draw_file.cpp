@@ -5,6 +5,7 @@
 
 #include "core/core_state.h"
 #include "core/file_access.h"
+#include "core/line_ends.h"
 #include "core/text_files.h"
 #include "core/run_flags.h"
 #include "database/core_adapter.h"
@@ -190,20 +191,19 @@ bool IsUserDrawFile(const QString& path)
         return true;  // unreadable, or no text: never replaced
     // Lines are read up to the first one that is no header line, so a large
     // draw file costs no more than its header.
-    while (!file.atEnd()) {
-        const QByteArray raw = file.readLine();
-        if (raw.isEmpty() && file.error() != QFileDevice::NoError)
-            return true;
-        const QString text = DecodeDrawText(raw);
+    bool user = false;
+    const bool read = ReadTextLines(file, [&](QByteArrayView raw) {
+        const QString text = DecodeDrawText(raw.toByteArray());
         const QStringView line = QStringView(text).trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.contains(u'='))
-            continue;
+            return true;
         if (line.startsWith(u'[') && line.endsWith(u']') &&
             line.compare(QLatin1String(kDrawStartMarker), Qt::CaseInsensitive) != 0)
-            continue;
-        return true;
-    }
-    return false;
+            return true;
+        user = true;
+        return false;
+    });
+    return user || !read;
 }
 
 void CheckDatabaseFileExsists(const QString& path)

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "core/file_access.h"
+#include "core/line_ends.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/text_routines.h"
@@ -91,13 +92,7 @@ QStringList WinCheckItems(const QString& cleaned)
 
 QStringList DrawFileLines(const QByteArray& bytes)
 {
-    QString text = DecodeAnsi(bytes.sliced(TextStart(bytes)));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    return SplitTextLines(DecodeAnsi(bytes.sliced(TextStart(bytes))));
 }
 
 WinCheckResult ScanForWins(const QStringList& fileLines, const QStringList& items,

@@ -1,6 +1,7 @@
 #include "tools/member_store.h"
 
 #include "core/file_access.h"
+#include "core/line_ends.h"
 #include "core/number_text.h"
 #include "core/rich_text.h"
 #include "core/text_files.h"
@@ -68,6 +69,9 @@ public:
         return f;
     }
     bool exists() const { return exists_; }
+    // The line end the file uses, and whether its last line has one.
+    LineEnd lineEnd() const { return lineEnd_; }
+    bool lastLineEnded() const { return lastLineEnded_; }
     QString value(const QString& section, const QString& key) const
     {
         return values_.value(section.trimmed().toLower()).value(key.trimmed().toLower());
@@ -100,8 +104,12 @@ private:
     {
         QSet<QString> seenSections;
         QHash<QString, QString>* current = nullptr;
-        for (QStringView line : QStringView(text).split(u'\n')) {
-            line = line.trimmed();
+        QList<LineEnd> ends;
+        const QStringList lines = SplitTextLines(text, &ends);
+        lineEnd_ = UsualLineEnd(ends);
+        lastLineEnded_ = ends.isEmpty() || ends.back() != LineEnd::None;
+        for (const QString& whole : lines) {
+            const QStringView line = QStringView(whole).trimmed();
             if (line.isEmpty())
                 continue;
             if (line.front() == u'[') {
@@ -125,6 +133,8 @@ private:
     }
 
     bool exists_ = false;
+    LineEnd lineEnd_ = LineEnd::CrLf;
+    bool lastLineEnded_ = true;
     QHash<QString, QHash<QString, QString>> values_;
 };
 
@@ -148,17 +158,21 @@ QList<SyndicateMember> Compact(const QList<SyndicateMember>& sections)
 }
 
 // The whole store in its one layout: "[Members]" Count, then each member's
-// section with its eleven keys; CR LF line ends, UTF-8.
-QByteArray MemberFileBytes(const QList<SyndicateMember>& members)
+// section with its eleven keys; UTF-8, with the line ends of the file it
+// replaces (CR LF for a new one).
+QByteArray MemberFileBytes(const QList<SyndicateMember>& members, const MemberFile& old)
 {
-    QString text = QStringLiteral("[Members]\r\nCount=") + QString::number(members.size()) + CRLF;
+    QStringList lines{QStringLiteral("[Members]"), QStringLiteral("Count=") + QString::number(members.size())};
     int n = 0;
     for (SyndicateMember m : members) {
-        text += QStringLiteral("[%1]").arg(++n) + CRLF;
+        lines << QStringLiteral("[%1]").arg(++n);
         for (int i = 0; i < 11; ++i)
-            text += QLatin1String(kKeys[i]) + QLatin1Char('=') + *Field(m, i) + CRLF;
+            lines << QLatin1String(kKeys[i]) + QLatin1Char('=') + *Field(m, i);
     }
-    return text.toUtf8();
+    QList<LineEnd> ends(lines.size(), old.lineEnd());
+    if (!old.lastLineEnded())
+        ends.back() = LineEnd::None;
+    return JoinTextLines(lines, ends, old.lineEnd()).toUtf8();
 }
 
 // Section number of another member with the same name (two characters or more); 0 when none.
@@ -290,7 +304,7 @@ bool MemberStore::write(const QList<SyndicateMember>& sections) const
     // Behind the mark the file has; a file that is no text is never written into.
     const TextForm form = TextFormOfFile(path_);
     return IsText(form) && EnsureFolder() &&
-           WriteWholeFile(path_, TextMark(form) + MemberFileBytes(Compact(sections)));
+           WriteWholeFile(path_, TextMark(form) + MemberFileBytes(Compact(sections), MemberFile::Load(path_)));
 }
 
 void MemberStore::reportFailure() const

@@ -479,8 +479,73 @@ TEST(IniWrite, LargeFileHeaderIsEditedAndItsDrawsCopiedThrough)
     EXPECT_EQ(ReadBytes(path),
               "[Game Information]\r\nID=901\r\nPick=6\r\nBB2Pool=0\r\nBB1=1\r\nBB2=0\r\n\r\n" + body);
     EXPECT_LT(IniBytesReadCount() - before, quint64(body.size() / 4));
-    // A key of a later section is written in place the same way.
+    // A key of a later section is written in place the same way; the last line keeps having no line end.
     EXPECT_TRUE(WriteIni("Tail", "k", "new", path));
-    EXPECT_TRUE(ReadBytes(path).endsWith("[Draw End]\r\n[Tail]\r\nk=new\r\n"));
+    EXPECT_TRUE(ReadBytes(path).endsWith("[Draw End]\r\n[Tail]\r\nk=new"));
     EXPECT_EQ(ReadIni("Game Information", "BB2Pool", "", path), "0");
+}
+
+// A write keeps every line's end; a line it adds takes the end the file uses
+// (its first), and a last line without one keeps having none unless a line
+// follows it now.
+TEST(IniWrite, KeepsTheLineEndsOfTheFile)
+{
+    // '|' stands for the file's line end.
+    const QByteArray base = "; note|[A]|a1=1||[B]|b1=1|";
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> op;
+        QByteArray after;
+    } cases[] = {
+        {"replace", [](const QString& p) { return WriteIni("A", "a1", "x", p); }, "; note|[A]|a1=x||[B]|b1=1|"},
+        {"new key", [](const QString& p) { return WriteIni("A", "a2", "2", p); }, "; note|[A]|a1=1|a2=2||[B]|b1=1|"},
+        {"new section", [](const QString& p) { return WriteIni("C", "c1", "3", p); },
+         "; note|[A]|a1=1||[B]|b1=1|[C]|c1=3|"},
+        {"remove", [](const QString& p) { return DeleteIniKey("A", "a1", p); }, "; note|[A]||[B]|b1=1|"},
+    };
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r"), QByteArray("\r\n")})
+        for (const auto& c : cases) {
+            const QString path = TempIni(QByteArray(base).replace('|', end));
+            EXPECT_TRUE(c.op(path)) << c.name;
+            EXPECT_EQ(ReadBytes(path), QByteArray(c.after).replace('|', end)) << c.name << " " << end.toHex().data();
+        }
+    // Mixed ends and no end after the last line.
+    const QByteArray mixed = "[A]\r\na1=1\n[B]\rb1=1";
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> op;
+        QByteArray after;
+    } mixedCases[] = {
+        {"replace the last", [](const QString& p) { return WriteIni("B", "b1", "x", p); }, "[A]\r\na1=1\n[B]\rb1=x"},
+        {"new key", [](const QString& p) { return WriteIni("A", "a2", "2", p); }, "[A]\r\na1=1\na2=2\r\n[B]\rb1=1"},
+        {"new key after the last", [](const QString& p) { return WriteIni("B", "b2", "2", p); },
+         "[A]\r\na1=1\n[B]\rb1=1\r\nb2=2\r\n"},
+        {"remove the last", [](const QString& p) { return DeleteIniKey("B", "b1", p); }, "[A]\r\na1=1\n[B]\r"},
+    };
+    for (const auto& c : mixedCases) {
+        const QString path = TempIni(mixed);
+        EXPECT_TRUE(c.op(path)) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    }
+}
+
+// A large draw file with LF or lone CR line ends: its header is read as far
+// as it goes and gains the missing keys with the file's own line end; the
+// draws follow byte for byte.
+TEST(IniWrite, LargeFileHeaderKeepsTheFilesLineEnds)
+{
+    for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(end.toHex().data());
+        const QByteArray header = "[Game Information]" + end + "ID=901" + end + "Pick=6" + end;
+        QByteArray body = "[Draw Start]" + end;
+        while (body.size() < 3 * 1024 * 1024)
+            body += "01 02 03 04 05 06 07 01/01/30 Sat" + end;
+        const QString path = TempIni(header + body);
+        const quint64 before = IniBytesReadCount();
+        EXPECT_EQ(ReadIni("Game Information", "Pick", "", path), "6");
+        EXPECT_EQ(ReadIniKeys("Game Information", {{"BB1Pool", "0"}, {"BB2Pool", "0"}}, path),
+                  QStringList({"0", "0"}));
+        EXPECT_LT(IniBytesReadCount() - before, quint64(body.size() / 4));
+        EXPECT_EQ(ReadBytes(path), header + "BB1Pool=0" + end + "BB2Pool=0" + end + body);
+    }
 }

@@ -33,12 +33,13 @@ QMap<QString, QString> Scanned(const QString& path)
 
 TEST(IniLines, EveryLineEndAndChunkEdgeReadsAsTheEngineReadsIt)
 {
-    // A CR LF split across the scanner's 64 KB reads, lone CR and LF ends,
+    // A CR LF split across the scanner's 64 KB reads, a lone CR at their edge, lone CR and LF ends,
     // quotes, blanks, entries before any header and a repeated section.
     QByteArray filler = "[pad]\r\nk=" + QByteArray(64 * 1024 - 9 - 1, 'x');   // its "\r" is byte 65535
     const QByteArray texts[] = {
         "a=1\r\n[S]\r\nk = \"v 1\" \r\nK=2\n[t]\rx=3\r\r[S]\r\nk=late\r\nlast=no end",
         filler + "\r\n[after]\r\nkey=value\r\n",
+        filler + "\r[after]\rkey=value\r\r[later]\rk=2",
         "[ spaced ]\r\n  key2 =  ' q '\r\nbare\r\n",
     };
     for (const QByteArray& text : texts) {

@@ -225,6 +225,18 @@ TEST_F(Startup, MissingHeaderKeysAreAppendedInOrder)
         EXPECT_EQ(ReadBytes(files[i]), before[i]) << files[i].toStdString();
 }
 
+// The keys a start adds take the line end of the file: an LF file gets no CR.
+TEST_F(Startup, MissingHeaderKeysTakeTheFilesLineEnd)
+{
+    setReg("DrawFileName", "701.ixodb");
+    QDir().mkpath(root + "Databases");
+    const QByteArray header = "[Game Information]\nName=Mine\nRegion=Spain\nID=701\nBB1=0\nBB2=0\nPool=49\nPick=6\n";
+    const QByteArray draws = "[Draw Start]\n01 02 03 04 05 06 02/01/09 Fri\n07 08 09 10 11 12 09/01/09 Fri";
+    WriteBytes(drawFile("701.ixodb"), header + draws);
+    GetINIDetails();
+    EXPECT_EQ(ReadBytes(drawFile("701.ixodb")), header + "BB1Pool=0\nBB2Pool=0\n" + draws);
+}
+
 TEST_F(Startup, RealDrawFileGainsOnlyTheMissingKeys)
 {
     QDir().mkpath(root + "Databases");

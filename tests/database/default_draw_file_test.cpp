@@ -191,5 +191,43 @@ TEST_F(DefaultDrawFileTest, AHeaderWithoutAPickGivesWayToTheDefaultAtStart)
     }
 }
 
+// A draw file saved with lone CR line ends (an old Mac editor) and every
+// header key is read at start, never taken for a file of no draws: its draws
+// load and not a byte of it changes.
+TEST_F(DefaultDrawFileTest, ALoneCrDrawFileIsLoadedAtStartAsItIs)
+{
+    QByteArray history = ReadBytes(TestDataFile("euromillions_2004_2023.ixodb"));
+    ASSERT_FALSE(history.isEmpty());
+    history.replace("[Draw Start]", "BB1Pool=0\r\nBB2Pool=0\r\n[Draw Start]");
+    history.replace("\r\n", "\r");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int draws;
+    } cases[] = {
+        {"511.ixodb", history, 1812},
+        {"701.ixodb", QByteArray("[Game Information]\rID=701\rRegion=Spain\rName=Mine\rPick=6\rPool=49\rBB1=0\r"
+                                 "BB2=0\rBB1Pool=0\rBB2Pool=0\rDateFormat=DD/MM/YY\r[Draw Start]\r"
+                                 "01 02 03 04 05 06 02/01/09 Fri\r07 08 09 10 11 12 09/01/09 Fri\r"),
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDatabaseState();
+        QFile::remove(DatabasesFolder() + "511.ixodb");
+        const QString path = DatabasesFolder() + c.name;
+        ASSERT_TRUE(WriteBytes(path, c.bytes));
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", c.name);
+        RefreshGameState();
+        messages.requests.clear();
+        LoadDatabase(DataPaths.DataBasePath);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(DataPaths.DataBasePath, path);
+        EXPECT_EQ(DrawCount, c.draws);
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+        EXPECT_EQ(QFile::exists(DatabasesFolder() + "511.ixodb"), QString(c.name) == "511.ixodb");
+    }
+}
+
 } // namespace
 } // namespace ixo::test

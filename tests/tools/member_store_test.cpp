@@ -145,6 +145,28 @@ TEST_F(MemberStoreTest, MissingSectionsAddNoPhantomMembers)
     EXPECT_TRUE(BoxPlainText(&report).endsWith("Use the Add Members button  bottom right to start adding members.\r\n"));
 }
 
+// A store saved with lone CR or LF line ends (older editors) reads as it is,
+// and its rewrite keeps those line ends, and a last line without one.
+TEST_F(MemberStoreTest, AStoreKeepsItsLineEnds)
+{
+    const QString text = "[Members]\r\nCount=3\r\n" + MemberBlock(1, "Ann") + MemberBlock(2, "Bob") + MemberBlock(3, "Cid");
+    ASSERT_TRUE(store.EnsureFolder());
+    for (const char* end : {"\r", "\n"}) {
+        for (const bool lastEnded : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (*end == '\r' ? "CR" : "LF") << (lastEnded ? "" : ", no end last"));
+            QByteArray bytes = text.toLatin1().replace("\r\n", end);
+            if (!lastEnded)
+                bytes.chop(1);
+            ASSERT_TRUE(test::WriteBytes(path, bytes));
+            QTextDocument report;
+            WriteMembersReport(&report, store, ImageList{});
+            EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: Ann", "2: Bob", "3: Cid"}));
+            EXPECT_EQ(BoxPlainText(&report).count("Name: \t"), 3);
+            EXPECT_EQ(test::ReadBytes(path), bytes);
+        }
+    }
+}
+
 TEST_F(MemberStoreTest, FormChecksAndUnwritableFolder)
 {
     MemberField focus = MemberField::None;
