@@ -23,6 +23,8 @@ int WholeNumber(const QString& text)
 
 constexpr int kValueCap = 254;          // as the INI engine reads a value
 constexpr int kMostSections = 200000;   // far more wheels than any file holds
+// Where a line of a wheel file is cut: far beyond a variant of kMostWheelTickets ranks.
+constexpr qsizetype kLineCut = 1 << 20;
 
 } // namespace
 
@@ -53,7 +55,39 @@ QString WheelRefusal(const WheelSummary& s)
                               "cannot be used.")
             .arg(s.pick)
             .arg(s.numbers);
+    if (s.tickets < 0 || s.tickets > kMostWheelTickets)
+        return QStringLiteral("This wheel states %1 tickets; a wheel holds 0 to %2, so it cannot be used.")
+            .arg(s.tickets)
+            .arg(kMostWheelTickets);
     return QString();
+}
+
+int VariantTickets(QStringView value, int most)
+{
+    if (value.isEmpty())
+        return 0;
+    most = std::max(most, 0);
+    int tickets = 1;
+    for (qsizetype at = value.indexOf(QLatin1Char('|')); at >= 0; at = value.indexOf(QLatin1Char('|'), at + 1)) {
+        if (at + 1 == value.size())
+            break;   // a final "|" opens no ticket
+        if (++tickets > most)
+            return most + 1;
+    }
+    return std::min(tickets, most + 1);
+}
+
+QString OverfullVariantText(const QString& path, int sectionId, const QString& wheelTitle, int variant,
+                            int statedTickets)
+{
+    return QStringLiteral("The wheel \"%1\" (section [%2] of the wheel file %3) states %4 tickets, but its "
+                          "variant %5 holds more, so it cannot be used. Choose another wheel, or replace the wheel "
+                          "file with a corrected one.")
+        .arg(wheelTitle.trimmed())
+        .arg(sectionId)
+        .arg(path)
+        .arg(statedTickets)
+        .arg(variant, 3, 10, QLatin1Char('0'));
 }
 
 QString VariantCountRefusal(const QString& countText, int numberedKeys)
@@ -110,17 +144,38 @@ WheelFileScan ScanWheelFile(const QString& path)
     bool haveS = false, haveT = false, haveC = false;
     std::vector<bool> keyMet(size_t(kMostVariants) + 1, false);
     std::vector<int> keys;      // distinct variant keys of the current section
+    std::vector<int> tickets;   // the tickets of each, counted to the section's stated count + 1
+    // The tickets the current section states (to kMostWheelTickets); the cap until S is read.
+    int stated = kMostWheelTickets;
+    bool statedRead = false;
+    auto statedTickets = [&] {
+        WheelSummary w;
+        if (haveS && !statedRead && ParseSummary(current.S, &w))
+            stated = std::clamp(w.tickets, 0, kMostWheelTickets);
+        statedRead = haveS;
+        return stated;
+    };
     auto closeSection = [&] {
         if (current.id > 0) {
             const int c = ReadCount(current.C);
             const int limit = c < 0 ? kMostVariants : std::min(c, kMostVariants);
             current.variantLines = int(std::count_if(keys.begin(), keys.end(), [&](int k) { return k <= limit; }));
+            WheelSummary w;
+            if (ParseSummary(current.S, &w) && w.tickets >= 0) {
+                for (size_t i = 0; i < keys.size(); ++i)
+                    if (keys[i] <= limit && tickets[i] > w.tickets &&
+                        (current.overfullVariant == 0 || keys[i] < current.overfullVariant))
+                        current.overfullVariant = keys[i];
+            }
             out.sections.push_back(std::move(current));
         }
         for (int k : keys)
             keyMet[size_t(k)] = false;
         keys.clear();
+        tickets.clear();
         current = WheelFileSection();
+        stated = kMostWheelTickets;
+        statedRead = false;
     };
     out.read = ScanIniLines(path, [&](const IniLine& l) {
         if (++lines > kMostWheelFileLines) {
@@ -169,10 +224,13 @@ WheelFileScan ScanWheelFile(const QString& path)
             if (const int k = VariantKey(l.key); k > 0 && !keyMet[size_t(k)]) {
                 keyMet[size_t(k)] = true;
                 keys.push_back(k);
+                // A line cut short holds more than any wheel states.
+                const int most = statedTickets();
+                tickets.push_back(l.text.size() >= kLineCut ? most + 1 : VariantTickets(l.value, most));
             }
         }
         return true;
-    });
+    }, kLineCut);
     closeSection();
     if (out.tooLarge)
         out.sections.clear();
@@ -187,6 +245,15 @@ QString WheelFileRefusal(const QString& path)
     if (!scan.read || !scan.version || scan.tooMany)
         return QStringLiteral("The downloaded wheel file is not valid.");
     const int stated = scan.wheelcount < 0 ? INT_MAX : scan.wheelcount;
+    for (const WheelFileSection& s : scan.sections) {
+        WheelSummary w;
+        if (s.id <= stated && s.overfullVariant > 0 && ParseSummary(s.S, &w))
+            return QStringLiteral("The downloaded wheel file is refused: variant %1 of its wheel [%2] holds more "
+                                  "tickets than the %3 the wheel states.")
+                .arg(s.overfullVariant, 3, 10, QLatin1Char('0'))
+                .arg(s.id)
+                .arg(w.tickets);
+    }
     for (const WheelFileSection& s : scan.sections) {
         WheelSummary w;
         if (s.id <= stated && !s.S.isEmpty() && ParseSummary(s.S, &w) && WheelRefusal(w).isEmpty() &&

@@ -24,9 +24,23 @@ struct WheelSummary {
 // Fields of "S"; false when it does not hold five comma-separated fields.
 bool ParseSummary(const QString& s, WheelSummary* out);
 
-// Why a wheel cannot be used, "" when it can: it must use 1 to 72 numbers and
-// hold 3 to 7 numbers per ticket, no more than it uses.
+// The most tickets a wheel may state for each of its variants.
+inline constexpr int kMostWheelTickets = 32767;
+
+// Why a wheel cannot be used, "" when it can: it must use 1 to 72 numbers,
+// hold 3 to 7 numbers per ticket, no more than it uses, and state 0 to
+// kMostWheelTickets tickets.
 QString WheelRefusal(const WheelSummary& summary);
+
+// The tickets of a variant value: its "|"-separated ranks ("1|20|5" holds 3; an
+// empty value none; a final "|" adds none). Counting stops past most: a value
+// holding more gives most + 1.
+int VariantTickets(QStringView value, int most);
+
+// Why a wheel whose variant holds more tickets than the wheel states cannot be
+// used: names the wheel by its title and section, and the file.
+QString OverfullVariantText(const QString& path, int sectionId, const QString& wheelTitle, int variant,
+                            int statedTickets);
 
 // The most variants a wheel may state: the variant list and the file stay quick to
 // read; a wheel stating more is refused.
@@ -51,6 +65,7 @@ struct WheelFileSection {
     int id = 0;
     QString S, T, C;
     int variantLines = 0;   // distinct variant keys from 1 to C (to kMostVariants when C is no count)
+    int overfullVariant = 0;   // the first variant from 1 to C holding more tickets than S states; 0 when none
 };
 struct WheelFileScan {
     bool read = false;      // the file could be read
@@ -65,7 +80,8 @@ WheelFileScan ScanWheelFile(const QString& path);
 
 // Why a file does not read as wheels, "" when it does: it needs a [Version]
 // section and at least one numbered section (within "wheelcount") that the
-// wheels window can use.
+// wheels window can use, and no wheel there may hold a variant of more tickets
+// than it states.
 QString WheelFileRefusal(const QString& path);
 
 } // namespace ixo

@@ -129,7 +129,8 @@ void Frm_Wheels::GenerateiT_Click()
             return;
         }
         WheelNumbers = boxTexts;
-        const TicketGeneration g = GenerateTickets(ranks, w->summary.numbers, w->summary.pick, boxTexts);
+        const TicketGeneration g =
+            GenerateTickets(ranks, w->summary.numbers, w->summary.pick, boxTexts, w->summary.tickets);
         QList<QTreeWidgetItem*> items;
         for (const QStringList& row : g.rows)
             items << new QTreeWidgetItem(row);

@@ -30,7 +30,7 @@ QString TwoDigits(const QString& piece)
 } // namespace
 
 TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int wheelPick,
-                                 const QStringList& boxes)
+                                 const QStringList& boxes, int mostTickets)
 {
     TicketGeneration g;
     if (wheelPool < 1 || wheelPick < 1)
@@ -45,7 +45,19 @@ TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int
     // table is put back afterwards.
     const BinomialTableData gameTable = BinomialTable;
     FillBinomialTable(wheelPool, wheelPick);
-    for (const QString& rankText : variantValue.split(QLatin1Char('|'))) {
+    // The ranks are taken one by one up to the tickets the wheel states.
+    const QStringView value(variantValue);
+    int made = 0;
+    for (qsizetype from = 0; from <= value.size();) {
+        qsizetype to = value.indexOf(QLatin1Char('|'), from);
+        if (to < 0)
+            to = value.size();
+        const bool last = to == value.size();
+        if (made >= mostTickets && !(last && from == to && from > 0))
+            break;
+        ++made;
+        const QString rankText = value.mid(from, to - from).toString();
+        from = to + 1;
         const double rank = Val(rankText);
         const QString positions =
             rank >= 1 && rank < 9e18 ? UnrankCombination(wheelPool, wheelPick, int64_t(rank)) : QString();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/wheel_rules.h"
+
 namespace ixo {
 
 struct TicketGeneration {
@@ -26,9 +28,10 @@ inline const QString kShortTicketMessage =
 // positions 1..wheelPool (BinomialTable is filled for the wheel meanwhile and
 // then holds the caller's table again) and position p
 // takes boxes[p - 1]. Ranks below 1, above C(wheelPool, wheelPick) or not numbers
-// give empty tickets.
+// give empty tickets. No more than mostTickets tickets are made (an empty one
+// after a final "|" aside); the ranks past them are not read.
 TicketGeneration GenerateTickets(const QString& variantValue, int wheelPool, int wheelPick,
-                                 const QStringList& boxes);
+                                 const QStringList& boxes, int mostTickets = kMostWheelTickets);
 
 // The ticket text as the coverage reads it: every line followed by CR LF.
 QString TicketText(const QStringList& lines);

@@ -146,6 +146,12 @@ QList<WheelSection> ReadWheelSections(const QString& path, QString* refusal)
             w.refusal = VariantCountRefusal(c, f->variantLines);
             w.variants = w.refusal.isEmpty() ? ReadCount(c) : 0;
         }
+        // A variant of more tickets than the wheel states is never read.
+        if (w.refusal.isEmpty() && f->overfullVariant > 0) {
+            const int form = w.T.toLower() == QLatin1String("a") ? 0 : -1;
+            w.refusal = OverfullVariantText(path, w.id, TitleOf(w.S, form), f->overfullVariant, w.summary.tickets);
+            w.variants = 0;
+        }
         out.append(w);
     }
     return out;

@@ -52,8 +52,9 @@ int TitleForm(const QString& typeText);
 // Every wheel section of the file in section order. Sections 1..wheelcount are
 // read; without a usable "wheelcount" every numbered section counts. A missing
 // file gives an empty list and creates nothing. "C" must be a plain count of at
-// most the section's numbered keys (its variant lines); otherwise the section is
-// listed with a refusal and no variants.
+// most the section's numbered keys (its variant lines), and none of its variants
+// may hold more tickets than its "S" states; otherwise the section is listed with
+// a refusal (naming the wheel and the file) and no variants.
 // A file larger than a wheel file can be gives no sections and, in refusal, why.
 QList<WheelSection> ReadWheelSections(const QString& path, QString* refusal = nullptr);
 

@@ -68,6 +68,9 @@ protected:
                                              "WhatsNew=More wheels\r\n");
         test::WriteBytes(s + "/httpdocs/settings/wheels3.ixow",
                          "[Version]\r\nV=2\r\n[Wheels]\r\nwheelcount=1\r\n[1]\r\nS=1,1,3,3,3\r\nT=a\r\nC=1\r\n1=1\r\n");
+        test::WriteBytes(s + "/httpdocs/settings/wheels5.ixow",   // five tickets in a wheel of four
+                         "[Version]\r\nV=2\r\n[Wheels]\r\nwheelcount=1\r\n[1]\r\nS=4,21,5,3,7\r\nT=a\r\nC=1\r\n"
+                         "1=21|21|21|21|21\r\n");
         test::WriteBytes(s + "/httpdocs/settings/wheels4.ixow",
                          "[Version]\r\nV=2\r\n[1]\r\nS=1,1,4,3,4\r\nT=a\r\nC=2000000000\r\n1=1\r\n");
         // 3,100 bytes announced as 3,000, the [App] section in the last 100.
@@ -593,6 +596,23 @@ TEST_F(Transfers, LiveUpdateChecksThenReplacesOnlyWithANewerVerifiedFile)
     EXPECT_TRUE(again.status.contains("another game")) << again.status.toStdString();
     EXPECT_EQ(test::ReadBytes(db + "512.ixodb"), thunder);
     EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(Transfers, LiveUpdateRefusesAWheelFileWithAVariantOfMoreTicketsThanItsWheelStates)
+{
+    setEndpoint(EndpointTableRecord::UpdateServerHost, plain->host());
+    setEndpoint(EndpointTableRecord::UpdateServerUser, FtpTestServer::kUser);
+    setEndpoint(EndpointTableRecord::UpdateServerPassword, FtpTestServer::kPassword);
+    const QByteArray installed = "[Version]\r\nV=1\r\n[1]\r\nS=1,1,5,3,5\r\nT=a\r\n1=1\r\n";
+    ASSERT_TRUE(test::WriteBytes(WheelFilePath(5), installed));
+    const QStringList files = QDir(QFileInfo(WheelFilePath(5)).path()).entryList(QDir::Files);
+    FtpSession session(UpdateServerFromEndpoints());
+    const ItemOutcome r = RunUpdateItem(session, CaptureUpdateContext(), UpdateItem{UpdateKind::Wheel, 5, {}}, true);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, "Downloading new pick 5 wheels and MNA's Failed: The downloaded wheel file is refused: "
+                        "variant 001 of its wheel [1] holds more tickets than the 4 the wheel states.");
+    EXPECT_EQ(test::ReadBytes(WheelFilePath(5)), installed);
+    EXPECT_EQ(QDir(QFileInfo(WheelFilePath(5)).path()).entryList(QDir::Files), files);
 }
 
 TEST_F(Transfers, ClosingTheWindowDuringATransferCancelsItAndKeepsTheFile)

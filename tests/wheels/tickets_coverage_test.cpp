@@ -52,6 +52,18 @@ TEST(TicketGeneration, BadRanksGiveEmptyTicketsWithoutWarning)
     EXPECT_TRUE(GenerateTickets("", 6, 3, {}).lines.isEmpty());
 }
 
+TEST(TicketGeneration, NoMoreTicketsThanTheWheelStates)
+{
+    const QStringList boxes{"1", "2", "3", "4", "5", "6"};
+    EXPECT_EQ(GenerateTickets("1|2|3|4|5|6", 6, 3, boxes, 2).lines, QStringList({"01 02 03 ", "01 02 04 "}));
+    // The empty ticket after a final bar stays.
+    EXPECT_EQ(GenerateTickets("1|2|", 6, 3, boxes, 2).lines, QStringList({"01 02 03 ", "01 02 04 ", " "}));
+    EXPECT_EQ(VariantTickets(u"1|2|", 9), 2);
+    EXPECT_EQ(VariantTickets(u"1||2", 9), 3);
+    EXPECT_EQ(VariantTickets(u"", 9), 0);
+    EXPECT_EQ(VariantTickets(u"1|2|3|4|5|6", 4), 5);
+}
+
 TEST(TicketGeneration, PositionsRunToTheWheelsOwnPool)
 {
     // A 12-number wheel: the last ticket uses positions 10 to 12 whatever the game.

@@ -236,6 +236,47 @@ TEST_F(WheelFiles, AFileReadsAsWheelsWhenTheWindowCanUseOneOfItsWheels)
     }
 }
 
+TEST_F(WheelFiles, AVariantOfMoreTicketsThanItsWheelStatesRefusesTheWheel)
+{
+    // Wheel [1] states 4 tickets of 5 from 7; its variant lines decide.
+    const QString title = "[003 Win]   004 Tickets: 007 number wheel that covers 021 ways to win.";
+    const QString overfull = "The wheel \"" + title + "\" (section [1] of the wheel file " + wheelFile(5) +
+                             ") states 4 tickets, but its variant %1 holds more, so it cannot be used. Choose "
+                             "another wheel, or replace the wheel file with a corrected one.";
+    struct Case {
+        const char* what;
+        QStringList lines;   // section [1]
+        int variants;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"as many as stated", {"S=4,21,5,3,7", "C=2", "1=21|21|21|21", "2=1|2"}, 2, ""},
+        {"a final bar", {"S=4,21,5,3,7", "1=1|2|3|4|"}, 1, ""},
+        {"one more than stated", {"S=4,21,5,3,7", "C=1", "1=21|21|21|21|21"}, 0, overfull.arg("001")},
+        {"an empty rank counts", {"S=4,21,5,3,7", "1=1||3|4|5"}, 0, overfull.arg("001")},
+        {"the second variant", {"S=4,21,5,3,7", "C=2", "1=1", "2=1|2|3|4|5"}, 0, overfull.arg("002")},
+        {"variants before the figures", {"C=2", "2=1|2|3|4|5", "1=1", "S=4,21,5,3,7"}, 0, overfull.arg("002")},
+        {"a variant beyond the count", {"S=4,21,5,3,7", "C=1", "1=1", "2=1|2|3|4|5"}, 1, ""},
+        {"a repeated key", {"S=4,21,5,3,7", "1=1", "1=1|2|3|4|5"}, 1, ""},
+        {"more tickets than a wheel may state", {"S=40000,21,5,3,7", "1=1"}, 1,
+         "This wheel states 40000 tickets; a wheel holds 0 to 32767, so it cannot be used."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeWheelFile(5, QStringList{"[Version]", "V=1", "[Wheels]", "wheelcount=1", "[1]", "T=a"} + c.lines);
+        const QList<WheelSection> sections = ReadWheelSections(wheelFile(5));
+        ASSERT_EQ(sections.size(), 1);
+        EXPECT_EQ(sections[0].variants, c.variants);
+        EXPECT_EQ(WheelRefusal(sections[0]), c.refusal);
+        EXPECT_EQ(WheelFileRefusal(wheelFile(5)).isEmpty(), c.refusal.isEmpty());
+    }
+    // The download check refuses a file with such a wheel, even beside a good one.
+    writeWheelFile(5, {"[Version]", "V=1", "[1]", "S=1,1,5,3,7", "1=1", "[2]", "S=4,21,5,3,7", "1=1|2|3|4|5"});
+    EXPECT_EQ(WheelFileRefusal(wheelFile(5)),
+              "The downloaded wheel file is refused: variant 001 of its wheel [2] holds more tickets than the 4 the "
+              "wheel states.");
+}
+
 TEST(WheelChoice, RefusesWheelsTheBoxesCannotHold)
 {
     EXPECT_TRUE(WheelRefusal({10, 45, 6, 3, 72}).isEmpty());

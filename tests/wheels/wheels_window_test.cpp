@@ -163,6 +163,27 @@ TEST_F(WheelsWindow, AVariantCountTheFileCannotHoldIsRefusedAtOnce)
     EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
 }
 
+TEST_F(WheelsWindow, AVariantOfMoreTicketsThanTheWheelStatesIsRefusedAtOnce)
+{
+    writeWheelFile(6, {"[Wheels]", "wheelcount=1", "[1]", "S=4,7,6,3,7", "T=a", "1=" + test::FullWheelRanks(7)});
+    test::ScriptedMessages messages;
+    Frm_Wheels w;
+    w.Load();
+    ASSERT_EQ(w.list2()->count(), 1);
+    typeNumbers(w, {"1", "2", "3", "4", "5", "6", "7"});
+    w.List2_Click(0);
+    EXPECT_EQ(messages.texts,
+              QStringList{"The wheel \"[003 Win]   004 Tickets: 007 number wheel that covers 007 ways to win.\" "
+                          "(section [1] of the wheel file " + wheelFile(6) + ") states 4 tickets, but its variant "
+                          "001 holds more, so it cannot be used. Choose another wheel, or replace the wheel file "
+                          "with a corrected one."});
+    EXPECT_EQ(w.list3()->count(), 0);
+    EXPECT_EQ(CurrentWheel.Wheel_ID, 0);
+    w.GenerateiT_Click();
+    EXPECT_EQ(w.lstWheel()->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.ticketLines().isEmpty());
+}
+
 TEST_F(WheelsWindow, AWheelFileOfOneRepeatedKeyIsRefusedWithAMessage)
 {
     // A wheel stating as many variants as its file has lines of the one key "1".
