@@ -341,13 +341,7 @@ QScreen* FrmMain::placementScreen() const
     return screen;
 }
 
-QMargins FrmMain::decorationMargins() const
-{
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                    frame.bottom() - inside.bottom());
-}
+QMargins FrmMain::decorationMargins() const { return DecorationMargins(this); }
 
 QSize FrmMain::clientSizeToShow(const QWidget* outer, const QSize& room)
 {

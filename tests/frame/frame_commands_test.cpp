@@ -216,7 +216,7 @@ TEST(FrameCommands, MenuKeysRunTheirCommandsWithAChildWindowActive)
         const QKeyCombination key = frame.action(name)->shortcut()[0];
         QTest::keyClick(statistics, key.key(), key.keyboardModifiers());
     }
-    EXPECT_EQ(ran, want);
+    EXPECT_EQ(ran, want) << ran.join(", ").toStdString();
     EXPECT_TRUE(statistics);
     SetWindowFactory(FrameWindow::StatisticWindow, {});
     SetWindowFactory(FrameWindow::Frm_Wheels, {});
