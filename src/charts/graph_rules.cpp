@@ -168,4 +168,11 @@ QString ChartNoticeText(ChartNotice notice, const QString& family, const QString
     return {};
 }
 
+QString NoDrawsNotice()
+{
+    if (DrawStats.DrawCount > 0)
+        return {};
+    return ChartNoticeText(ChartNoticeFor(false, false, DrawStats), QString(), QString());
+}
+
 } // namespace ixo

@@ -69,5 +69,8 @@ enum class ChartNotice { None, NotBuilt, NothingDrawn, NoDraws, FilterKeptNone }
 ChartNotice ChartNoticeFor(bool hasProcedure, bool drawn, const DrawStatsRecord& draws);
 // FilterKeptNone names the filter of DrawStats as DrawFilterNote() does.
 QString ChartNoticeText(ChartNotice notice, const QString& family, const QString& kind);
+// What every window that shows the counted draws says in their place when
+// DrawStats counts none (the chart area's notice); empty while draws are counted.
+QString NoDrawsNotice();
 
 } // namespace ixo

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
@@ -313,8 +314,7 @@ void FrmMain::Load()
     MakeRecntsMenus();
     QRect placement = StoredPlacement(RegAppName, QStringLiteral("Main"));
     if (!placement.isEmpty()) {
-        placement.setWidth(qMax(200, placement.width()));
-        placement.setHeight(qMax(150, placement.height()));
+        placement.setSize(placement.size().expandedTo(kMinimumPlacementSize));
         setGeometry(placement);
     }
     updateCaption();
@@ -341,13 +341,7 @@ QScreen* FrmMain::placementScreen() const
     return screen;
 }
 
-QMargins FrmMain::decorationMargins() const
-{
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                    frame.bottom() - inside.bottom());
-}
+QMargins FrmMain::decorationMargins() const { return DecorationMargins(this); }
 
 QSize FrmMain::clientSizeToShow(const QWidget* outer, const QSize& room)
 {
@@ -504,6 +498,18 @@ QMdiSubWindow* FrmMain::AddChildWindow(QWidget* widget)
     QMdiSubWindow* sub = mdi_->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->move(0, 0);
+    // The menus' keys run the menus' commands: the child's own menu gives up any
+    // of them (its Close keeps Ctrl+F4 and leaves Ctrl+W to Wheels and MNA's).
+    if (QMenu* own = sub->systemMenu()) {
+        QList<QKeySequence> frameKeys;
+        for (const QAction* a : std::as_const(actions_))
+            frameKeys << a->shortcuts();
+        for (QAction* a : own->actions()) {
+            QList<QKeySequence> keys = a->shortcuts();
+            if (keys.removeIf([&](const QKeySequence& k) { return frameKeys.contains(k); }) > 0)
+                a->setShortcuts(keys);
+        }
+    }
     return sub;
 }
 

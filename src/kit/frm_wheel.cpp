@@ -12,6 +12,7 @@
 #include "kit/report_images.h"
 #include "kit/rtf_writer.h"
 #include "kit/wheel_report.h"
+#include "kit/window_utils.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 
@@ -37,18 +38,22 @@ namespace {
 QList<QPointer<FrmWheel>> g_windows;
 PrinterChooser g_printerChooser;
 
-int setting(const char* key, const char* def)
+// Stored under Settings/WLeft, WTop, WWidth and WHeight.
+const QString kPlacementPrefix = QStringLiteral("W");
+
+// 1000, 1000, 8535 x 6555 twips: where a report window opens with nothing stored.
+QRect DefaultPlacement()
 {
-    const QString v = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key),
-                                           QString::fromLatin1(def));
-    bool ok = false;
-    const double d = v.trimmed().toDouble(&ok);
-    return ok ? int(d) : 0;
+    return QRect(TwipsToPixels(1000), TwipsToPixels(1000), TwipsToPixels(8535), TwipsToPixels(6555));
 }
 
-void saveSetting(const char* key, int twips)
+// A placement as stored (the frame's top left, the client size) fitted to a
+// screen, as the frame's own placement is fitted.
+QRect FittedPlacement(const QRect& stored, const QMargins& decoration)
 {
-    platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QString::fromLatin1(key), QString::number(twips));
+    const QPoint frame(decoration.left(), decoration.top());
+    const QRect client = FitPlacementOnScreen(stored.translated(frame), decoration);
+    return client.translated(-frame);
 }
 
 } // namespace
@@ -91,8 +96,13 @@ FrmWheel::FrmWheel(QWidget* parent) : QMainWindow(parent)
     add("CTCBXLF", "Copy to Clipboard", [this] { CopyToClipboard(); });
     add("MnuExit", "Exit", [this] { close(); });
 
-    move(TwipsToPixels(setting("WLeft", "1000")), TwipsToPixels(setting("WTop", "1000")));
-    resize(qMax(1, TwipsToPixels(setting("WWidth", "8535"))), qMax(1, TwipsToPixels(setting("WHeight", "6555"))));
+    // A stored placement off every screen or too small to use is fitted to a screen.
+    QRect placement = StoredPlacement(RegAppName, kPlacementPrefix);
+    if (placement.isEmpty())
+        placement = DefaultPlacement();
+    placement = FittedPlacement(placement, DecorationMargins(this));
+    move(placement.topLeft());
+    resize(placement.size());
     g_windows.append(this);
 }
 
@@ -121,6 +131,10 @@ void FrmWheel::resizeEvent(QResizeEvent* event)
 void FrmWheel::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Framed now: the title bar too is kept on the screen.
+    const QRect fitted = FitPlacementOnScreen(geometry(), DecorationMargins(this));
+    if (fitted != geometry())
+        setGeometry(fitted);
     layoutBox();
 }
 
@@ -155,10 +169,11 @@ void FrmWheel::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isMinimized()) {
-        saveSetting("WLeft", PixelsToTwips(x()));
-        saveSetting("WTop", PixelsToTwips(y()));
-        saveSetting("WWidth", PixelsToTwips(width()));
-        saveSetting("WHeight", PixelsToTwips(height()));
+        // Only a placement on a screen is kept for the next report window.
+        const QMargins decoration = DecorationMargins(this);
+        const QRect client = isMaximized() ? normalGeometry() : geometry();
+        StorePlacement(RegAppName, kPlacementPrefix,
+                       FittedPlacement(client.translated(-decoration.left(), -decoration.top()), decoration));
     }
     event->accept();
 }

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -116,6 +117,26 @@ QRect FitOnScreen(const QRect& client, const QMargins& decoration, const QRect& 
     r.moveLeft(std::clamp(r.left(), inner.left(), inner.right() - r.width() + 1));
     r.moveTop(std::clamp(r.top(), inner.top(), inner.bottom() - r.height() + 1));
     return r;
+}
+
+QRect FitPlacementOnScreen(const QRect& client, const QMargins& decoration, const QSize& minimum)
+{
+    QScreen* screen = QGuiApplication::screenAt(client.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return client;
+    QRect r = client;
+    r.setSize(r.size().expandedTo(minimum));
+    return FitOnScreen(r, decoration, screen->availableGeometry());
+}
+
+QMargins DecorationMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
 }
 
 QSize FrameSizeForChild(const QSize& child, const QSize& chrome, int scrollBar, const QSize& room)

@@ -2,6 +2,7 @@
 // Window utilities for the windows of every subsystem (window code, not logic).
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -46,8 +47,22 @@ QRect FitOnScreen(const QRect& client, const QMargins& decoration, const QRect& 
 // height grows by that much while the room allows (and likewise the other way).
 QSize FrameSizeForChild(const QSize& child, const QSize& chrome, int scrollBar, const QSize& room);
 
+// The smallest client size a restored top-level window is given (where the
+// screen has room).
+inline constexpr QSize kMinimumPlacementSize{200, 150};
+
+// A top-level window's client rectangle fitted onto a screen: the one that holds
+// its centre, else the primary screen. It is grown to `minimum` and then moved
+// (and, when larger than the screen, shrunk) by FitOnScreen.
+QRect FitPlacementOnScreen(const QRect& client, const QMargins& decoration,
+                           const QSize& minimum = kMinimumPlacementSize);
+// The widths of a shown top-level window's frame around its client area (none
+// before the window system has framed it).
+QMargins DecorationMargins(const QWidget* window);
+
 // The stored placement of a top-level window (client rectangle in twips under
-// Settings/<prefix>Left, Top, Width, Height); an empty rectangle when none is stored.
+// Settings/<prefix>Left, Top, Width, Height); an empty rectangle when none is
+// stored or a value is not a number of a usable range.
 QRect StoredPlacement(const QString& appName, const QString& prefix);
 void StorePlacement(const QString& appName, const QString& prefix, const QRect& client);
 

@@ -33,6 +33,7 @@ struct GraphAreaHost {
     std::function<void(bool)> setReportVisible;    // show / hide RTB1
     std::function<void()> clearReport;             // empty RTB1
     std::function<void()> raiseReport;             // bring RTB1 to the front
+    std::function<void(const QString&)> showReportNotice;  // RTB1 shown holding only this notice
     std::function<void(const QString&)> setReportName;  // text of CmboMakeReports
     std::function<void()> makeReports;             // MakeReports
     std::function<void(bool)> enableHostControls;  // CmboMakeReports, cmdscan, Picture_Wheels, Frame9, Picture1(0)

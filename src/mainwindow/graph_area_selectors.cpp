@@ -247,7 +247,9 @@ void GraphArea::DoTheGraph()
     if (host_.clearReport) host_.clearReport();
     ClearChart();
     if (DrawStats.DrawCount == 0) {
-        showChartNotice(ChartNoticeText(ChartNoticeFor(false, false, DrawStats), QString(), QString()));
+        // No draws counted: the chart area and the reports panel both say why.
+        showChartNotice(NoDrawsNotice());
+        if (host_.showReportNotice) host_.showReportNotice(NoDrawsNotice());
         return;
     }
     const DrawsBackClamp clamp = ClampDrawsBack(GraphOptions.DrawsBack, DrawStats.DrawCount, GraphOptions.MaxDrawsBack);

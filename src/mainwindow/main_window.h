@@ -116,6 +116,8 @@ public:
     void SetReportName(const QString& name);
     void ClearReportNames();       // empties the box's list and its text
     void MakeReports();
+    // RTB1 shown holding only `text` (why no report can be written).
+    void ShowReportNotice(const QString& text);
     QTextEdit* ReportsBox() const;        // RTB1
     QPlainTextEdit* ResultsBox() const;   // TxtResultsBox
     QTextEdit* DrawInfoBox() const;       // RTB2

@@ -386,6 +386,7 @@ void MainWindow::buildUi()
             rtb1_->raise();
             rtb1_->show();
         };
+        h.showReportNotice = [this](const QString& text) { ShowReportNotice(text); };
         h.setReportName = [this](const QString& n) { SetReportName(n); };
         h.makeReports = [this] { MakeReports(); };
         h.enableHostControls = [this](bool on) { SetWindowControlsEnabled(on); };

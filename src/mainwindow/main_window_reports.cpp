@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <map>
 
+#include "charts/graph_rules.h"
 #include "core/event_yield.h"
 #include "core/rich_text.h"
 #include "core/run_flags.h"
@@ -33,6 +34,12 @@ std::map<PanelReport, PanelReportProcedure>& PanelProcedures()
 {
     static std::map<PanelReport, PanelReportProcedure> table;
     return table;
+}
+
+// The notice the reports panel shows in place of a report: as the chart area's.
+void WriteNotice(QTextDocument* box, const QString& text)
+{
+    AddText(box, GetTextLength(box), QStringLiteral("4210752"), 0, 0, text + QStringLiteral("\r\n"), 11);
 }
 
 } // namespace
@@ -88,9 +95,21 @@ void MainWindow::MakeReports()
     rtb1_->horizontalScrollBar()->setValue(0);
 }
 
+void MainWindow::ShowReportNotice(const QString& text)
+{
+    ClearBox(rtb1_->document());
+    WriteNotice(rtb1_->document(), text);
+    rtb1_->show();
+}
+
 void MainWindow::runPanelReport(PanelReport report)
 {
     QTextDocument* box = rtb1_->document();
+    // No draws counted: there is nothing to report on, and the panel says why.
+    if (const QString notice = NoDrawsNotice(); !notice.isEmpty()) {
+        WriteNotice(box, notice);
+        return;
+    }
     auto runCommand = [box](ReportCommand id) {
         if (ReportProcedure p = GetReportProcedure(id)) {
             BoxEditBlock laidOutOnce(box);

@@ -3,6 +3,7 @@
 #include "database/draw_stats.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "chartkit/chartviewer.h"
 #include "charts/count_charts.h"
+#include "charts/graph_rules.h"
 #include "core/core_state.h"
 #include "core/twips.h"
 #include "database/draw_stats.h"
@@ -86,6 +88,16 @@ StatisticWindow::StatisticWindow(QWidget* parent) : QWidget(parent)
     // Every change moves the surface (arrows and trough too, not only the thumb).
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Scroll(); });
 
+    // With no draws counted the opening says why, as the main window's chart area does.
+    NoticeLabel = new QLabel(PicFrame);
+    NoticeLabel->setObjectName(QStringLiteral("NoticeLabel"));
+    NoticeLabel->setGeometry(PicFrame->rect());
+    NoticeLabel->setAlignment(Qt::AlignCenter);
+    NoticeLabel->setWordWrap(true);
+    NoticeLabel->setStyleSheet(QStringLiteral("color: #404040; font-size: 11pt;"));
+    NoticeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    NoticeLabel->hide();
+
     RTB2 = new QTextEdit(PicBack);
     RTB2->setObjectName(QStringLiteral("RTB2"));
     RTB2->setReadOnly(true);
@@ -124,6 +136,10 @@ void StatisticWindow::CreateTheGraphs()
             v->show();
         }
     }
+    const QString notice = NoDrawsNotice();
+    NoticeLabel->setText(notice);
+    NoticeLabel->setVisible(!notice.isEmpty());
+    NoticeLabel->raise();
     VScroll1->setMaximum(std::max(plan.scrollMaximum, 0));
     // Tall enough that the last chart can be scrolled to the top of the opening.
     PicFront->resize(PicFront->width(),

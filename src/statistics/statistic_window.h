@@ -8,6 +8,7 @@
 #include "statistics/bar_description.h"
 #include "statistics/statistic_layout.h"
 
+class QLabel;
 class QPushButton;
 class QScrollBar;
 class QTextEdit;
@@ -35,6 +36,7 @@ public:
     QScrollBar* VScroll1 = nullptr;
     QTextEdit* RTB2 = nullptr;
     QPushButton* Command1 = nullptr;
+    QLabel* NoticeLabel = nullptr;   // over the charts' opening: why it holds no chart
 
     void ChartViewer1_MouseMoveHotSpot(int index, const QString& title);
     void VScroll1_Scroll();

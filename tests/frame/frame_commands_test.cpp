@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTextDocument>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace ixo {
@@ -178,6 +179,47 @@ TEST(FrameCommands, HelpWebsiteAndFolderSayWhatIsMissing)
     EXPECT_EQ(asked.size(), 8);   // the missing help file and the missing address open nothing
     platform::SetUrlOpener(old);
     ResetCoreState();
+}
+
+// The menus' keys pressed in the frame while a child window is active run the
+// menus' commands: the child's own menu takes none of them (Ctrl+W was its Close).
+TEST(FrameCommands, MenuKeysRunTheirCommandsWithAChildWindowActive)
+{
+    SetWindowFactory(FrameWindow::StatisticWindow, [] { return new QLabel("statistics"); });
+    SetWindowFactory(FrameWindow::Frm_Wheels, [] { return new QLabel("wheels"); });
+    FrmMain frame;
+    frame.show();
+    frame.activateWindow();
+    QCoreApplication::processEvents();
+    frame.action("MnuStatsWin")->trigger();
+    QPointer<QWidget> statistics = frame.loadedWindow(FrameWindow::StatisticWindow);
+    ASSERT_TRUE(statistics);
+    ASSERT_EQ(frame.mdiArea()->activeSubWindow(), statistics->parentWidget());
+
+    QTest::keyClick(statistics, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(statistics);   // not closed
+    EXPECT_NE(frame.loadedWindow(FrameWindow::Frm_Wheels), nullptr);
+
+    // Every key of the menus reaches its own entry (the commands are not run).
+    frame.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(statistics->parentWidget()));
+    QStringList want, ran;
+    for (const QString& name : frame.actionNames()) {
+        QAction* a = frame.action(name);
+        if (a->shortcut().isEmpty())
+            continue;
+        want << name;
+        a->disconnect();
+        QObject::connect(a, &QAction::triggered, [&ran, name] { ran << name; });
+    }
+    for (const QString& name : want) {
+        const QKeyCombination key = frame.action(name)->shortcut()[0];
+        QTest::keyClick(statistics, key.key(), key.keyboardModifiers());
+    }
+    EXPECT_EQ(ran, want) << ran.join(", ").toStdString();
+    EXPECT_TRUE(statistics);
+    SetWindowFactory(FrameWindow::StatisticWindow, {});
+    SetWindowFactory(FrameWindow::Frm_Wheels, {});
 }
 
 // While the draws load, menu commands and a close of the frame wait for the

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMimeData>
 #include <QPrinter>
 #include <QTextBlock>
@@ -138,6 +140,36 @@ TEST_F(ReportWindowTest, PlacementDefaultsAndIsStoredOnClose)
     FrmWheel* next = OpenReportWindow("Next");
     EXPECT_EQ(next->pos(), QPoint(150, 90));
     EXPECT_EQ(next->size(), QSize(600, 400));
+}
+
+// A stored placement off the screen, beyond any number of pixels or too small
+// opens on the screen, and only a placement on the screen is stored back.
+TEST_F(ReportWindowTest, PlacementOffTheScreenOrTooSmallIsFittedToTheScreen)
+{
+    // The offscreen platform: an 800 x 800 screen, a 2 px frame round each window.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    struct Case { const char* left; const char* top; const char* width; const char* height; QPoint pos; QSize size; };
+    const Case cases[] = {
+        {"99999999999", "99999999999", "8535", "6555", {67, 67}, {569, 437}},   // beyond any pixel: the default
+        {"150000", "150000", "9000", "6000", {196, 396}, {600, 400}},           // a monitor removed below right
+        {"-60000", "3000", "9000", "6000", {0, 200}, {600, 400}},
+        {"1500", "1500", "15", "285", {100, 100}, {200, 150}},                   // 1 x 19 px: a usable size
+        {"0", "0", "30000", "30000", {0, 0}, {796, 796}},                        // larger than the screen
+    };
+    for (const Case& c : cases) {
+        for (const auto& [key, value] : {std::pair{"WLeft", c.left}, {"WTop", c.top}, {"WWidth", c.width},
+                                         {"WHeight", c.height}})
+            platform::SaveSetting(RegAppName, "Settings", key, value);
+        FrmWheel* w = OpenReportWindow("Placement");
+        EXPECT_EQ(w->pos(), c.pos) << c.left << " " << c.width;
+        EXPECT_EQ(w->size(), c.size) << c.left << " " << c.width;
+        w->setGeometry(-5000, 9000, 40, 10);   // moved off the screen and shrunk before closing
+        w->close();
+        QStringList stored;
+        for (const char* key : {"WLeft", "WTop", "WWidth", "WHeight"})
+            stored << platform::GetSetting(RegAppName, "Settings", key);
+        EXPECT_EQ(stored, QStringList({"0", "9690", "3000", "2250"})) << c.left;   // (0, 646) 200 x 150 px
+    }
 }
 
 TEST_F(ReportWindowTest, PrintAsksAndPrintsToPdf)

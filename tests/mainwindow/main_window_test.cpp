@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
+#include <QLabel>
 #include <QTextEdit>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include "core/rich_text.h"
 #include "core/run_flags.h"
 #include "database/database.h"
+#include "filters/draw_filter.h"
+#include "kit/change_notice.h"
 #include "kit/frame_state.h"
 #include "kit/frm_wheel.h"
 #include "kit/report_commands.h"
@@ -728,6 +731,26 @@ TEST_F(MainWindowTest, PanelReportsRunIntoTheReportsBox)
     EXPECT_TRUE(w->Graph()->FrameSetHotWarmColdLimits->isVisibleTo(w->Graph()));
     EXPECT_EQ(ReportTitle, " Lowess Predictions ");
     EXPECT_FALSE(ReportBusy);
+}
+
+// A draw filter that keeps no draw: the reports panel shows the chart area's
+// notice, also in place of a report chosen then, not an empty page.
+TEST_F(MainWindowTest, AFilterThatKeptNoDrawIsNamedInTheReportsPanel)
+{
+    MainWindow* w = Open();
+    DrawFilterSettings saturday;
+    saturday.weekday = "Saturday";
+    saturday.year = "10";
+    ASSERT_TRUE(LoadDatabasex(DataPaths.DataBasePath, saturday).fileRead);
+    ChangeNotice::Instance().Send(DrawsChange::FilteredReload);
+    Settle();
+    const QString notice = "The draw filter kept none of the 89 draws (Saturday, year 10).";
+    ASSERT_EQ(w->Graph()->ChartNoticeLabel->text(), notice);
+    EXPECT_TRUE(w->ReportsBox()->isVisibleTo(w));
+    EXPECT_EQ(BoxText(w->ReportsBox()), notice + "\r\n");
+    w->SetReportName("Higher or Lower");
+    w->MakeReports();
+    EXPECT_EQ(BoxText(w->ReportsBox()), notice + "\r\n" + notice + "\r\n");
 }
 
 TEST_F(MainWindowTest, UntitledMessagesCarryTheApplicationTitle)

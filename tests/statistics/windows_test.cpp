@@ -24,6 +24,7 @@
 #include "core/run_flags.h"
 #include "core/twips.h"
 #include "database/database.h"
+#include "filters/draw_filter.h"
 #include "kit/frame_state.h"
 #include "frame/frm_main.h"
 #include "frame/startup.h"
@@ -127,6 +128,28 @@ TEST_F(StatisticsWindows, StatisticWindowKeepsTheMainSelection)
     EXPECT_EQ(GraphOptions.GraphStyle, "Line");
     w.VScroll1->setValue(0);
     Shot(&w, "statistic_window");
+}
+
+// A draw filter that keeps no draw: the charts' opening says so, as the main
+// window's chart area does, and the next counts take the notice away.
+TEST_F(StatisticsWindows, AFilterThatKeptNoDrawIsNamedInTheStatisticWindow)
+{
+    DrawFilterSettings saturday;
+    saturday.weekday = "Saturday";
+    saturday.year = "10";
+    ASSERT_TRUE(LoadDatabasex(DataPaths.DataBasePath, saturday).fileRead);
+    StatisticWindow w;
+    w.show();
+    Settle();
+    EXPECT_TRUE(w.NoticeLabel->isVisibleTo(&w));
+    EXPECT_EQ(w.NoticeLabel->text(), "The draw filter kept none of the 89 draws (Saturday, year 10).");
+    Shot(&w, "statistic_window_filter_kept_none");
+
+    QString path = DataPaths.DataBasePath;
+    LoadDatabase(path);
+    w.CreateTheGraphs();
+    EXPECT_FALSE(w.NoticeLabel->isVisibleTo(&w));
+    EXPECT_FALSE(w.ChartViewer1[0]->picture().isNull());
 }
 
 TEST_F(StatisticsWindows, EnlargedWindowFlagRedrawAndHovers)
