@@ -532,6 +532,9 @@ TEST_F(StartupTest, AZeroFilledUserStoreIsNamedAndNotWrittenThatRun)
     ASSERT_TRUE(StartProgram());
     settle();
     ASSERT_NE(frmMain(), nullptr);
+    // A choice made later in the run, as in Options.
+    platform::SaveSetting(RegAppName, "Settings", "SplashScreen", "False");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "Settings", "SplashScreen"), "False");
     frmMain()->close();
     settle();
     ASSERT_EQ(msgs.texts.size(), 1) << msgs.texts.join("|").toStdString();
