@@ -4,7 +4,20 @@
 #include "core/file_access.h"
 #include "platform/messages.h"
 
+#include <QFile>
+
 namespace ixo {
+
+bool LanguageFileLost(const QString& path)
+{
+    if (!FileExists(path))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return !bytes.isEmpty() && bytes.count('\0') == bytes.size();
+}
 
 bool MakeLanguageFile()
 {

@@ -285,7 +285,7 @@ void PrepareDataFolder(const QString& base)
     DataPaths.EnglishLanguagePath = DataPaths.LanguageFolder + QStringLiteral("/lang_English.ini");
     DataPaths.LanguageFilePath = DataPaths.EnglishLanguagePath;
     makeFolder(DataPaths.LanguageFolder);
-    if (!FileExists(DataPaths.EnglishLanguagePath))
+    if (LanguageFileLost(DataPaths.EnglishLanguagePath))
         TrapStep([] { MakeLanguageFile(); });
     DataPaths.UpdatesPath = root + QStringLiteral("Settings/Updates.ini");
     if (!FileExists(DataPaths.UpdatesPath))

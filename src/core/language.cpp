@@ -3,6 +3,9 @@
 #include "core/core_state.h"
 #include "core/ini.h"
 #include "core/run_flags.h"
+#include "core/text_files.h"
+
+#include <QDir>
 
 namespace ixo {
 namespace {
@@ -75,6 +78,22 @@ QString GetLanguage(int16_t number, const QString& defaultText, int16_t ordinal)
     if (countsAsMissing(value))
         value = defaultText.isNull() ? QString(QLatin1String("")) : defaultText;
     return FillOrdinal(value, ordinal);
+}
+
+QString LanguageFileRefusal()
+{
+    for (const QString& path : {DataPaths.LanguageFilePath, DataPaths.EnglishLanguagePath}) {
+        if (path.isEmpty())
+            continue;
+        const TextForm form = TextFormOfFile(path);
+        if (IsText(form))
+            continue;
+        const bool english = path == DataPaths.EnglishLanguagePath;
+        return NotPlainTextText(QStringLiteral("language file"), QDir::toNativeSeparators(path), form) +
+               (english ? QStringLiteral("\r\nOr remove it, and Ixoran makes a new one at its next start.")
+                        : QStringLiteral("\r\nOr remove it, and Ixoran shows its texts in English."));
+    }
+    return QString();
 }
 
 QList<MenuCaption> DoLang()

@@ -11,6 +11,11 @@ namespace ixo {
 // there instead). Ordinal 1..12 fills "#th#" ("1st", "2nd", ...) and "#num#".
 QString GetLanguage(int16_t number, const QString& defaultText = QString(), int16_t ordinal = 0);
 
+// The message for a language file in use (the current one, the English one)
+// that is not plain text: the file, its form, what the player can do. Empty
+// when both read as text.
+QString LanguageFileRefusal();
+
 // "#th#"/"#num#" filling alone (ordinal outside 1..12 leaves text unchanged).
 QString FillOrdinal(const QString& text, int16_t ordinal);
 

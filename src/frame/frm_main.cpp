@@ -291,7 +291,9 @@ QStringList FrmMain::actionNames() const { return actions_.keys(); }
 
 void FrmMain::DoLang()
 {
-    if (GetLanguage(8, QLatin1String("")).isEmpty())
+    if (const QString refusal = LanguageFileRefusal(); !refusal.isEmpty())
+        platform::MsgBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    else if (GetLanguage(8, QLatin1String("")).isEmpty())
         platform::MsgBox(QStringLiteral("Notice, the language file is curupt\r\nPlease use live update and update the file"));
     for (const MenuCaption& c : ixo::DoLang()) {
         QString name = c.entry;

@@ -7,6 +7,7 @@
 #include "core/ini_details.h"
 #include "platform/part_files.h"
 #include "core/run_flags.h"
+#include "core/text_files.h"
 #include "manager/draw_settings.h"
 #include "kit/window_utils.h"
 #include "database/default_draw_file.h"
@@ -43,6 +44,10 @@ void DoSe()
 int16_t CanIxoWriteToRegistry()
 {
     platform::SaveSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("Write"), QStringLiteral("72654"));
+    // A store that cannot be read was named when this write was refused; the
+    // run goes on without saving to it.
+    if (!platform::SettingsReadable(RegAppName))
+        return -1;
     const QString back = platform::GetSetting(RegAppName, QStringLiteral("Settings"), QStringLiteral("Write"));
     bool ok = false;
     // A value already stored is not written again, so writability is asked too.
@@ -82,6 +87,12 @@ bool StartProgram()
 // The write-test failure: which store cannot be written, then the program ends.
 QString WriteTestMessage(bool registryOk, bool iniOk)
 {
+    // A settings file that is not plain text is named, not the folder.
+    if (const TextForm form = TextFormOfFile(DataPaths.IxoSettingsPath); !iniOk && !IsText(form))
+        return NotPlainTextText(QStringLiteral("settings file"), QDir::toNativeSeparators(DataPaths.IxoSettingsPath),
+                                form) +
+               QStringLiteral("\r\nOr remove it, and Ixoran makes a new one at its next start.\r\n\r\n"
+                              "Ixoran cannot start without it and will now close.");
     QStringList where;
     if (!iniOk)
         where << QDir::toNativeSeparators(QFileInfo(DataPaths.IxoSettingsPath).absolutePath());

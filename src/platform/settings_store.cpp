@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QThread>
 #include <QVariant>
 #include <atomic>
 #include <functional>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -22,9 +26,10 @@ namespace {
 
 QString organisation() { return QStringLiteral("Ixoran"); }
 
-// QSettings reads the store; it never writes it, since its save renames a
-// file cut short by a full disk over the store. Writes build the whole file
-// in memory in the same INI form and go through the one whole-file writer.
+// The store is read by the reader below and written whole by the one
+// whole-file writer, in the INI form QSettings reads and writes (QSettings
+// itself only names the file: its save renames a file cut short by a full
+// disk over the store, and its reader lets a quote run across lines).
 using KeyMap = QMap<QString, QString>;
 
 // A key as QSettings names it: no empty parts between slashes.
@@ -33,15 +38,339 @@ QString normalKey(const QString& name)
     return name.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-KeyMap loadKeys(QSettings& s)
-{
+// The store as QSettings writes it, read line by line: an entry ends at its
+// line end, so a quote a hand edit left open cannot swallow later keys.
+struct Store {
     KeyMap keys;
-    for (const QString& k : s.allKeys()) {
-        const QVariant v = s.value(k);
-        keys.insert(k, v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", "))
-                                                            : v.toString());
+    QString problem;   // why it cannot be read whole; empty when it can (or is absent)
+};
+
+bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
+QByteArrayView trimmedBytes(QByteArrayView v)
+{
+    while (!v.isEmpty() && isBlankByte(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && isBlankByte(v.back()))
+        v.chop(1);
+    return v;
+}
+
+// A section or key name: "%XX" and "%UXXXX" escapes, "\" for "/".
+QString unescapedKey(QByteArrayView bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\')) {
+            out += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('%') && i + 1 < text.size()) {
+            const qsizetype first = text.at(i + 1) == QLatin1Char('U') ? i + 2 : i + 1;
+            const qsizetype digits = first == i + 2 ? 4 : 2;
+            bool ok = false;
+            const ushort code = first + digits <= text.size() ? text.mid(first, digits).toUShort(&ok, 16) : 0;
+            if (ok) {
+                out += QChar(code);
+                i = first + digits;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
     }
-    return keys;
+    return out;
+}
+
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+void chopTrailingBlanks(QString& s, qsizetype limit)
+{
+    while (s.size() > limit && (s.back() == QLatin1Char(' ') || s.back() == QLatin1Char('\t')))
+        s.chop(1);
+}
+
+// One value as QSettings unescapes it: quotes, backslash escapes, commas
+// between the items of a list (joined with ", ").
+QString unescapedValue(QByteArrayView v)
+{
+    QStringList items;
+    QString cur;
+    bool list = false, inQuotes = false, quoted = false;
+    qsizetype i = 0;
+    qsizetype chopLimit = 0;
+    auto skipBlanks = [&] {
+        while (i < v.size() && (v[i] == ' ' || v[i] == '\t'))
+            ++i;
+        chopLimit = cur.size();
+    };
+    skipBlanks();
+    while (i < v.size()) {
+        const char ch = v[i];
+        if (ch == '\\') {
+            if (++i >= v.size())
+                break;
+            const char e = v[i++];
+            static const char codes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},
+                                            {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'},
+                                            {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+            bool done = false;
+            for (const auto& c : codes)
+                if (e == c[0]) {
+                    cur += QLatin1Char(c[1]);
+                    done = true;
+                    break;
+                }
+            if (!done && (e == 'x' || (e >= '0' && e <= '7'))) {
+                const int base = e == 'x' ? 16 : 8;
+                char16_t code = e == 'x' ? 0 : char16_t(e - '0');
+                bool any = e != 'x';
+                while (i < v.size()) {
+                    const int d = digitValue(v[i]);
+                    if (d < 0 || d >= base)
+                        break;
+                    code = char16_t(code * base + d);
+                    any = true;
+                    ++i;
+                }
+                if (any)
+                    cur += QChar(code);
+            }
+            chopLimit = cur.size();
+        } else if (ch == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (ch == ',' && !inQuotes) {
+            if (!quoted)
+                chopTrailingBlanks(cur, chopLimit);
+            list = true;
+            items << cur;
+            cur.clear();
+            quoted = false;
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype j = i + 1;
+            while (j < v.size() && v[j] != '\\' && v[j] != '"' && v[j] != ',')
+                ++j;
+            cur += QString::fromUtf8(v.sliced(i, j - i));
+            i = j;
+        }
+    }
+    if (!quoted)
+        chopTrailingBlanks(cur, chopLimit);
+    if (!list) {
+        if (cur.startsWith(QLatin1String("@String(")) && cur.endsWith(QLatin1Char(')')))
+            return cur.mid(8).chopped(1);
+        if (cur.startsWith(QLatin1String("@ByteArray(")) && cur.endsWith(QLatin1Char(')')))
+            return cur.mid(11).chopped(1);
+        if (cur.startsWith(QLatin1String("@@")))
+            return cur.mid(1);
+        return cur;
+    }
+    items << cur;
+    for (QString& item : items)
+        if (item.startsWith(QLatin1String("@@")))
+            item.remove(0, 1);
+    return items.join(QStringLiteral(", "));
+}
+
+// Why bytes cannot be read as the store ("" when they can).
+QString storeProblem(QByteArrayView bytes)
+{
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return QStringLiteral("it is saved as UTF-32");
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE", 2)) || bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
+        return QStringLiteral("it is saved as UTF-16");
+    if (bytes.contains('\0'))
+        return QStringLiteral("it holds NUL bytes");
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return QStringLiteral("it is not saved as UTF-8");
+    return QString();
+}
+
+Store parseStore(QByteArrayView bytes)
+{
+    Store store;
+    store.problem = storeProblem(bytes);
+    if (!store.problem.isEmpty())
+        return store;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    // A line that is no setting is skipped; the store is still not whole.
+    auto noSetting = [&store](int lineNo) {
+        if (store.problem.isEmpty())
+            store.problem = QStringLiteral("line %1 is not a setting").arg(lineNo);
+    };
+    QString section;   // with its trailing "/", empty for [General]
+    int lineNo = 0;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        qsizetype end = pos;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        ++lineNo;
+        QByteArrayView line = trimmedBytes(bytes.sliced(pos, end - pos));
+        pos = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+        if (line.isEmpty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            const qsizetype close = line.indexOf(']');
+            if (close < 0) {
+                noSetting(lineNo);
+                section = QStringLiteral("\n");   // its keys are no keys of another section
+                continue;
+            }
+            const QByteArrayView name = trimmedBytes(line.sliced(1, close - 1));
+            if (name.compare("general", Qt::CaseInsensitive) == 0)
+                section.clear();
+            else if (name.compare("%general", Qt::CaseInsensitive) == 0)
+                section = QString::fromLatin1(name.sliced(1)) + QLatin1Char('/');
+            else
+                section = unescapedKey(name) + QLatin1Char('/');
+            continue;
+        }
+        // The first "=" outside quotes; a ";" outside quotes starts a comment.
+        qsizetype equals = -1;
+        bool inQuotes = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char ch = line[i];
+            if (ch == '\\') {
+                ++i;
+            } else if (ch == '"') {
+                inQuotes = !inQuotes;
+            } else if (ch == '=' && !inQuotes && equals < 0) {
+                equals = i;
+            } else if (ch == ';' && !inQuotes) {
+                line = line.first(i);
+                break;
+            }
+        }
+        if (equals < 0) {
+            noSetting(lineNo);
+            continue;
+        }
+        const QString name = unescapedKey(trimmedBytes(line.first(equals)));
+        if (!normalKey(name).isEmpty() && section != QLatin1String("\n"))
+            store.keys.insert(normalKey(section + name), unescapedValue(line.sliced(equals + 1)));
+    }
+    return store;
+}
+
+// Stores read in this run, by path, known by their file's identity, size and times.
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+struct Cached {
+    Stamp stamp;
+    std::shared_ptr<const Store> store;
+};
+
+QMutex g_storeMutex;
+QHash<QString, Cached> g_cache;
+// Stores found unreadable in this run: none of them is read or written again
+// before the next run; the settings of this run are kept here instead.
+struct Unreadable {
+    QString why;
+    bool told = false;
+    KeyMap keys;   // what could be read, then the changes of this run
+};
+QHash<QString, Unreadable> g_unreadable;
+
+std::shared_ptr<const Store> problemStore(const QString& why)
+{
+    auto s = std::make_shared<Store>();
+    s->problem = why;
+    return s;
+}
+
+std::shared_ptr<const Store> readStoreFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::make_shared<Store>();   // no store yet
+        return problemStore(QStringLiteral("Ixoran has no right to read it"));
+    }
+    if (S_ISDIR(st.st_mode))
+        return problemStore(QStringLiteral("it is a folder"));
+    const Stamp stamp{st.st_dev, st.st_ino, st.st_size,
+                      qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                      qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    {
+        QMutexLocker lock(&g_storeMutex);
+        if (auto it = g_cache.constFind(path); it != g_cache.cend() && it->stamp == stamp)
+            return it->store;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return problemStore(QStringLiteral("Ixoran has no right to read it"));
+    auto store = std::make_shared<const Store>(parseStore(file.readAll()));
+    QMutexLocker lock(&g_storeMutex);
+    if (g_cache.size() > 32)
+        g_cache.clear();
+    g_cache.insert(path, Cached{stamp, store});
+    return store;
+}
+
+// The store at path as it reads now; one found unreadable is remembered for the run.
+std::shared_ptr<const Store> readStore(const QString& path)
+{
+    {
+        QMutexLocker lock(&g_storeMutex);
+        if (auto it = g_unreadable.constFind(path); it != g_unreadable.cend())
+            return std::make_shared<const Store>(Store{it->keys, it->why});
+    }
+    auto store = readStoreFile(path);
+    if (!store->problem.isEmpty()) {
+        QMutexLocker lock(&g_storeMutex);
+        Unreadable& u = g_unreadable[path];
+        if (u.why.isEmpty())
+            u = Unreadable{store->problem, false, store->keys};
+    }
+    return store;
+}
+
+// Why the store at path is not to be written in this run ("" when it may be).
+// With keys: they are kept for the rest of the run instead, and tell is set
+// when this is the first refusal of the run to name the store.
+QString unreadableWhy(const QString& path, const KeyMap* keys = nullptr, bool* tell = nullptr)
+{
+    readStore(path);
+    QMutexLocker lock(&g_storeMutex);
+    auto it = g_unreadable.find(path);
+    if (it == g_unreadable.end())
+        return QString();
+    if (keys) {
+        it->keys = *keys;
+        *tell = !it->told;
+        it->told = true;
+    }
+    return it->why;
 }
 
 // Section and key names as QSettings writes them.
@@ -150,17 +479,13 @@ QByteArray storeBytes(const KeyMap& keys)
     return out;
 }
 
-// Tells the user once that the store could not be written, and again only
-// after a write has gone through since.
+// Shows a message, from any thread. A failed write is told once, and again
+// only after a write has gone through since; a store that cannot be read is
+// named once in a run.
 std::atomic<bool> g_told{false};
 
-void tellWriteFailed(const QString& path, const QString& why)
+void show(const QString& text)
 {
-    if (g_told.exchange(true))
-        return;
-    const QString text = QStringLiteral("Your settings could not be saved: ") + why + QStringLiteral("\r\n") +
-                         QDir::toNativeSeparators(path) +
-                         QStringLiteral("\r\nThe settings saved before are kept.");
     auto show = [text] { MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation); };
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread())
@@ -169,19 +494,32 @@ void tellWriteFailed(const QString& path, const QString& why)
         show();
 }
 
+void tellWriteFailed(const QString& path, const QString& why)
+{
+    if (g_told.exchange(true))
+        return;
+    show(QStringLiteral("Your settings could not be saved: ") + why + QStringLiteral("\r\n") +
+         QDir::toNativeSeparators(path) + QStringLiteral("\r\nThe settings saved before are kept."));
+}
+
 // Writes the store whole; false, and the old file as it was, when it cannot
-// be or when the old file could not be read (it would lose what it holds).
-bool writeStore(const QString& appName, const KeyMap& keys, bool readable)
+// be or when the store could not be read whole in this run (it would lose
+// what it holds: the keys are then kept in memory for the run).
+bool writeStore(const QString& appName, const KeyMap& keys)
 {
     const QString path = SettingsFilePath(appName);
+    bool tell = false;
+    if (const QString unreadable = unreadableWhy(path, &keys, &tell); !unreadable.isEmpty()) {
+        if (tell)
+            show(UnreadableSettingsText(path, unreadable));
+        return false;
+    }
     const QByteArray name = QFile::encodeName(path);
     struct stat before {};
     const bool existed = ::stat(name.constData(), &before) == 0;
     QString why;
     bool ok = false;
-    if (!readable) {
-        why = QStringLiteral("the settings file could not be read");
-    } else if (keys.isEmpty()) {
+    if (keys.isEmpty()) {
         ok = !existed || QFile::remove(path);   // as QSettings does with an empty store
         why = QStringLiteral("the file could not be removed");
     } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
@@ -212,45 +550,24 @@ bool writeStore(const QString& appName, const KeyMap& keys, bool readable)
     return true;
 }
 
-// Inside a scope: one reader per application name and, once something is
-// written, the whole store as it will be saved.
+// Inside a scope, once something is written: the whole store as it will be saved.
 struct Working {
     KeyMap keys;
-    bool readable = true;   // false: the file on disk could not be read whole
     bool dirty = false;
 };
 
 struct ScopeState {
     int depth = 0;
-    std::map<QString, std::unique_ptr<QSettings>> open;   // by application name
-    std::map<QString, Working> working;
+    std::map<QString, Working> working;   // by application name
 };
 
 thread_local ScopeState scopeState;
 
-// The reader to use: the scope's shared one inside a scope, else a fresh one.
-class Reader {
-public:
-    explicit Reader(const QString& appName)
-    {
-        if (scopeState.depth > 0) {
-            auto& slot = scopeState.open[appName];
-            if (!slot)
-                slot = std::make_unique<QSettings>(organisation(), appName);
-            s_ = slot.get();
-        } else {
-            own_ = std::make_unique<QSettings>(organisation(), appName);
-            s_ = own_.get();
-        }
-        s_->setFallbacksEnabled(false);   // the store is its one file
-    }
-    QSettings* operator->() { return s_; }
-    QSettings& operator*() { return *s_; }
-
-private:
-    std::unique_ptr<QSettings> own_;
-    QSettings* s_ = nullptr;
-};
+// The keys the store holds now (none when it cannot be read).
+KeyMap storedKeys(const QString& appName)
+{
+    return readStore(SettingsFilePath(appName))->keys;
+}
 
 // The scope's pending store of appName, or null outside a scope or before a write.
 Working* pending(const QString& appName)
@@ -268,18 +585,16 @@ bool change(const QString& appName, const std::function<bool(KeyMap&)>& apply)
     if (scopeState.depth > 0) {
         Working* w = pending(appName);
         if (!w) {
-            Reader r(appName);
+            KeyMap keys = storedKeys(appName);
             w = &scopeState.working[appName];
-            w->keys = loadKeys(*r);
-            w->readable = r->status() == QSettings::NoError;
+            w->keys = std::move(keys);
         }
         if (apply(w->keys))
             w->dirty = true;
         return true;
     }
-    Reader r(appName);
-    KeyMap keys = loadKeys(*r);
-    return !apply(keys) || writeStore(appName, keys, r->status() == QSettings::NoError);
+    KeyMap keys = storedKeys(appName);
+    return !apply(keys) || writeStore(appName, keys);
 }
 
 } // namespace
@@ -290,9 +605,7 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     const QString name = normalKey(section + "/" + key);
     if (const Working* w = pending(appName))
         return w->keys.value(name, defaultValue);
-    Reader s(appName);
-    const QVariant v = s->value(name);
-    return v.isValid() ? v.toString() : defaultValue;
+    return storedKeys(appName).value(name, defaultValue);
 }
 
 bool SaveSetting(const QString& appName, const QString& section, const QString& key,
@@ -332,8 +645,28 @@ void DeleteSetting(const QString& appName, const QString& section, const QString
 
 bool SettingsWritable(const QString& appName)
 {
-    Reader s(appName);
-    return s->isWritable();
+    return QSettings(organisation(), appName).isWritable();
+}
+
+bool SettingsReadable(const QString& appName)
+{
+    return unreadableWhy(SettingsFilePath(appName)).isEmpty();
+}
+
+QString UnreadableSettingsText(const QString& path, const QString& why)
+{
+    return QStringLiteral("The settings store ") + QDir::toNativeSeparators(path) + QStringLiteral(" cannot be read (") +
+           why +
+           QStringLiteral("), so Ixoran leaves it as it is and saves no setting until its next start.\r\n"
+                          "Open it in a text editor and save it as UTF-8, or remove it so that Ixoran makes a new one.");
+}
+
+void ResetSettingsStoreState()
+{
+    QMutexLocker lock(&g_storeMutex);
+    g_cache.clear();
+    g_unreadable.clear();
+    g_told = false;
 }
 
 QString SettingsFilePath(const QString& appName)
@@ -343,18 +676,13 @@ QString SettingsFilePath(const QString& appName)
 
 QStringList GetAllSettingKeys(const QString& appName, const QString& section)
 {
-    if (const Working* w = pending(appName)) {
-        const QString below = normalKey(section) + QLatin1Char('/');
-        QStringList keys;
-        for (auto it = w->keys.lowerBound(below); it != w->keys.end() && it.key().startsWith(below); ++it)
-            if (!it.key().mid(below.size()).contains(QLatin1Char('/')))
-                keys << it.key().mid(below.size());
-        return keys;
-    }
-    Reader s(appName);
-    s->beginGroup(section);
-    const QStringList keys = s->childKeys();
-    s->endGroup();
+    const Working* w = pending(appName);
+    const KeyMap all = w ? w->keys : storedKeys(appName);
+    const QString below = normalKey(section) + QLatin1Char('/');
+    QStringList keys;
+    for (auto it = all.lowerBound(below); it != all.end() && it.key().startsWith(below); ++it)
+        if (!it.key().mid(below.size()).contains(QLatin1Char('/')))
+            keys << it.key().mid(below.size());
     return keys;
 }
 
@@ -370,7 +698,6 @@ SettingsScope::~SettingsScope()
     ++scopeState.depth;   // reads during the flush's message see the pending store
     flush();
     --scopeState.depth;
-    scopeState.open.clear();
     scopeState.working.clear();
 }
 
@@ -381,10 +708,7 @@ bool SettingsScope::flush()
         if (!w.dirty)
             continue;
         w.dirty = false;
-        ok = writeStore(app, w.keys, w.readable) && ok;
-        // The scope's reader reads the file again at its next look.
-        if (auto it = scopeState.open.find(app); it != scopeState.open.end())
-            it->second->sync();
+        ok = writeStore(app, w.keys) && ok;
     }
     return ok;
 }

@@ -1,6 +1,10 @@
 #pragma once
-// Per-user settings store in place of the registry: QSettings (native format)
-// under the application name, sections as groups, every value stored as text.
+// Per-user settings store in place of the registry: a file in the INI form of
+// QSettings (native format) under the application name, sections as groups,
+// every value stored as text. An entry ends at its line end. A store that
+// cannot be read whole (not UTF-8 text, NUL bytes, a line that is no setting)
+// is never written in the run that found it so; the first refused write
+// names it and says why.
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +21,12 @@ bool SaveSetting(const QString& appName, const QString& section, const QString& 
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = QString());
 // False when the store cannot be written (read-only file or folder).
 bool SettingsWritable(const QString& appName);
+// False when the store's file cannot be read whole, or could not earlier in this run.
+bool SettingsReadable(const QString& appName);
+// The message for a store that cannot be read: the file, why, what the player can do.
+QString UnreadableSettingsText(const QString& path, const QString& why);
+// Tests: forgets the stores found unreadable, what was read and what was told.
+void ResetSettingsStoreState();
 // The file that holds the store.
 QString SettingsFilePath(const QString& appName);
 // Keys of one section, in stored order.

@@ -158,3 +158,49 @@ TEST_F(Language, DefaultEnglishFile)
     EXPECT_EQ(GetLanguage(13605), "");
     EXPECT_EQ(ReadBytes(DataPaths.EnglishLanguagePath), before);
 }
+
+TEST_F(Language, FilesThatAreNotTextAreNamedAndLeftAsTheyAre)
+{
+    struct Case {
+        const char* name;
+        bool english;          // which file is damaged
+        QByteArray bytes;
+        const char* form;
+        const char* remedy;
+    };
+    const Case cases[] = {
+        {"English UTF-16", true, test::Utf16Bytes("[Lang]\r\n8=Database Window\r\n"), "it is saved as UTF-16",
+         "makes a new one"},
+        {"current zero-filled", false, QByteArray(512, '\0'), "it holds NUL bytes", "in English"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(DataPaths.EnglishLanguagePath, "[Lang]\r\n8=Database Window\r\n");
+        WriteBytes(DataPaths.LanguageFilePath, "[Lang]\r\n8=Databasevindue\r\n");
+        const QString damaged = c.english ? DataPaths.EnglishLanguagePath : DataPaths.LanguageFilePath;
+        WriteBytes(damaged, c.bytes);
+        const QString refusal = LanguageFileRefusal();
+        EXPECT_TRUE(refusal.contains(damaged)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(c.form)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("save it as ANSI or UTF-8")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(c.remedy)) << refusal.toStdString();
+        GetLanguage(8, "Database Window");
+        GetLanguage(999, "Scan");
+        EXPECT_TRUE(ReadBytes(damaged) == c.bytes);
+    }
+    WriteBytes(DataPaths.LanguageFilePath, "[Lang]\r\n8=Databasevindue\r\n");
+    WriteBytes(DataPaths.EnglishLanguagePath, "[Lang]\r\n8=Database Window\r\n");
+    EXPECT_EQ(LanguageFileRefusal(), "");
+}
+
+TEST_F(Language, AZeroFilledFileIsLostLikeAMissingOne)
+{
+    const QString path = dir + "/lang_Any.ini";
+    EXPECT_TRUE(LanguageFileLost(path));                       // none there
+    WriteBytes(path, QByteArray(4096, '\0'));
+    EXPECT_TRUE(LanguageFileLost(path));                       // what a crash leaves
+    WriteBytes(path, "");
+    EXPECT_FALSE(LanguageFileLost(path));                      // lookups fill an empty one
+    WriteBytes(path, test::Utf16Bytes("[Lang]\r\n", false));
+    EXPECT_FALSE(LanguageFileLost(path));                      // named, not replaced
+}

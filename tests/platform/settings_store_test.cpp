@@ -1,5 +1,6 @@
 // The settings store on a full disk keeps its old file and tells the user
-// once; what it writes reads back as written.
+// once; what it writes reads back as written; a hand edit loses no key; a
+// store that cannot be read whole is named and never written.
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -106,6 +107,83 @@ TEST(SettingsStore, EveryValueReadsBackAsWritten)
     DeleteSetting(app, "Deep");
     EXPECT_EQ(GetSetting(app, "Deep", "a/b", "gone"), "gone");
     EXPECT_EQ(GetAllSettingKeys(app, "Plain").size(), 8);
+}
+
+TEST(SettingsStore, AnEntryEndsAtItsLineEnd)
+{
+    // A quote left open and a path ending in a backslash, as hand edits leave them.
+    const QString app = FreshApp();
+    ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+    ASSERT_TRUE(ixo::test::WriteBytes(StoreFile(app), "[DataBase]\nDrawName=Euro \"Millions\n"
+                                                      "LastSaveFolder=C:\\\\Users\\\n"
+                                                      "[Lang]\r\nCurrent=English\r\n"
+                                                      "[Settings]\nMainWidth=12000\n"));
+    EXPECT_EQ(GetSetting(app, "DataBase", "DrawName"), "Euro Millions");
+    EXPECT_EQ(GetSetting(app, "DataBase", "LastSaveFolder"), "C:\\Users");
+    EXPECT_EQ(GetSetting(app, "Lang", "Current"), "English");
+    EXPECT_EQ(GetSetting(app, "Settings", "MainWidth"), "12000");
+
+    // Written back, each is a key of its own for any reader.
+    ASSERT_TRUE(SaveSetting(app, "Settings", "SplashScreen", "True"));
+    QSettings fresh(StoreFile(app), QSettings::IniFormat);
+    EXPECT_EQ(fresh.allKeys(), QStringList({"DataBase/DrawName", "DataBase/LastSaveFolder", "Lang/Current",
+                                            "Settings/MainWidth", "Settings/SplashScreen"}));
+    EXPECT_EQ(fresh.value("Settings/MainWidth").toString(), "12000");
+    EXPECT_EQ(fresh.value("DataBase/DrawName").toString(), "Euro Millions");
+}
+
+TEST(SettingsStore, AStoreThatCannotBeReadWholeIsNamedAndNeverWrittenThatRun)
+{
+    QByteArray random(4096, '\0');
+    quint32 seed = 12345;
+    for (char& c : random) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 16);
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* why;
+        const char* splash = "absent";   // SplashScreen as read
+    };
+    const std::vector<Case> cases = {
+        {"zero-filled", QByteArray(4096, '\0'), "it holds NUL bytes"},
+        {"random bytes", random, "it holds NUL bytes"},
+        {"UTF-16", ixo::test::Utf16Bytes("[Settings]\r\nSplashScreen=True\r\n"), "it is saved as UTF-16"},
+        {"Windows-1252", "[DataBase]\nDrawName=Z\xFCrich\n", "it is not saved as UTF-8"},
+        {"no setting", "[Settings]\nSplashScreen=True\nthis line is no setting\n", "line 3 is not a setting", "True"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString app = FreshApp();
+        ASSERT_TRUE(QDir().mkpath(StoreFolder()));
+        ASSERT_TRUE(ixo::test::WriteBytes(StoreFile(app), c.bytes));
+        ixo::test::ScriptedMessages msgs;
+        EXPECT_FALSE(SettingsReadable(app));
+        EXPECT_EQ(GetSetting(app, "Settings", "SplashScreen", "absent"), c.splash);
+        EXPECT_FALSE(SaveSetting(app, "Settings", "Write", "72654"));
+        {
+            SettingsScope scope;
+            SaveSetting(app, "Recents", "1", "EuroMillions.ixodb");
+            EXPECT_FALSE(SettingsScope::flush());
+        }
+        DeleteSetting(app, "Recents");
+        EXPECT_TRUE(ixo::test::ReadBytes(StoreFile(app)) == c.bytes) << "the store was written";
+        ASSERT_EQ(msgs.texts.size(), 1);
+        EXPECT_TRUE(msgs.texts[0].contains(StoreFile(app))) << msgs.texts[0].toStdString();
+        EXPECT_TRUE(msgs.texts[0].contains(c.why)) << msgs.texts[0].toStdString();
+        EXPECT_TRUE(msgs.texts[0].contains("remove it")) << msgs.texts[0].toStdString();
+
+        // The run keeps its settings in memory; mended meanwhile, the file is
+        // still left alone until the next start.
+        EXPECT_EQ(GetSetting(app, "Settings", "Write"), "72654");
+        ASSERT_TRUE(ixo::test::WriteBytes(StoreFile(app), "[Settings]\nSplashScreen=False\n"));
+        EXPECT_FALSE(SaveSetting(app, "Settings", "SplashScreen", "Maybe"));
+        EXPECT_EQ(GetSetting(app, "Settings", "SplashScreen"), "Maybe");
+        EXPECT_EQ(ixo::test::ReadBytes(StoreFile(app)), QByteArray("[Settings]\nSplashScreen=False\n"));
+        EXPECT_EQ(msgs.texts.size(), 1);
+    }
+    ResetSettingsStoreState();
 }
 
 } // namespace
