@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/core_state.h"
 #include "core/ini.h"
 #include "core/ini_lines.h"
 
@@ -32,6 +33,50 @@ QString UnreadableKey(const QString& pickText, const QString& poolText)
     if (!pool || *pool < *pick || *pool > 99)
         return QStringLiteral("Pool");
     return {};
+}
+
+std::optional<int16_t> ToInt16(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = std::nearbyint(v);  // half to even
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+// The whole text as a number.
+std::optional<int16_t> WholeNumber(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? ToInt16(v) : std::nullopt;
+}
+
+// The number at the start of the text (0 when it does not begin with one).
+double LeadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    bool dot = false;
+    while (i < t.size() && (t[i].isDigit() || (t[i] == u'.' && !dot))) {
+        dot = dot || t[i] == u'.';
+        ++i;
+    }
+    bool ok = false;
+    const double v = t.left(i).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void ApplyFlag(const QString& text, int16_t& member)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("1"))
+        member = 1;
+    else if (t == QLatin1String("false") || t == QLatin1String("0"))
+        member = 0;
 }
 
 } // namespace
@@ -106,6 +151,53 @@ bool WriteDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QSt
     for (const auto& [key, value] : keysAndValues)
         batch.write(QLatin1String(kGameInfoSection), key, value);
     return batch.commit();
+}
+
+DrawFileGame ReadDrawFileGame(const QString& path)
+{
+    const QList<std::pair<QString, QString>> keys = {
+        {QStringLiteral("BB1"), QStringLiteral("0")},       {QStringLiteral("BB2"), QStringLiteral("0")},
+        {QStringLiteral("Pool"), QStringLiteral("55")},     {QStringLiteral("BB1Pool"), QStringLiteral("0")},
+        {QStringLiteral("BB2Pool"), QStringLiteral("0")},   {QStringLiteral("Pick"), QStringLiteral("5")},
+        {QStringLiteral("ID"), QStringLiteral("511")},      {QStringLiteral("Name"), QString()},
+        {QStringLiteral("Region"), QString()},              {QStringLiteral("DateFormat"), QString()}};
+    DrawFileGame game;
+    game.headerFound = ReadDrawFileHead(path).headerFound;
+    QStringList v;
+    if (game.headerFound) {
+        v = ReadDrawHeaderKeys(path, keys);
+    } else {
+        // Keys after the draws belong to no header: the defaults, and the file named by itself.
+        for (const auto& [key, def] : keys)
+            v << def;
+        v[7] = QFileInfo(path).fileName();
+    }
+    game.bb1 = v.value(0);
+    game.bb2 = v.value(1);
+    game.pool = v.value(2);
+    game.bb1Pool = v.value(3);
+    game.bb2Pool = v.value(4);
+    game.pick = v.value(5);
+    game.id = v.value(6);
+    game.name = v.value(7);
+    game.region = v.value(8);
+    game.dateFormat = v.value(9);
+    return game;
+}
+
+void DrawFileGame::ApplyNumbers(CurrentGameRecordType& game) const
+{
+    ApplyFlag(bb1, game.BB1);
+    ApplyFlag(bb2, game.BB2);
+    if (auto v = WholeNumber(pool))
+        game.Pool = *v;
+    if (auto v = ToInt16(LeadingNumber(bb1Pool)))
+        game.BB1Pool = *v;
+    if (auto v = ToInt16(LeadingNumber(bb2Pool)))
+        game.BB2Pool = *v;
+    if (auto v = WholeNumber(pick))
+        game.Pick = *v;
+    game.DrawID = id;
 }
 
 } // namespace ixo

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <utility>
 
 #include "core/text_files.h"
@@ -103,5 +104,24 @@ QStringList ReadDrawHeaderKeys(const QString& path, const QList<std::pair<QStrin
 // can have among them); false, with nothing written, unless the file's header
 // is there (DrawFileHead::headerThere).
 bool WriteDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QString>>& keysAndValues);
+
+struct CurrentGameRecordType;
+
+// The game a draw file is read as, the same for every reader of the file: its
+// header's values, a missing or blank key taking the loader's default (5
+// numbers from 55, no bonus ball, ID 511). The defaults are written back only
+// into a header that is there and readable. A file without a header is read
+// wholly with the defaults, under its own file name and with no region.
+struct DrawFileGame {
+    bool headerFound = false;
+    QString name, region, dateFormat;  // as the header gives them ("" when blank)
+    QString id;
+    // The header's texts, defaults filled in.
+    QString bb1, bb2, pool, bb1Pool, bb2Pool, pick;
+    // Sets the numbers of game (Pick, Pool, BB1, BB2 and their pools) and its
+    // ID; a value that cannot be read leaves the field as it was.
+    void ApplyNumbers(CurrentGameRecordType& game) const;
+};
+DrawFileGame ReadDrawFileGame(const QString& path);
 
 } // namespace ixo

@@ -44,26 +44,6 @@ bool isBlank(const QString& s)
     return true;
 }
 
-std::optional<int16_t> toInt16(double v)
-{
-    if (!std::isfinite(v))
-        return std::nullopt;
-    const double r = std::nearbyint(v);  // half to even
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<int16_t>(r);
-}
-
-// The whole text as a number.
-std::optional<int16_t> wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return toInt16(v);
-}
-
 // The number at the start of the text (0 when it does not begin with one).
 double leadingNumber(const QString& text)
 {
@@ -79,15 +59,6 @@ double leadingNumber(const QString& text)
     bool ok = false;
     const double v = t.left(i).toDouble(&ok);
     return ok ? v : 0.0;
-}
-
-void applyFlag(const QString& text, int16_t& member)
-{
-    const QString t = text.toLower();
-    if (t == QLatin1String("true") || t == QLatin1String("1"))
-        member = 1;
-    else if (t == QLatin1String("false") || t == QLatin1String("0"))
-        member = 0;
 }
 
 void makeFolder(const QString& path)
@@ -325,10 +296,18 @@ void ReadActiveGame(const QString& root)
     DataPaths.DrawFileName = drawFile;
     DataPaths.DataBasePath = root + QStringLiteral("Databases/") + drawFile;
 
-    // Step 15: header, nothing written back.
+    // Step 15: header. A draw file without a header is named by its file name
+    // and has no region: it names no other game.
+    const bool drawFileExists = FileExists(DataPaths.DataBasePath);
+    const DrawFileGame game = drawFileExists ? ReadDrawFileGame(DataPaths.DataBasePath) : DrawFileGame{};
+    const bool headerless = drawFileExists && !game.headerFound;
     CurrentGame.DrawName = ReadIni(kGameInfo, QStringLiteral("Name"), QString(), DataPaths.DataBasePath);
     CurrentGame.Region = ReadIni(kGameInfo, QStringLiteral("Region"), QString(), DataPaths.DataBasePath);
     CurrentGame.DrawID = ReadIni(kGameInfo, QStringLiteral("ID"), QString(), DataPaths.DataBasePath);
+    if (headerless) {
+        CurrentGame.DrawName = game.name;
+        CurrentGame.Region = game.region;
+    }
 
     // Step 16.
     regSave("DataBasePath", root + QStringLiteral("Databases/") + drawFile);
@@ -342,7 +321,7 @@ void ReadActiveGame(const QString& root)
         regSave("DrawFileName", QStringLiteral("511.ixodb"));
         DataPaths.DrawFileName = regGet("DrawFileName", QStringLiteral("511.ixodb"));
     }
-    if (isBlank(CurrentGame.Region)) {
+    if (isBlank(CurrentGame.Region) && !headerless) {
         regSave("Region", QStringLiteral("UK"));
         CurrentGame.Region = regGet("Region", QStringLiteral("UK"));
     }
@@ -351,34 +330,20 @@ void ReadActiveGame(const QString& root)
         CurrentGame.DrawID = regGet("ID", QStringLiteral("511"));
     }
 
-    // Step 18: header values with defaults; written back only into an existing draw file
-    // whose header is there (never after its draws, never into a file that is no text).
-    // A draw file without BB1 or BB2 has no such bonus ball (the draw file window
-    // reads and writes it so); with no file at all the default game has both.
-    // The header is read once and the missing keys are written back in one replacement.
-    const bool drawFileExists = FileExists(DataPaths.DataBasePath);
-    struct HeaderKey { const char* key; const char* def; const char* inFile; };
-    static constexpr HeaderKey kHeader[] = {{"BB1", "1", "0"},      {"BB2", "1", "0"},      {"Pool", "55", "55"},
-                                            {"BB1Pool", "0", "0"}, {"BB2Pool", "0", "0"}, {"Pick", "5", "5"},
-                                            {"ID", "511", "511"}};
-    QList<std::pair<QString, QString>> keys;
-    for (const HeaderKey& h : kHeader)
-        keys.append({QLatin1String(h.key), drawFileExists ? QString(QLatin1String(h.inFile)) : QString()});
-    QStringList read = ReadDrawHeaderKeys(DataPaths.DataBasePath, keys);
-    for (int i = 0; i < read.size() && !drawFileExists; ++i)
-        if (isBlank(read[i]))
-            read[i] = QLatin1String(kHeader[i].def);
-    applyFlag(read.value(0), CurrentGame.BB1);
-    applyFlag(read.value(1), CurrentGame.BB2);
-    if (auto v = wholeNumber(read.value(2)))
-        CurrentGame.Pool = *v;
-    if (auto v = toInt16(leadingNumber(read.value(3))))
-        CurrentGame.BB1Pool = *v;
-    if (auto v = toInt16(leadingNumber(read.value(4))))
-        CurrentGame.BB2Pool = *v;
-    if (auto v = wholeNumber(read.value(5)))
-        CurrentGame.Pick = *v;
-    CurrentGame.DrawID = read.value(6);
+    // Step 18: the game of the draw file, as every reader of it takes it (its
+    // header's values, defaults written back only into a header that is there).
+    // With no file at all the default game has both bonus balls.
+    if (drawFileExists) {
+        game.ApplyNumbers(CurrentGame);
+    } else {
+        CurrentGame.BB1 = 1;
+        CurrentGame.BB2 = 1;
+        CurrentGame.Pool = 55;
+        CurrentGame.BB1Pool = 0;
+        CurrentGame.BB2Pool = 0;
+        CurrentGame.Pick = 5;
+        CurrentGame.DrawID = QStringLiteral("511");
+    }
 
     // Step 19.
     if (leadingNumber(regGet("ID")) != leadingNumber(CurrentGame.DrawID))

@@ -251,9 +251,10 @@ bool MakeDatabaseFile(const QString& why)
                           DataPaths.DrawFileName);
     platform::SaveSetting(RegAppName, QStringLiteral("DataBase"), QStringLiteral("DataBasePath"),
                           DataPaths.DataBasePath);
+    RefreshGameState();
+    // The name of the game now active (a file replaced may have named only itself).
     platform::SaveSetting(RegAppName, QStringLiteral("DataBase"), QStringLiteral("DrawName"),
                           CurrentGame.DrawName);
-    RefreshGameState();
     return written;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/core_state.h"
 #include "core/date_choice.h"
+#include "core/draw_head.h"
 #include "core/file_access.h"
 #include "core/ini.h"
 #include "core/number_text.h"
@@ -31,16 +32,6 @@ QString NormalisedOrder(const QString& format)
     if (t.startsWith(QLatin1String("DD")))
         return QStringLiteral("DD/MM/YY");
     return QString();
-}
-
-// The text read as one whole number; nullopt when it is not a number as a whole.
-std::optional<int16_t> WholeNumber(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return ToInt16HalfEven(v);
 }
 
 int ClampToInt(int64_t v)
@@ -401,32 +392,15 @@ FilteredReload LoadDatabasex(const QString& path, const DrawFilterSettings& filt
         CurrentGame.DrawName = ReadIni(section, QStringLiteral("Name"), QString(), path);
         return result;
     }
-    // One read of the header; missing BB keys are written back in one replacement.
-    const QStringList header = ReadDrawHeaderKeys(path,
-                                           {{QStringLiteral("Name"), QString()},
-                                            {QStringLiteral("Region"), QString()},
-                                            {QStringLiteral("BB1"), QStringLiteral("0")},
-                                            {QStringLiteral("BB2"), QStringLiteral("0")},
-                                            {QStringLiteral("Pool"), QString()},
-                                            {QStringLiteral("BB1Pool"), QStringLiteral("0")},
-                                            {QStringLiteral("BB2Pool"), QStringLiteral("0")},
-                                            {QStringLiteral("Pick"), QString()},
-                                            {QStringLiteral("DateFormat"), QString()}});
-    auto whole = [&](int at, int16_t& field) {
-        if (auto v = WholeNumber(header.value(at)))
-            field = *v;
-    };
-    CurrentGame.DrawName = header.value(0);
-    CurrentGame.Region = header.value(1);
-    whole(2, CurrentGame.BB1);
-    whole(3, CurrentGame.BB2);
-    CurrentGame.Pool = ToInt16HalfEven(Val(header.value(4)));
-    whole(5, CurrentGame.BB1Pool);
-    whole(6, CurrentGame.BB2Pool);
-    CurrentGame.Pick = ToInt16HalfEven(Val(header.value(7)));
+    // The game as the load took it: one read of the header (missing keys written
+    // back in one replacement), the loader's defaults for a file without one.
+    const DrawFileGame game = ReadDrawFileGame(path);
+    CurrentGame.DrawName = game.name;
+    CurrentGame.Region = game.region;
+    game.ApplyNumbers(CurrentGame);
     DoDistrubution();
 
-    QString order = NormalisedOrder(header.value(8));
+    QString order = NormalisedOrder(game.dateFormat);
     if (order.isEmpty())
         order = NormalisedOrder(CurrentGame.DateFormat);
     if (order.isEmpty())

@@ -60,6 +60,13 @@ bool isDigits(const QString& text)
     return true;
 }
 
+// A bonus pool as the header holds it; none ("") for 0 or a blank.
+QString headerPool(const QString& text)
+{
+    const QString n = numberText(text);
+    return n == QLatin1String("0") ? QString() : n;
+}
+
 int regionCount(const QString& text)
 {
     const double v = std::nearbyint(Val(text));
@@ -178,14 +185,20 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
                                                  : QStringLiteral("."));
 
     const std::optional<FoundRecord> found = FindGameRecord(cataloguePath, form.drawId);
-    if (!found)
+    if (!found) {
+        // No record of the game: the panel shows what the header holds.
+        form.regionName = h("Region");
+        form.countryCode = h("Country");
+        form.bb1Pool = headerPool(h("BB1Pool"));
+        form.bb2Pool = headerPool(h("BB2Pool"));
         return form;
+    }
     const GameRecordBuffer& r = found->record;
     form.recordSection = r.Section;
     form.recordKey = r.KeyName;
     form.countryCode = r.CountryCode;
     form.regionCode = r.RegionCode;
-    form.regionName = r.RegionName;
+    form.regionName = r.RegionName.isEmpty() ? h("Region") : r.RegionName;
     form.compatible = r.Available;
     form.recordPick = r.GamePick;
     form.bb1Name = r.BB1Name;
@@ -309,7 +322,14 @@ PlannedSave planSave(const DrawSettingsForm& f)
 {
     PlannedSave s;
     s.drawFile = f.path;
-    auto put = [&](const char* key, const QString& value) { s.header.append({QLatin1String(key), value}); };
+    // A key is written empty only over a value the header holds (the panel
+    // showed it, so the player cleared it): no empty key is added.
+    const IniSnapshot head = IniSnapshot::LoadSection(f.path, kInfo);
+    auto held = [&](const char* key) { return head.value(kInfo, QLatin1String(key)).trimmed(); };
+    auto put = [&](const char* key, const QString& value) {
+        if (!value.trimmed().isEmpty() || !held(key).isEmpty())
+            s.header.append({QLatin1String(key), value.isNull() ? QStringLiteral("") : value});  // null removes
+    };
     if (f.bonusBalls == QLatin1String("0") || f.bonusBalls == QLatin1String("1") ||
         f.bonusBalls == QLatin1String("2")) {
         put("BB1", f.bonusBalls == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
@@ -325,6 +345,12 @@ PlannedSave planSave(const DrawSettingsForm& f)
         s.section = f.recordSection;
         s.key = f.recordKey;
         s.record = JoinGameRecord(FormRecord(f));
+    } else {
+        // Without a record the header keeps what the panel showed of it.
+        put("Country", f.countryCode);
+        for (const auto& [key, pool] : {std::pair{"BB1Pool", &f.bb1Pool}, std::pair{"BB2Pool", &f.bb2Pool}})
+            if (pool->trimmed() != headerPool(held(key)))
+                s.header.append({QLatin1String(key), pool->trimmed().isEmpty() ? QStringLiteral("0") : pool->trimmed()});
     }
     return s;
 }

@@ -348,6 +348,42 @@ TEST_F(DrawFilterTest, HeaderGainsMissingBonusKeysAsZeroAndAnUnreadableFileGives
     EXPECT_EQ(DrawCount, 1);
 }
 
+// A file without a header is one game for every reader: the filter, the
+// sorted columns and the draws-back window read it as the load did (5 numbers
+// from 55), under its own file name, and nothing is written into it.
+TEST_F(DrawFilterTest, AFileWithoutAHeaderIsReadAsTheLoadReadIt)
+{
+    InstallDefaultDrawFile();
+    FullLoadStats();
+    QStringList lines{"[Draw Start]"};
+    for (int i = 0; i < 12; ++i)
+        lines << QStringLiteral("%1 %2 %3 %4 %5 %6/02/20")
+                     .arg(i + 1, 2, 10, QChar('0')).arg(i + 11).arg(i + 21).arg(i + 31).arg(i + 41)
+                     .arg(i + 1, 2, 10, QChar('0'));
+    const QByteArray bytes = CrLfBytes(lines);
+    const QString path = InstallDrawFile("headless.ixodb", bytes);
+    FullLoadStats();
+    ASSERT_EQ(DrawCount, 12);
+
+    const FilteredReload all = LoadDatabasex(path, {});
+    EXPECT_EQ(all.size(), 12);
+    EXPECT_EQ(DrawCount, 12);
+    EXPECT_EQ(all.ListLine(11), "12 22 32 42 52 12/02/20 Wed");
+    EXPECT_EQ(CurrentGame.Pick, 5);
+    EXPECT_EQ(CurrentGame.Pool, 55);
+    EXPECT_EQ(CurrentGame.DrawName, "headless.ixodb");
+    EXPECT_EQ(CurrentGame.Region, "");
+    EXPECT_EQ(LoadDatabasex(path, NumbersFilter({"52"})).size(), 1);
+
+    LoadSortedDrawColumns();
+    EXPECT_EQ(SortedDrawColumns.count(), 13);
+    EXPECT_EQ(SortedDrawColumns.SortedBall(5, 12), 52);
+    LoadDatabaseFiltered(1, DrawsBackCount, "");
+    ASSERT_EQ(DrawsBackCount, 12);
+    EXPECT_EQ(DrawsBackData.DrawsBackBall[5][12], 52.0);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 TEST_F(DrawFilterTest, YearListHoldsEachYearOnceOldestFirst)
 {
     QStringList lines = Header(5, 50, 1, 1);

@@ -319,6 +319,50 @@ TEST_F(WindowsAgree, ALoadDrawThatIsRefusedKeepsTheGameInEveryWindow)
     }
 }
 
+// A file without a header, loaded after a game with one, is its own game in
+// every window: read as 5 numbers from 55 by the load and by the draw filter,
+// named by its file name, with no region of the game before.
+TEST_F(WindowsAgree, AFileWithoutAHeaderIsItsOwnGameInEveryWindow)
+{
+    FrmMain frame;
+    MainWindow* main = openMainWindow(frame);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    auto* stats = qobject_cast<StatisticWindow*>(frame.ShowWindow(FrameWindow::StatisticWindow));
+    auto* sorted = qobject_cast<SortedWindow*>(frame.ShowWindow(FrameWindow::SortedWindow));
+    ASSERT_TRUE(stats && sorted);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(AllNumberBars(*stats), 59);
+
+    QStringList lines{"[Draw Start]"};
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("%1 %2 %3 %4 %5 %6/03/20").arg(i, 2, 10, QChar('0')).arg(i + 10).arg(i + 20)
+                     .arg(i + 30).arg(i + 40).arg(i, 2, 10, QChar('0'));
+    const QByteArray bytes = (lines.join("\r\n") + "\r\n").toLatin1();
+    const QString name = "headless.ixodb";
+    ASSERT_TRUE(test::WriteBytes(DataPaths.Draws_WorkingPath + "Databases/" + name, bytes));
+    frame.LoadDrawFile(name);
+    main = waitForLoad(frame, 12);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    sorted->GenerateiT_Click();   // every filter open
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(sorted->LastReload().size(), 12);
+    EXPECT_EQ(DrawCount, 12);
+    EXPECT_EQ(CurrentGame.Pick, 5);
+    EXPECT_EQ(CurrentGame.Pool, 55);
+    const QString caption = main->windowTitle();
+    EXPECT_TRUE(caption.endsWith(" " + name + " : 5/55 : Draw Count 12")) << caption.toStdString();
+    EXPECT_EQ(frame.windowTitle(), "Ixoran " + name);
+    EXPECT_TRUE(sorted->windowTitle().endsWith(name)) << sorted->windowTitle().toStdString();
+    EXPECT_EQ(AllNumberBars(*stats), 55);
+    EXPECT_EQ(sorted->CmbBF(0)->count(), 56);   // "All" and 1..55
+    // The next window opened reads the same game.
+    main->Form_Activate();
+    EXPECT_EQ(main->windowTitle(), caption);
+    EXPECT_EQ(test::ReadBytes(DataPaths.Draws_WorkingPath + "Databases/" + name), bytes);
+    Shot(&frame, "headless_file");
+}
+
 // Yes to the pool question holds at once: the caption and the charts show the
 // ball that passed the old pool, after one question.
 TEST_F(WindowsAgree, AConfirmedPoolShowsInEveryWindowAtOnce)

@@ -221,6 +221,30 @@ TEST_F(DrawFiles, ASettingsSaveOfTheActiveGameRenamesItEverywhere)
     Shot(frame, "renamed_game");
 }
 
+// A game the catalogue has no record of: the panel shows the header's region,
+// and a save of a new name keeps it.
+TEST_F(DrawFiles, EditSettingsWithoutARecordKeepsTheHeaderRegion)
+{
+    writeDraw("703.ixodb", test::DrawFileBytes({"ID=703", "Name=Lotto", "Region=Germany", "Pick=6", "Pool=49", "BB1=0",
+                                                "BB2=0", "DateFormat=DD/MM/YY"},
+                                               {"01 02 03 04 05 06 01/01/20 Wed"}));
+    test::ScriptedMessages messages;
+    DataBaseWindow w;
+    w.resize(830, 610);
+    w.show();
+    ASSERT_TRUE(w.SelectFile("703.ixodb"));
+    w.EditOrSave();
+    ASSERT_TRUE(w.Editing());
+    EXPECT_EQ(w.PanelForm().regionName, "Germany");
+    Shot(w, "database_panel_no_record");
+    w.nameEdit()->setText("Lotto 6 aus 49");
+    w.EditOrSave();
+    ASSERT_FALSE(w.Editing()) << messages.texts.join("|").toStdString();
+    const IniSnapshot head = IniSnapshot::Load(db + "703.ixodb");
+    EXPECT_EQ(head.value("Game Information", "Name"), "Lotto 6 aus 49");
+    EXPECT_EQ(head.value("Game Information", "Region"), "Germany");
+}
+
 TEST_F(DrawFiles, LoadDrawAsksAndRefuses)
 {
     test::ScriptedMessages answers(platform::MsgResult::No);

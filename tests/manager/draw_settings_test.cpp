@@ -255,6 +255,46 @@ TEST_F(DrawSettings, NoRecordMeansHeaderOnlyAndAFailedWriteIsReported)
     EXPECT_EQ(test::ReadBytes(cat()), catalogue);
 }
 
+// A game the catalogue has no record of: the panel shows the header's own
+// values, and a save writes what the player changed, nothing else.
+TEST_F(DrawSettings, WithoutARecordThePanelShowsTheHeaderAndASaveKeepsIt)
+{
+    const QStringList germany = {"ID=703", "Name=Lotto", "Region=Germany", "Pick=6", "Pool=49",
+                                 "BB1=1", "BB2=0", "BB1Pool=10", "BB2Pool=0", "DateFormat=DD/MM/YY"};
+    QStringList pick6C = germany;
+    pick6C[0] = "ID=900";
+    pick6C[2] = "Region=United Kingdom";
+    pick6C[3] = "Pick=6C";
+    const struct {
+        const char* what;
+        QStringList header;
+        std::function<void(DrawSettingsForm&)> change;
+        QStringList saved;  // the header after the save
+    } cases[] = {
+        {"name only", germany, [](DrawSettingsForm& f) { f.name = "Lotto 6 aus 49"; },
+         QStringList(germany).replaceInStrings("Name=Lotto", "Name=Lotto 6 aus 49")},
+        {"Pick=6C repaired", pick6C, [](DrawSettingsForm&) {},
+         QStringList(pick6C).replaceInStrings("Pick=6C", "Pick=6")},
+        {"region cleared, bonus pool changed", germany,
+         [](DrawSettingsForm& f) { f.regionName.clear(); f.bb1Pool = "12"; },
+         QStringList(germany).replaceInStrings("Region=Germany", "Region=").replaceInStrings("BB1Pool=10", "BB1Pool=12")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = file("odd.ixodb", c.header);
+        DrawSettingsForm f = ReadDrawSettings(path, cat());
+        ASSERT_FALSE(f.recordFound());
+        EXPECT_EQ(f.regionName, c.header[2].mid(7));
+        EXPECT_EQ(f.bb1Pool, "10");
+        EXPECT_EQ(f.bb2Pool, "");
+        c.change(f);
+        const SaveOutcome out = SaveDrawSettings(f, cat());
+        ASSERT_TRUE(out.ok) << out.message.toStdString();
+        EXPECT_EQ(QString::fromLatin1(test::ReadBytes(path)),
+                  QString::fromLatin1(DrawFileBytes(c.saved, {"01 02 03 04 05 06 07 01/01/20 Wed"})));
+    }
+}
+
 // A file a load refuses says why in the form. A save writes only into a header
 // that is there in a text file, which repairs a key no game can have.
 TEST_F(DrawSettings, AFileALoadRefusesSaysWhyAndASaveWritesOnlyIntoItsHeader)
