@@ -196,13 +196,16 @@ bool SaveEndpointTable(const EndpointTableRecord& table)
     if ((!QFileInfo::exists(path) || !IsText(TextFormOfFile(path))) && !MakeEndpointStore())
         return false;
     QFile::setPermissions(path, ownerOnly);
-    const QString section = QStringLiteral("Ixo");
     IniBatch batch(path);
+    auto put = [&batch](QChar key, const QString& value) {
+        // An empty value stays as "key=": a null one would remove the key.
+        batch.write(QStringLiteral("Ixo"), QString(key), ScrambleEndpoint(value) + QLatin1String(""));
+    };
     for (int i = 0; i < 12; ++i)
-        batch.write(section, QString(QChar('A' + i)), ScrambleEndpoint(table[i + 1]));
+        put(QChar('A' + i), table[i + 1]);
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    batch.write(section, QStringLiteral("M"), ScrambleEndpoint(flag(table.UpdateServerPlainAllowed)));
-    batch.write(section, QStringLiteral("N"), ScrambleEndpoint(flag(table.SmtpPlainAllowed)));
+    put(QLatin1Char('M'), flag(table.UpdateServerPlainAllowed));
+    put(QLatin1Char('N'), flag(table.SmtpPlainAllowed));
     if (!batch.commit())
         return false;
     QFile::setPermissions(path, ownerOnly);

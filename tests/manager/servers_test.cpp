@@ -141,6 +141,7 @@ TEST_F(ServerStore, SaveKeepsTheStoresLinesAndTheirEnds)
     ASSERT_EQ(SaveServerSettings(changed), "");
     const QByteArray after = test::ReadBytes(path);
     ASSERT_NE(after, saved);
+    ASSERT_EQ(after.count("\r\n"), 15);   // [Ixo] and its fourteen keys, the empty ones too
     for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")})
         for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r"), QByteArray("\r\n")}) {
             SCOPED_TRACE(end.toHex().data() + std::string(mark.isEmpty() ? "" : " marked"));
