@@ -18,6 +18,7 @@
 #include "core/game_catalogue.h"
 #include "core/ini.h"
 #include "core/run_flags.h"
+#include "core/text_files.h"
 #include "platform/settings_store.h"
 
 namespace ixo {
@@ -158,19 +159,27 @@ bool SaveEndpointTable(const EndpointTableRecord& table)
     const QString path = EndpointStorePath();
     if (path.isEmpty())
         return false;
-    QString text = QStringLiteral("[Ixo]\r\n");
-    auto line = [&text](QChar key, const QString& value) {
-        text += key + QLatin1Char('=') + ScrambleEndpoint(value) + QStringLiteral("\r\n");
+    // The store holds passwords: it is made private before a value goes in,
+    // whatever it had before. The values are written into the store as it is,
+    // so its other lines and every line's end stay; a store that is missing or
+    // no text is made again first.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if ((!QFileInfo::exists(path) || !IsText(TextFormOfFile(path))) && !MakeEndpointStore())
+        return false;
+    QFile::setPermissions(path, ownerOnly);
+    IniBatch batch(path);
+    auto put = [&batch](QChar key, const QString& value) {
+        // An empty value stays as "key=": a null one would remove the key.
+        batch.write(QStringLiteral("Ixo"), QString(key), ScrambleEndpoint(value) + QLatin1String(""));
     };
     for (int i = 0; i < 12; ++i)
-        line(QChar('A' + i), table[i + 1]);
+        put(QChar('A' + i), table[i + 1]);
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    line(QLatin1Char('M'), flag(table.UpdateServerPlainAllowed));
-    line(QLatin1Char('N'), flag(table.SmtpPlainAllowed));
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!WriteWholeFile(path, EncodeAnsi(text), ownerOnly))
+    put(QLatin1Char('M'), flag(table.UpdateServerPlainAllowed));
+    put(QLatin1Char('N'), flag(table.SmtpPlainAllowed));
+    if (!batch.commit())
         return false;
-    QFile::setPermissions(path, ownerOnly);   // it holds passwords, whatever it had before
+    QFile::setPermissions(path, ownerOnly);
     EndpointTable = table;
     return true;
 }

@@ -127,6 +127,35 @@ TEST_F(ServerStore, SavedWholeOwnerOnlyScrambledAndPasswordsKeptUntilReplaced)
     EXPECT_EQ(EndpointTable[E::UpdateServerPassword], QString::fromUtf8("ftp-P\u00e4ss word"));
 }
 
+// A save into a store someone else wrote changes only the lines of the values
+// that changed: each line keeps its end (LF, lone CR or CR LF), and a line
+// not of the program's and a UTF-8 mark stay.
+TEST_F(ServerStore, SaveKeepsTheStoresLinesAndTheirEnds)
+{
+    ASSERT_EQ(SaveServerSettings(fullSettings()), "");
+    const QString path = EndpointStorePath();
+    const QByteArray saved = test::ReadBytes(path);
+    ASSERT_TRUE(saved.startsWith("[Ixo]\r\n"));   // a store the program makes has CR LF
+    ServerSettings changed = fullSettings();
+    changed.smtpTimeout = 90;
+    ASSERT_EQ(SaveServerSettings(changed), "");
+    const QByteArray after = test::ReadBytes(path);
+    ASSERT_NE(after, saved);
+    ASSERT_EQ(after.count("\r\n"), 15);   // [Ixo] and its fourteen keys, the empty ones too
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")})
+        for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r"), QByteArray("\r\n")}) {
+            SCOPED_TRACE(end.toHex().data() + std::string(mark.isEmpty() ? "" : " marked"));
+            const QByteArray note = mark + "; set up by the site" + end;
+            ASSERT_TRUE(test::WriteBytes(path, note + QByteArray(saved).replace("\r\n", end)));
+            ASSERT_EQ(SaveServerSettings(changed), "");
+            EXPECT_EQ(test::ReadBytes(path), note + QByteArray(after).replace("\r\n", end));
+        }
+    // A store that is no text is made again.
+    ASSERT_TRUE(test::WriteBytes(path, QByteArray(64, '\0')));
+    ASSERT_EQ(SaveServerSettings(changed), "");
+    EXPECT_EQ(test::ReadBytes(path), after);
+}
+
 TEST_F(ServerStore, UnusableEntriesAreRefusedAndTheStoreKept)
 {
     ASSERT_EQ(SaveServerSettings(fullSettings()), "");
