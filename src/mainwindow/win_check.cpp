@@ -91,7 +91,8 @@ QStringList WinCheckItems(const QString& cleaned)
 
 QStringList DrawFileLines(const QByteArray& bytes)
 {
-    QString text = DecodeAnsi(bytes.sliced(TextStart(bytes)));
+    const qsizetype start = TextStart(bytes);
+    QString text = DecodeText(QByteArrayView(bytes).sliced(start), start > 0);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -288,9 +288,9 @@ QStringList MemberStore::LoadMembersList() const
 bool MemberStore::write(const QList<SyndicateMember>& sections) const
 {
     // Behind the mark the file has; a file that is no text is never written into.
-    const TextForm form = TextFormOfFile(path_);
-    return IsText(form) && EnsureFolder() &&
-           WriteWholeFile(path_, TextMark(form) + MemberFileBytes(Compact(sections)));
+    QByteArray marks;
+    const TextForm form = TextFormOfFile(path_, &marks);
+    return IsText(form) && EnsureFolder() && WriteWholeFile(path_, marks + MemberFileBytes(Compact(sections)));
 }
 
 void MemberStore::reportFailure() const
