@@ -79,10 +79,10 @@ QByteArray TextMarks(QByteArrayView bytes)
 
 QString DecodeText(QByteArrayView bytes, bool utf8)
 {
-    if (!utf8)
-        return DecodeAnsi(bytes);
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
+    if (!utf8)
+        return DecodeAnsi(bytes);
     // A mark inside the text is a character like any other.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder(bytes);
