@@ -11,6 +11,7 @@
 
 #include "platform/part_files.h"
 #include "core/run_flags.h"
+#include "core/text_files.h"
 
 namespace ixo {
 namespace {
@@ -33,7 +34,7 @@ bool FileExists(const QString& path)
     return fi.exists() && !fi.isDir();
 }
 
-QString DecodeAnsi(const QByteArray& bytes)
+QString DecodeAnsi(QByteArrayView bytes)
 {
     QString out;
     out.resize(bytes.size());
@@ -147,7 +148,7 @@ bool WriteTextLines(const QString& path, const QStringList& lines, const QByteAr
         text += l;
         text += QLatin1String("\r\n");
     }
-    return WriteWholeFile(path, mark + EncodeAnsi(text));
+    return WriteWholeFile(path, mark + EncodeText(text, !mark.isEmpty()));
 }
 
 bool IsSafeBaseName(const QString& name)

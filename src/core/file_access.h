@@ -1,6 +1,7 @@
 #pragma once
 // File existence, Windows-1252 text and whole-file writes.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ namespace ixo {
 bool FileExists(const QString& path);
 
 // Windows-1252 <-> text.
-QString DecodeAnsi(const QByteArray& bytes);
+QString DecodeAnsi(QByteArrayView bytes);
 QByteArray EncodeAnsi(const QString& text);
 
 // Writes bytes through a temporary file (part_files.h) renamed over path.
@@ -33,8 +34,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 // through in pieces (a large file's body never sits in memory whole).
 bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest, QString* errorText = nullptr);
 
-// Writes every line followed by CR LF as Windows-1252, whole-file, after mark
-// (the byte order mark the file had when it was read; none for a new file).
+// Writes every line followed by CR LF, whole-file, after mark (the byte order
+// marks the file had when it was read; none for a new file): as UTF-8 behind a
+// mark, else as Windows-1252.
 bool WriteTextLines(const QString& path, const QStringList& lines, const QByteArray& mark = {});
 
 // A name usable as a base file name: not empty, no "/" or "\", not "." or "..", no "..".

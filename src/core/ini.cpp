@@ -180,8 +180,8 @@ struct FileStamp {
 struct CacheEntry {
     FileStamp stamp;
     qint64 readNs = 0;  // wall clock just before the bytes were read
-    QByteArray bytes;   // the text, past a byte order mark
-    bool marked = false;
+    QByteArray bytes;   // the text, past the byte order marks
+    QByteArray marks;   // the UTF-8 marks before it: the text is UTF-8 when any
     std::shared_ptr<const Parsed> parsed;  // made on first need
     quint64 lastUse = 0;
 };
@@ -239,12 +239,18 @@ void forget(const QString& fileName)
     cache().remove(fileName);
 }
 
-// The file's text bytes (past a UTF-8 mark; marked tells whether it had one),
-// from the cache when the file is unchanged; false when it is not a readable
-// regular file or not text. When parsed is given it receives the parse of
-// those bytes (shared while the content stays the same).
+// The parse of a file's text bytes; utf8 for a marked file.
+std::shared_ptr<Parsed> parseBytes(QByteArrayView bytes, bool utf8)
+{
+    return parseLines(splitLines(DecodeText(bytes, utf8)));
+}
+
+// The file's text bytes (past its UTF-8 marks, which marks receives), from the
+// cache when the file is unchanged; false when it is not a readable regular
+// file or not text. When parsed is given it receives the parse of those bytes
+// (shared while the content stays the same).
 bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const Parsed>* parsed = nullptr,
-               bool* marked = nullptr)
+               QByteArray* marks = nullptr)
 {
     if (fileName.isEmpty())
         return false;
@@ -258,11 +264,11 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
         if (it != cache().end() && trusted(*it, before)) {
             it->lastUse = ++useClock;
             out = it->bytes;
-            if (marked)
-                *marked = it->marked;
+            if (marks)
+                *marks = it->marks;
             if (parsed) {
                 if (!it->parsed)
-                    it->parsed = parseLines(splitLines(DecodeAnsi(it->bytes)));
+                    it->parsed = parseBytes(it->bytes, !it->marks.isEmpty());
                 *parsed = it->parsed;
             }
             return true;
@@ -280,10 +286,10 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
     const bool steady = statFile(fileName, after) && after == before && after.size == out.size();
     const TextForm form = TextFormOf(out);
     const bool text = IsText(form);
-    if (text && form == TextForm::Utf8Marked)
-        out.remove(0, kUtf8Mark.size());
-    if (marked)
-        *marked = form == TextForm::Utf8Marked;
+    const QByteArray fileMarks = text ? TextMarks(out) : QByteArray();
+    out.remove(0, fileMarks.size());
+    if (marks)
+        *marks = fileMarks;
 
     QMutexLocker lock(&cacheMutex());
     auto& c = cache();
@@ -297,7 +303,7 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
         if (it != c.end())
             c.erase(it);
         if (parsed)
-            *parsed = parseLines(splitLines(DecodeAnsi(out)));
+            *parsed = parseBytes(out, !fileMarks.isEmpty());
         return true;
     }
     if (it == c.end()) {
@@ -310,9 +316,9 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
         }
         it = c.insert(fileName, CacheEntry{});
     }
-    if (it->bytes != out || it->marked != (form == TextForm::Utf8Marked)) {
+    if (it->bytes != out || it->marks != fileMarks) {
         it->bytes = out;
-        it->marked = form == TextForm::Utf8Marked;
+        it->marks = fileMarks;
         it->parsed.reset();
     }
     it->stamp = after;
@@ -320,18 +326,18 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
     it->lastUse = ++useClock;
     if (parsed) {
         if (!it->parsed)
-            it->parsed = parseLines(splitLines(DecodeAnsi(it->bytes)));
+            it->parsed = parseBytes(it->bytes, !it->marks.isEmpty());
         *parsed = it->parsed;
     }
     return true;
 }
 
 // The parsed file, or null when it cannot be read.
-std::shared_ptr<const Parsed> loadParsed(const QString& fileName, bool* marked = nullptr)
+std::shared_ptr<const Parsed> loadParsed(const QString& fileName, QByteArray* marks = nullptr)
 {
     QByteArray bytes;
     std::shared_ptr<const Parsed> p;
-    if (!fileBytes(fileName, bytes, &p, marked))
+    if (!fileBytes(fileName, bytes, &p, marks))
         return nullptr;
     return p;
 }
@@ -347,18 +353,19 @@ void trimByteRange(const char* d, qsizetype& b, qsizetype& e)
         --e;
 }
 
-QString lowerName(const char* d, qsizetype b, qsizetype e)
+QString lowerName(const char* d, qsizetype b, qsizetype e, bool utf8)
 {
-    return DecodeAnsi(QByteArray::fromRawData(d + b, e - b)).toLower();
+    return DecodeText(QByteArrayView(d + b, e - b), utf8).toLower();
 }
 
 // One value by the same rules as the parsed file (first matching section,
 // first matching key, trimmed and unquoted), scanning the bytes only as far as
 // the key. Line ends and the characters looked for are ASCII, which
-// Windows-1252 keeps as they are.
+// Windows-1252 and UTF-8 (utf8, a marked file) keep as they are.
 // When the bytes are only the start of the file (complete false), lines after
 // the last line break are left for later; false when the answer may lie there.
-bool scanValue(const QByteArray& bytes, bool complete, const QString& section, const QString& key, QString& out)
+bool scanValue(const QByteArray& bytes, bool complete, bool utf8, const QString& section, const QString& key,
+               QString& out)
 {
     out.clear();
     const QString wantSection = section.trimmed().toLower();
@@ -381,7 +388,7 @@ bool scanValue(const QByteArray& bytes, bool complete, const QString& section, c
             while (ne < e && d[ne] != ']')
                 ++ne;
             trimByteRange(d, nb, ne);
-            inSection = lowerName(d, nb, ne) == wantSection;
+            inSection = lowerName(d, nb, ne, utf8) == wantSection;
             continue;
         }
         if (!inSection || b == e)
@@ -391,13 +398,13 @@ bool scanValue(const QByteArray& bytes, bool complete, const QString& section, c
             ++eq;
         qsizetype kb = b, ke = eq;
         trimByteRange(d, kb, ke);
-        if (lowerName(d, kb, ke) != wantKey)
+        if (lowerName(d, kb, ke, utf8) != wantKey)
             continue;
         if (eq >= e)
             return true;
         qsizetype vb = eq + 1, ve = end;
         trimByteRange(d, vb, ve);
-        out = unquote(DecodeAnsi(QByteArray::fromRawData(d + vb, ve - vb)));
+        out = unquote(DecodeText(QByteArrayView(d + vb, ve - vb), utf8));
         return true;
     }
     return complete;
@@ -426,11 +433,12 @@ void readFromStartUntil(QFile& f, QByteArray& bytes, Enough enough)
 bool scanLargeFile(const QString& fileName, const QString& section, const QString& key, QString& out)
 {
     QFile f(fileName);
-    if (!OpenTextFile(f))
+    TextForm form = TextForm::Plain;
+    if (!OpenTextFile(f, &form))
         return false;
     QByteArray bytes;
     readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
-        return scanValue(b, complete, section, key, out);
+        return scanValue(b, complete, form == TextForm::Utf8Marked, section, key, out);
     });
     return true;
 }
@@ -528,12 +536,12 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
         if (!base && statFile(fileName, st) && st.size > kScanFromStartAbove)
             return applyEditsToHead(fileName, edits);
         bool ok = true;
-        bool marked = false;
+        QByteArray marks;
         std::shared_ptr<const Parsed> p;
         if (base) {
             p = parseLines(*base);
         } else if (QFileInfo::exists(fileName)) {
-            p = loadParsed(fileName, &marked);
+            p = loadParsed(fileName, &marks);
             if (!p)
                 return false;  // exists but unreadable or no text: leave it alone
         } else {
@@ -555,8 +563,7 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
         if (!base && (!changed || (edited.lines == original && QFileInfo::exists(fileName))))
             return ok;
         forget(fileName);
-        const bool written = WriteWholeFile(fileName, (marked ? kUtf8Mark.toByteArray() : QByteArray()) +
-                                                          EncodeAnsi(edited.text()));
+        const bool written = WriteWholeFile(fileName, marks + EncodeText(edited.text(), !marks.isEmpty()));
         forget(fileName);
         return ok && written;
     } catch (...) {
@@ -649,13 +656,15 @@ bool ScanIniLines(const QString& fileName, const std::function<bool(const IniLin
 {
     try {
         QFile f(fileName);
-        if (fileName.isEmpty() || !OpenTextFile(f))
+        TextForm form = TextForm::Plain;
+        if (fileName.isEmpty() || !OpenTextFile(f, &form))
             return false;
+        const bool utf8 = form == TextForm::Utf8Marked;
         IniLine item;
         QString section;
         QByteArray line;       // the current line's bytes (cut at maxLine)
         auto deliver = [&]() {
-            const QString text = DecodeAnsi(line);
+            const QString text = DecodeText(line, utf8);
             line.clear();
             item = IniLine();
             item.text = text;
@@ -696,7 +705,7 @@ namespace {
 
 // Where the first section named section ends in bytes (the start of the next
 // header line, or the end); -1 when that may lie beyond incomplete bytes.
-qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& section)
+qsizetype sectionEnd(const QByteArray& bytes, bool complete, bool utf8, const QString& section)
 {
     const QString want = section.trimmed().toLower();
     const char* d = bytes.constData();
@@ -714,7 +723,7 @@ qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& sect
             while (ne < e && d[ne] != ']')
                 ++ne;
             trimByteRange(d, nb, ne);
-            inSection = lowerName(d, nb, ne) == want;
+            inSection = lowerName(d, nb, ne, utf8) == want;
         }
         pos = end + std::max<qsizetype>(1, LineEndSize(view, end));
     }
@@ -724,14 +733,14 @@ qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& sect
 // Reads an open file from its start until the first sections named in
 // sections have ended (all of it when one is missing); returns the bytes up to
 // that point, which end at the start of a line.
-QByteArray readHead(QFile& f, const QStringList& sections)
+QByteArray readHead(QFile& f, bool utf8, const QStringList& sections)
 {
     QByteArray bytes;
     qsizetype end = -1;
     readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
         end = 0;
         for (const QString& section : sections) {
-            const qsizetype e = sectionEnd(b, complete, section);
+            const qsizetype e = sectionEnd(b, complete, utf8, section);
             if (e < 0)
                 return false;
             end = std::max(end, e);
@@ -746,9 +755,11 @@ QByteArray readHead(QFile& f, const QStringList& sections)
 std::shared_ptr<const Parsed> loadSectionParsed(const QString& fileName, const QString& section)
 {
     QFile f(fileName);
-    if (!OpenTextFile(f))
+    TextForm form = TextForm::Plain;
+    if (!OpenTextFile(f, &form))
         return nullptr;
-    return parseLines(splitLines(DecodeAnsi(readHead(f, {section}))));
+    const bool utf8 = form == TextForm::Utf8Marked;
+    return parseBytes(readHead(f, utf8, {section}), utf8);
 }
 
 // applyEdits for a large file (a draw file): only the lines up to the end of
@@ -758,8 +769,10 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
 {
     QFile f(fileName);
     TextForm form = TextForm::Plain;
-    if (!OpenTextFile(f, &form))
+    QByteArray marks;
+    if (!OpenTextFile(f, &form, &marks))
         return false;  // unreadable or no text: never written into
+    const bool utf8 = !marks.isEmpty();
     const qint64 textStart = f.pos();
     bool ok = true;
     std::vector<Edit> valid;
@@ -774,8 +787,8 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
     }
     if (valid.empty())
         return ok;
-    const QByteArray head = readHead(f, sections);
-    std::shared_ptr<const Parsed> p = parseLines(splitLines(DecodeAnsi(head)));
+    const QByteArray head = readHead(f, utf8, sections);
+    std::shared_ptr<const Parsed> p = parseBytes(head, utf8);
     const QStringList original = p->lines;
     EditedLines edited(*p);
     bool changed = false;
@@ -790,7 +803,7 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
     if (!f.seek(textStart + head.size()))
         return false;
     forget(fileName);
-    const bool written = WriteWholeFile(fileName, TextMark(form) + EncodeAnsi(edited.text()), f);
+    const bool written = WriteWholeFile(fileName, marks + EncodeText(edited.text(), utf8), f);
     forget(fileName);
     return ok && written;
 }
@@ -857,11 +870,11 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
     QString value;
     try {
         FileStamp st;
-        QByteArray bytes;
+        QByteArray bytes, marks;
         if (statFile(fileName, st) && st.size > kScanFromStartAbove)
             scanLargeFile(fileName, section, key, value);
-        else if (fileBytes(fileName, bytes))
-            scanValue(bytes, true, section, key, value);
+        else if (fileBytes(fileName, bytes, nullptr, &marks))
+            scanValue(bytes, true, !marks.isEmpty(), section, key, value);
         value = value.left(kReadIniCap);
     } catch (...) {
         value.clear();
@@ -967,10 +980,10 @@ void LoadIniFile(const QString& fileName)
     t.clear();
     if (fileName.isEmpty())
         return;
-    QByteArray bytes;
-    if (!fileBytes(fileName, bytes))
+    QByteArray bytes, marks;
+    if (!fileBytes(fileName, bytes, nullptr, &marks))
         return;
-    const QStringList lines = splitLines(DecodeAnsi(bytes)).lines;
+    const QStringList lines = splitLines(DecodeText(bytes, !marks.isEmpty())).lines;
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;

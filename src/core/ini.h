@@ -1,6 +1,6 @@
 #pragma once
 // The program's INI engine: Windows private-profile rules on Windows-1252 files
-// with CR LF line ends. Names match without case, the first match wins.
+// (UTF-8 behind a byte order mark) with CR LF line ends. Names match without case, the first match wins.
 #include <QString>
 #include <QStringList>
 #include <memory>

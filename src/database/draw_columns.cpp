@@ -61,8 +61,8 @@ bool IsWeekdayLetter(char c)
     return table[static_cast<unsigned char>(c)];
 }
 
-// The field reader over bytes (one byte is one character of the Windows-1252
-// text, so the fields are those of the decoded text): fn(begin, end, line) with
+// The field reader over bytes (the separators are ASCII, which Windows-1252 and
+// UTF-8 keep as they are, so the fields are those of the decoded text): fn(begin, end, line) with
 // the file line number of the field's start, until fn returns false. A field
 // that begins with a digit is first offered to fast(begin, dataEnd, line), which may
 // take the whole line: it returns where the line ends ('\r', '\n' or dataEnd),
@@ -474,13 +474,14 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         if (rowSpans)
             rowSpans->emplace_back(facts.lastRowBegin, facts.lastRowEnd);
     };
-    // The text starts past a byte order mark; spans stay offsets into bytes.
+    // The text starts past the byte order marks (UTF-8 then); spans stay offsets into bytes.
     const qsizetype textStart = TextStart(bytes);
+    const bool utf8 = textStart > 0;
     ForEachByteField(bytes.constData() + textStart, bytes.size() - textStart, readFast,
                      [&](const char* b, const char* e, int line) {
         if (!inSection) {
             if (e - b == marker.size()) {
-                const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));
+                const QString field = DecodeText(QByteArrayView(b, e - b), utf8);
                 const bool exact = field == marker;
                 if (exact || field.compare(marker, Qt::CaseInsensitive) == 0) {
                     if (!seenMarker)
@@ -492,7 +493,7 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
             }
             return true;
         }
-        const QString field = DecodeAnsi(QByteArray::fromRawData(b, e - b));
+        const QString field = DecodeText(QByteArrayView(b, e - b), utf8);
         const bool blank = QStringView(field).trimmed().isEmpty();
         if (afterEnd) {
             // Lines a blank line left unread, up to the end marker.

@@ -13,11 +13,16 @@ namespace ixo {
 
 QString DecodeDrawText(const QByteArray& bytes)
 {
-    const QByteArrayView text = QByteArrayView(bytes).sliced(TextStart(bytes));
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return DecodeAnsi(text.toByteArray());
-    return QString::fromLatin1(text);
+    const qsizetype start = TextStart(bytes);
+    return DecodeText(QByteArrayView(bytes).sliced(start), start > 0);
+}
+
+QString DecodeDrawSpan(const QByteArray& bytes, qsizetype begin, qsizetype end)
+{
+    const qsizetype start = TextStart(bytes);
+    begin = std::clamp(begin, start, bytes.size());
+    end = std::clamp(end, begin, bytes.size());
+    return DecodeText(QByteArrayView(bytes).sliced(begin, end - begin), start > 0);
 }
 
 std::optional<QString> ReadDrawFileText(const QString& path)

@@ -23,8 +23,10 @@ QStringList ReadDrawFields(const QByteArray& bytes);
 // The fields of a file; nullopt when it cannot be read.
 std::optional<QStringList> ReadDrawFileFields(const QString& path);
 
-// The file's text (Windows-1252); nullopt when it cannot be read.
+// The file's text (UTF-8 behind a mark, else Windows-1252); nullopt when it cannot be read.
 QString DecodeDrawText(const QByteArray& bytes);
+// The text of the bytes [begin, end) of a draw file's bytes, decoded as the whole file is.
+QString DecodeDrawSpan(const QByteArray& bytes, qsizetype begin, qsizetype end);
 std::optional<QString> ReadDrawFileText(const QString& path);
 
 // Day/month order of a DateFormat text: true for "MM/DD/YY" (any case), else false.

@@ -496,7 +496,7 @@ std::optional<QStringList> FilteredFileLines(const QString& path, const Filtered
         if (now.InfoLine(row) != reload.draws.InfoLine(row) || now.DayNumber(row) != reload.draws.DayNumber(row))
             return std::nullopt;
         const auto [b, e] = spans[size_t(row)];
-        lines << DecodeAnsi(QByteArray::fromRawData(file->bytes.constData() + b, e - b)).trimmed();
+        lines << DecodeDrawSpan(file->bytes, b, e).trimmed();
     }
     return lines;
 }

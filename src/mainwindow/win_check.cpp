@@ -92,7 +92,8 @@ QStringList WinCheckItems(const QString& cleaned)
 
 QStringList DrawFileLines(const QByteArray& bytes)
 {
-    return SplitTextLines(DecodeAnsi(bytes.sliced(TextStart(bytes))));
+    const qsizetype start = TextStart(bytes);
+    return SplitTextLines(DecodeText(QByteArrayView(bytes).sliced(start), start > 0));
 }
 
 WinCheckResult ScanForWins(const QStringList& fileLines, const QStringList& items,

@@ -101,7 +101,7 @@ DrawLineCount CountDrawLines(const QString& path)
     out.facts = draws.facts();
     out.highest = draws.options().highest;
     if (out.count > 0)
-        out.lastLine = DecodeDrawText(file->bytes.mid(out.facts.lastRowBegin, out.facts.lastRowEnd - out.facts.lastRowBegin));
+        out.lastLine = DecodeDrawSpan(file->bytes, out.facts.lastRowBegin, out.facts.lastRowEnd);
     return out;
 }
 

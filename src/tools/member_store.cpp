@@ -302,9 +302,10 @@ QStringList MemberStore::LoadMembersList() const
 bool MemberStore::write(const QList<SyndicateMember>& sections) const
 {
     // Behind the mark the file has; a file that is no text is never written into.
-    const TextForm form = TextFormOfFile(path_);
+    QByteArray marks;
+    const TextForm form = TextFormOfFile(path_, &marks);
     return IsText(form) && EnsureFolder() &&
-           WriteWholeFile(path_, TextMark(form) + MemberFileBytes(Compact(sections), MemberFile::Load(path_)));
+           WriteWholeFile(path_, marks + MemberFileBytes(Compact(sections), MemberFile::Load(path_)));
 }
 
 void MemberStore::reportFailure() const

@@ -159,3 +159,49 @@ TEST(TextFiles, WritesKeepTheMarkAndEveryLine)
         EXPECT_EQ(ReadBytes(made), "[S]\r\nk=v\r\n");
     }
 }
+
+// A file with a UTF-8 mark is UTF-8, however many marks it starts with: every
+// reader gets its name as written, and a typed name is written as UTF-8 behind
+// the same marks, every other byte kept. A file without one stays Windows-1252.
+TEST(TextFiles, AMarkedFileIsReadAndWrittenAsUtf8)
+{
+    const QString name = QString::fromUtf8("Lotto Gr\u00F6\u00DFe"), typed = QString::fromUtf8("Stra\u00DFe");
+    const struct {
+        const char* what;
+        QByteArray marks;
+        QByteArray (*encode)(const QString&);
+    } forms[] = {
+        {"one mark", kMark, [](const QString& s) { return s.toUtf8(); }},
+        {"two marks", kMark + kMark, [](const QString& s) { return s.toUtf8(); }},
+        {"no mark", QByteArray(), [](const QString& s) { return s.toLatin1(); }},
+    };
+    for (const bool large : {false, true}) {
+        const QString path = ixo::test::MakeTempDir("text") + "/game.ini";
+        for (const auto& f : forms) {
+            SCOPED_TRACE(std::string(f.what) + (large ? ", large file" : ", small file"));
+            const QByteArray rest = "\r\nID=7\r\n" + IniText(large);
+            ASSERT_TRUE(WriteBytes(path, f.marks + "[G]\r\nName=" + f.encode(name) + rest));
+            EXPECT_EQ(ReadIni("G", "Name", QString(), path), name);
+            EXPECT_EQ(IniSnapshot::Load(path).value("G", "Name"), name);
+            EXPECT_EQ(IniSnapshot::LoadSection(path, "G").value("G", "Name"), name);
+            EXPECT_EQ(GetIniValue("G", "Name", QString(), path), name);
+            QString scanned;
+            ScanIniLines(path, [&](const IniLine& l) {
+                if (l.name == u"G" && l.key == u"Name")
+                    scanned = l.value;
+                return true;
+            });
+            EXPECT_EQ(scanned, name);
+            EXPECT_EQ(ReadIni("S", "k", QString(), path), "v");
+
+            EXPECT_TRUE(WriteIni("G", "Name", typed, path));
+            EXPECT_EQ(ReadBytes(path), f.marks + "[G]\r\nName=" + f.encode(typed) + rest);
+            EXPECT_EQ(ReadIni("G", "Name", QString(), path), typed);
+        }
+    }
+    // A byte that is no UTF-8 in a marked file (an older writer's) reads as Windows-1252.
+    const QString old = ixo::test::MakeTempDir("text") + "/old.ini";
+    ASSERT_TRUE(WriteBytes(old, kMark + "[G]\r\nName=Stra\xDF" "e\r\n"));
+    EXPECT_EQ(ReadIni("G", "Name", QString(), old), typed);
+    EXPECT_EQ(IniSnapshot::Load(old).value("G", "Name"), typed);
+}

@@ -78,6 +78,34 @@ TEST_F(DrawFileForms, AMarkedDrawFileLoadsAsItsOwnGame)
     EXPECT_EQ(ReadBytes(markedLacking), kMark + ReadBytes(plain));
 }
 
+// A file with a UTF-8 mark is UTF-8, however many marks it starts with (as a
+// tool that adds a mark to a marked file leaves it): it loads as its own game,
+// its name reads as written, and a start adds the keys it lacks behind its marks.
+TEST_F(DrawFileForms, AMarkedFileLoadsAsUtf8BehindAnyNumberOfMarks)
+{
+    const QString name = QString::fromUtf8("Lotto Gr\u00F6\u00DFe");
+    auto named = [&](const QStringList& lines) { return CrLf(lines).replace("Name=Euro Millions", "Name=" + name.toUtf8()); };
+    const QByteArray full = named(FullDefaultLines());
+    const QByteArray lacking = named(DefaultDrawFileLines());
+    const QString plain = start("plain.ixodb", lacking);
+    for (const QByteArray& marks : {kMark, kMark + kMark}) {
+        SCOPED_TRACE(marks.size() / 3);
+        ResetDatabaseState();
+        const QString path = start("marked.ixodb", marks + full);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(DrawCount, 89);
+        EXPECT_EQ(CurrentGame.Pick, 5);
+        EXPECT_EQ(CurrentGame.Pool, 50);
+        EXPECT_EQ(CurrentGame.DrawName, name);
+        EXPECT_EQ(ReadBytes(path), marks + full);
+
+        const QString markedLacking = start("marked-lacking.ixodb", marks + lacking);
+        EXPECT_EQ(DrawCount, 89);
+        EXPECT_EQ(CurrentGame.DrawName, name);
+        EXPECT_EQ(ReadBytes(markedLacking), marks + ReadBytes(plain));
+    }
+}
+
 // A file that is no text is never written into and the player is told: at
 // start the default draw file takes its place; at a Load Draw the game and the
 // file loaded before stay. A header whose Pick or Pool no game can have is

@@ -230,6 +230,25 @@ TEST_F(DrawSettings, SaveWritesHeaderAndRecordAndReadsEveryFieldBack)
     EXPECT_EQ(back.prizeBB2, f.prizeBB2);
 }
 
+// A draw file saved with a UTF-8 mark shows its name as written, and a typed
+// name is saved as UTF-8 behind the mark.
+TEST_F(DrawSettings, AMarkedFileKeepsItsNameInUtf8)
+{
+    const QString name = QString::fromUtf8("Lotto Gr\u00F6\u00DFe"), typed = QString::fromUtf8("Stra\u00DFe");
+    const QString path = db + "900.ixodb";
+    writeDraw("900.ixodb", "\xEF\xBB\xBF" + DrawFileBytes(test::GameHeader("900", name, "Atlantis"), {"01 02 03 04 05 01/01/20"})
+                                           .replace(name.toLatin1(), name.toUtf8()));
+    DrawSettingsForm f = ReadDrawSettings(path, cat());
+    EXPECT_EQ(f.name, name);
+    f.name = typed;
+    const SaveOutcome out = SaveDrawSettings(f, cat());
+    ASSERT_TRUE(out.ok) << out.message.toStdString();
+    const QByteArray saved = test::ReadBytes(path);
+    EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF[Game Information]\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\nName=" + typed.toUtf8() + "\r\n")) << saved.toStdString();
+    EXPECT_EQ(ReadDrawSettings(path, cat()).name, typed);
+}
+
 TEST_F(DrawSettings, NoRecordMeansHeaderOnlyAndAFailedWriteIsReported)
 {
     const QString path = file("900.ixodb", test::GameHeader("900", "Nowhere", "Atlantis"));
