@@ -88,8 +88,9 @@ struct DrawFileHead {
     bool text() const { return IsText(form); }
     // Header keys may be written: a text file whose header is there.
     bool headerThere() const { return opened && text() && headerFound; }
-    // Defaults may be written back too: the header can be read as a game.
-    bool headerWritable() const { return headerThere() && unreadableKey.isEmpty(); }
+    // Defaults may be written back too: the header can be read as a game and
+    // draws can be read after it (a load refuses a file with no start marker).
+    bool headerWritable() const { return headerThere() && unreadableKey.isEmpty() && startLine > 0; }
 };
 
 // Reads the file line by line up to the exact start marker (all of it when it

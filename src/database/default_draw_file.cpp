@@ -223,8 +223,9 @@ bool MakeDatabaseFile(const QString& why)
     IXO_TRACE("ModDatabases", "MakeDatabaseFile()");
     const QString target = DataPaths.DataBasePath;
     // A draw file of the user is replaced only when it cannot be used (why), and
-    // then only as the active file: it is never written over.
-    if (target.isEmpty() || QFileInfo(target).isDir() || (why.isEmpty() && IsUserDrawFile(target)))
+    // then only as the active file: it is never written over. So is a folder that
+    // stands in its place.
+    if (target.isEmpty() || (why.isEmpty() && (QFileInfo(target).isDir() || IsUserDrawFile(target))))
         return false;
     // The default draws go under their own name only: under the missing file's
     // name they would list a second game 511 beside the default file.

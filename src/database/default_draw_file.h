@@ -44,7 +44,7 @@ void CheckDatabaseFileExsists(const QString& path);
 // file of game 511 appears. Shows which file was missing and what took its place;
 // sets DateFormat "DD/MM/YY", saves DrawFileName, DataBasePath and DrawName in the
 // registry section DataBase and refreshes the game state. Returns true when it wrote.
-// With why (the reason a draw file of the user at DataBasePath cannot be used),
+// With why (the reason a draw file of the user, or a folder, at DataBasePath cannot be used),
 // the default takes that file's place as the active one, the file itself left
 // as it is; nothing changes when the file holds the default's own name. The
 // message then gives why in place of the missing-file line.

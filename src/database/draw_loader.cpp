@@ -103,8 +103,13 @@ QString HeaderKeyText(const QString& path, const QString& key, const QString& va
                               ? QStringLiteral("a count of numbers drawn, from 1 to %1").arg(kMaxPick)
                               : QStringLiteral("a pool of numbers, from Pick to 99");
     return QStringLiteral("The draw file ") + path + QStringLiteral(" cannot be used: in its [Game Information] header, ") +
-           key + u'=' + value + QStringLiteral(" is not ") + range +
-           QStringLiteral(".\r\nCorrect the header in a text editor and load the file again.");
+           key + u'=' + value + QStringLiteral(" is not ") + range + QStringLiteral(".\r\n") + HeaderKeyAdviceText();
+}
+
+QString HeaderKeyAdviceText()
+{
+    return QStringLiteral("Correct it with Edit Settings in the Database window, or in a text editor, "
+                          "and load the file again.");
 }
 
 QString HeaderMissingText(const QString& path, int pick, int pool)
@@ -120,8 +125,8 @@ QString HeaderMissingText(const QString& path, int pick, int pool)
 QString NoDrawStartText(const QString& path, const DrawFileHead& head)
 {
     const QString marker = QLatin1String(kDrawStartMarker);
-    QString text = QStringLiteral("No draws were read from the draw file ") + path +
-                   QStringLiteral(": no line of it reads exactly ") + marker + u'.';
+    QString text = QStringLiteral("The draw file ") + path + QStringLiteral(" cannot be used: no line of it reads exactly ") +
+                   marker + QStringLiteral(", so no draws can be read from it.");
     if (head.nearStartLine > 0) {
         const QStringView line(head.nearStartText);
         const QStringView core = line.trimmed();
@@ -158,8 +163,13 @@ QString LongDateWarningText()
 
 QString UnreadableDrawFileText(const QString& path)
 {
-    return QStringLiteral("The active draw file cannot be read:\r\n") + path +
-           QStringLiteral("\r\nThe draws loaded before are kept.");
+    const QFileInfo file(path);
+    if (file.isDir())
+        return QStringLiteral("The active draw file ") + path +
+               QStringLiteral(" is a folder, not a file, so no draws can be read from it.");
+    if (!file.exists())
+        return QStringLiteral("The active draw file ") + path + QStringLiteral(" was not found.");
+    return QStringLiteral("The active draw file cannot be read:\r\n") + path;
 }
 
 QString LargeNumberWarningText()
@@ -396,18 +406,23 @@ void KeepTheGoodLoad(QString& path)
     CurrentGame = good.game;
 }
 
-// Why the draw file at path cannot be loaded at all ("" when it can): it is no
-// text, or its header gives a Pick or Pool no game can have.
-QString DrawFileUnusableText(const QString& path, const DrawFileHead& head)
+} // namespace
+
+QString DrawFileRefusalText(const QString& path, const DrawFileHead& head)
 {
     if (head.opened && !head.text())
         return NotTextDrawFileText(path, head.form);
     if (!head.unreadableKey.isEmpty())
         return HeaderKeyText(path, head.unreadableKey, head.unreadableValue());
+    if (head.opened && head.startLine == 0)
+        return NoDrawStartText(path, head);
     return {};
 }
 
-} // namespace
+QString DrawFileRefusalText(const QString& path)
+{
+    return DrawFileRefusalText(path, ReadDrawFileHead(path));
+}
 
 bool LoadDatabase(QString& path)
 {
@@ -437,7 +452,8 @@ bool LoadDatabase(QString& path)
         DrawStats = lastStats;
         PositionDue = lastDue;
         DrawsBackCount = lastBackCount;
-        platform::MsgBox(message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+        platform::MsgBox(HasGoodLoad() ? message + QStringLiteral("\r\nThe draws loaded before are kept.") : message,
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
                          QString::fromLatin1(kApplicationTitle));
         return false;
     };
@@ -449,16 +465,20 @@ bool LoadDatabase(QString& path)
         return true;
     }
     RefreshGameState();
-    // A file that is no text, or whose header gives no game, is never read with
-    // another game's settings. At a Load Draw the game loaded before stays; at
-    // start the default draw file takes its place, as for a file of no draws.
+    // A file that is no text, whose header gives no game or from which no draws
+    // can be read (no start marker, a folder, a file that cannot be opened) is
+    // never read with another game's settings. At a Load Draw the game loaded
+    // before stays; at start the default draw file takes its place, as for a
+    // file of no draws.
     DrawFileHead head = ReadDrawFileHead(path);
     for (bool fellBack = false;; fellBack = true) {
-        const QString unusable = DrawFileUnusableText(path, head);
+        const bool noFileChosen = path.endsWith(u'/') || path.endsWith(u'\\');
+        const QString unusable = head.opened || noFileChosen ? DrawFileRefusalText(path, head)
+                                                             : UnreadableDrawFileText(path);
         if (unusable.isEmpty())
             break;
         if (HasGoodLoad())
-            return keepLastLoad(unusable + QStringLiteral("\r\nThe draws loaded before are kept."));
+            return keepLastLoad(unusable);
         const QString refused = path;
         if (!fellBack)
             MakeDatabaseFile(unusable);  // tells what took the file's place

@@ -28,8 +28,8 @@ namespace ixo {
 // has Pick - 1 numbers (Yes writes the header's Pick and loads again).
 // Trace "ModDatabases", "LoadDatabase(ListView1, <path>, List7)".
 // Returns false, with a message and every table as it was, when the file at
-// path cannot be read (gone, a folder, not a regular file), is no text, or its
-// header gives a Pick or Pool no game can have; after a good load that load's
+// path cannot be read (gone, a folder, not a regular file) or is refused
+// (DrawFileRefusalText); after a good load that load's
 // game and file stay the active ones. Before any good load (at start) such a
 // file gives way to the default draw file, which the load then reads. The file is read
 // and parsed beside the event loop (RunWhileYielding); a call made from an
@@ -39,11 +39,20 @@ bool LoadDatabase(QString& path);
 // Texts of the loader's warnings, each shown at most once per load.
 QString LongDateWarningText();
 QString LargeNumberWarningText();
+// Why the active draw file cannot be read: not found, a folder, or not opened.
 QString UnreadableDrawFileText(const QString& path);
 // Why a draw file is not loaded at all: it is no text; its header gives a Pick or
 // Pool no game can have (key=value as written).
 QString NotTextDrawFileText(const QString& path, TextForm form);
 QString HeaderKeyText(const QString& path, const QString& key, const QString& value);
+// What the player can do about a header key no game can have (the loader's
+// refusal and the Database window give the same advice).
+QString HeaderKeyAdviceText();
+// Why a load refuses the draw file at path ("" when it reads it): it is no
+// text, its header gives a Pick or Pool no game can have, or no line of it
+// reads exactly "[Draw Start]", so no draws can be read from it.
+QString DrawFileRefusalText(const QString& path, const DrawFileHead& head);
+QString DrawFileRefusalText(const QString& path);
 // What a load tells of a file it read: no header before the draws (read as the
 // game of pick numbers from 1 to pool), no exact start marker (naming the line
 // that comes close, if any).

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/run_flags.h"
 #include "kit/window_utils.h"
+#include "database/draw_loader.h"
 #include "database/draws_back.h"
 #include "kit/change_notice.h"
 #include "kit/frame_state.h"
@@ -442,6 +443,11 @@ void FrmMain::ChooseRecent(int element)
     if (!IsSafeBaseName(tag.trimmed()))
         return;
     RecentFilePath = DataFolderInfo::Root() + QStringLiteral("Databases/") + tag;
+    // A file a load would refuse is named at once, with nothing switched.
+    if (const QString refusal = DrawFileRefusalText(RecentFilePath); !refusal.isEmpty()) {
+        platform::MsgBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+        return;
+    }
     if (platform::MsgBox(QStringLiteral("This will change Ixo's database file to ") + a->property("gameName").toString() +
                              QStringLiteral(", are you sure?."),
                          platform::MsgButtons::YesNo, platform::MsgIcon::None,
@@ -477,6 +483,7 @@ void FrmMain::switchSettings(const QString& tag, const QString& path)
     RecentFilePath = path;
     {
         platform::SettingsScope oneSync;  // the store is written once for the switch
+        KeepRecentsForSwitch();  // put back when the load is refused
         Recents = ReorderRecents(Recents, tag);
         SaveRecents();
         const QString section = QString::fromLatin1(kDataBaseSection);

@@ -8,6 +8,9 @@
 #include "core/ini.h"
 #include "platform/settings_store.h"
 
+#include <optional>
+#include <utility>
+
 namespace ixo {
 
 QString ReportTitle;
@@ -25,6 +28,7 @@ void ResetFrameState()
     ReportTitle.clear();
     Recents = RecentSlots{};
     RecentFilePath.clear();
+    ForgetRecentsOfSwitch();
     LastWheelReport = LastWheelInfo{};
     ChangeNotice::Instance().Reset();
 }
@@ -40,6 +44,34 @@ void SaveRecents()
     platform::SettingsScope oneSync;
     for (int k = 1; k <= 6; ++k)
         platform::SaveSetting(RegAppName, QStringLiteral("Recents"), QString::number(k), Recents[k - 1]);
+}
+
+namespace {
+std::optional<RecentSlots>& RecentsBeforeSwitch()
+{
+    static std::optional<RecentSlots> before;
+    return before;
+}
+} // namespace
+
+void KeepRecentsForSwitch()
+{
+    RecentsBeforeSwitch() = Recents;
+}
+
+void ForgetRecentsOfSwitch()
+{
+    RecentsBeforeSwitch().reset();
+}
+
+bool PutBackRecentsOfRefusedLoad()
+{
+    const std::optional<RecentSlots> before = std::exchange(RecentsBeforeSwitch(), std::nullopt);
+    if (!before || *before == Recents)
+        return false;
+    Recents = *before;
+    SaveRecents();
+    return true;
 }
 
 RecentSlots ReorderRecents(const RecentSlots& current, const QString& chosen)

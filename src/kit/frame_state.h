@@ -33,6 +33,13 @@ void ResetFrameState();
 void PopulateRecents();
 // Writes Recents to the per-user section Recents.
 void SaveRecents();
+// A switch to another draw file is under way: Recents as they are now are
+// kept until its load ends. A load that took forgets them; a refused load puts
+// them back (and saves them), so a file that was not loaded does not enter the
+// list. PutBackRecentsOfRefusedLoad is true when it changed Recents.
+void KeepRecentsForSwitch();
+void ForgetRecentsOfSwitch();
+bool PutBackRecentsOfRefusedLoad();
 // The list after choosing `chosen`: chosen on top, the other entries in their
 // order behind it (exact comparison), empty slots last; only a name not yet in
 // the list pushes the sixth entry out. Pure.

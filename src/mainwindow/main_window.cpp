@@ -247,8 +247,12 @@ void MainWindow::Form_Activate()
     bool loaded = true;
     TrapStep([&] { loaded = LoadDatabase(DataPaths.DataBasePath); });
     if (!loaded) {  // the draw file cannot be used: the last good load stays
-        if (Shell* frame = shell())
+        const bool recentsBack = PutBackRecentsOfRefusedLoad();  // the refused file is not listed
+        if (Shell* frame = shell()) {
             frame->SetCaption(FrameCaption());  // the game of that load, not the one refused
+            if (recentsBack)
+                frame->MakeRecntsMenus();
+        }
         // A window that shows it keeps it; a new one (a Load Draw) is built from it.
         if (DrawRowCount() > 0 || LoadedDrawsPath().isEmpty() || LoadedDrawsPath() != DataPaths.DataBasePath) {
             FormLoading = false;
@@ -256,6 +260,7 @@ void MainWindow::Form_Activate()
             return;
         }
     } else {
+        ForgetRecentsOfSwitch();
         loadedOk_ = true;  // the notice goes out once the whole load has finished
     }
     applyGameDateOrder();  // the loader's refresh derived the order from the region again

@@ -25,6 +25,7 @@
 #include "core/ini_details.h"
 #include "core/number_text.h"
 #include "core/run_flags.h"
+#include "database/draw_loader.h"
 #include "kit/frame_state.h"
 #include "kit/change_notice.h"
 #include "kit/shell.h"
@@ -525,6 +526,12 @@ bool DataBaseWindow::LoadDraw(bool confirm)
     if (fileName.isEmpty()) {
         QApplication::beep();
         MsgBox(QStringLiteral("Please select a database from the database list."));
+        return false;
+    }
+    // A file a load would refuse is named at once, before any question.
+    if (const QString refusal = DrawFileRefusalText(folder() + QLatin1Char('/') + fileName); !refusal.isEmpty()) {
+        QApplication::beep();
+        MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     if (fileName == DataPaths.DrawFileName) {

@@ -99,6 +99,7 @@ bool MakeActiveDrawFile(const QString& fileName)
         return false;
     platform::SaveSetting(RegAppName, QString::fromLatin1(kDataBaseSection), QStringLiteral("DrawFileName"),
                           fileName);
+    KeepRecentsForSwitch();  // put back when the load is refused
     Recents = RecentsAfterChoosing(Recents, fileName);
     SaveRecents();
     GetINIDetails();

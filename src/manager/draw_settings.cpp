@@ -141,6 +141,7 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     DrawSettingsForm form;
     form.path = drawFilePath;
     const DrawFileHead file = ReadDrawFileHead(drawFilePath);
+    form.refusal = DrawFileRefusalText(drawFilePath, file);
     if (file.opened && !file.text()) {
         form.unusable = QStringLiteral("This draw file is not saved as plain text (") + TextFormName(file.form) +
                         QStringLiteral("), so it cannot be loaded: save it as ANSI or UTF-8 in a text editor.");
@@ -151,8 +152,7 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
                                        "add one at its top in a text editor.");
     else if (!file.unreadableKey.isEmpty())
         form.unusable = QStringLiteral("Its header's ") + file.unreadableKey + u'=' + file.unreadableValue() +
-                        QStringLiteral(" is no number a game can have, so it cannot be loaded: "
-                                       "correct it with Edit Settings.");
+                        QStringLiteral(" is no number a game can have, so it cannot be loaded. ") + HeaderKeyAdviceText();
     const IniSnapshot head = IniSnapshot::LoadSection(drawFilePath, kInfo);
     auto h = [&](const char* key) { return head.value(kInfo, QLatin1String(key)); };
 
@@ -180,7 +180,7 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     if (count.facts.notLoaded() > 0)
         form.notLoaded = LinesNotLoadedText(count.facts, count.highest);
     else if (count.readable && !count.facts.startFound)
-        form.notLoaded = QStringLiteral("No line of this draw file reads exactly [Draw Start], so a load reads no draws") +
+        form.notLoaded = QStringLiteral("No line of this draw file reads exactly [Draw Start], so it cannot be loaded") +
                          (file.nearStartLine > 0 ? QStringLiteral(": line %1 comes close.").arg(file.nearStartLine)
                                                  : QStringLiteral("."));
 
@@ -541,7 +541,9 @@ void WriteDrawSummary(const DrawSettingsForm& f, QTextDocument* box)
     };
     const int firstLine = box->blockCount() - 1;
     line(QStringLiteral("Draw Name "), f.name, 2, true, true);
-    line(QStringLiteral("Draw Pick "), f.pick + QLatin1Char('/') + f.pool, 2);
+    // A file a load refuses has no game to show.
+    line(QStringLiteral("Draw Pick "), f.refusal.isEmpty() ? f.pick + QLatin1Char('/') + f.pool
+                                                           : QStringLiteral("none: the file cannot be loaded"), 2);
     line(QStringLiteral("Date Format "), f.dateFormat, 2);
     const QString site = f.website.size() > 50 ? f.website.left(50) + QStringLiteral(".....") : f.website;
     line(QStringLiteral("Official Website "), site, 1, false, false, blue);

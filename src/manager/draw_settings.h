@@ -59,6 +59,8 @@ struct DrawSettingsForm {
     // Why the file cannot be loaded ("" when it can): no text, no header, or a
     // header key no game can have (which a save of the form repairs).
     QString unusable;
+    // Why a load refuses the file ("" when it loads it): the summary shows no game.
+    QString refusal;
 };
 
 // Fills the form from the draw file's header and its record; writes nothing.

@@ -204,11 +204,11 @@ TEST_F(Startup, MissingHeaderKeysAreAppendedInOrder)
     QDir().mkpath(root + "Databases");
     WriteBytes(drawFile("510.ixodb"),
                "[Game Information]\r\nName=Lotto\r\nRegion=UK\r\nID=510\r\nBB1=1\r\nBB2=0\r\nPool=49\r\nPick=6\r\n"
-               "\r\n[Draws]\r\n1=01 02 03 04 05 06 07\r\n");
+               "\r\n[Draw Start]\r\n01 02 03 04 05 06 07\r\n");
     GetINIDetails();
     EXPECT_EQ(ReadBytes(drawFile("510.ixodb")),
               QByteArray("[Game Information]\r\nName=Lotto\r\nRegion=UK\r\nID=510\r\nBB1=1\r\nBB2=0\r\nPool=49\r\n"
-                         "Pick=6\r\nBB1Pool=0\r\nBB2Pool=0\r\n\r\n[Draws]\r\n1=01 02 03 04 05 06 07\r\n"));
+                         "Pick=6\r\nBB1Pool=0\r\nBB2Pool=0\r\n\r\n[Draw Start]\r\n01 02 03 04 05 06 07\r\n"));
     EXPECT_EQ(CurrentGameRecord.GameName, "Lotto");
     EXPECT_EQ(CurrentGame.BB2, 0);
 

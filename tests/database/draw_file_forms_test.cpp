@@ -108,8 +108,8 @@ TEST_F(DrawFileForms, AMarkedFileLoadsAsUtf8BehindAnyNumberOfMarks)
 
 // A file that is no text is never written into and the player is told: at
 // start the default draw file takes its place; at a Load Draw the game and the
-// file loaded before stay. A header whose Pick or Pool no game can have is
-// refused the same way.
+// file loaded before stay. A header whose Pick or Pool no game can have, and a
+// file with no exact start marker (no draws can be read), are refused the same way.
 TEST_F(DrawFileForms, AFileThatCannotBeUsedIsToldAndLeftAsItWas)
 {
     const QByteArray full = CrLf(FullDefaultLines());
@@ -118,6 +118,8 @@ TEST_F(DrawFileForms, AFileThatCannotBeUsedIsToldAndLeftAsItWas)
     const QByteArray pick6C = DrawFileBytes({"ID=900", "Pick=6C", "Pool=49"}, SixOf49Draws(30));
     const QByteArray poolWord = DrawFileBytes({"ID=900", "Pick=6", "Pool=forty"}, SixOf49Draws(30));
     const QByteArray pool5 = DrawFileBytes({"ID=900", "Pick=6", "Pool=5"}, SixOf49Draws(30));
+    const QByteArray tabMarker =
+        CrLf(QStringList{"[Game Information]"} + GameHeader(6, 49, 1, 0) + QStringList{"[Draw Start]\t"} + SixOf49Draws(30));
     const struct {
         const char* what;
         QByteArray bytes;
@@ -129,6 +131,7 @@ TEST_F(DrawFileForms, AFileThatCannotBeUsedIsToldAndLeftAsItWas)
         {"Pick=6C", pick6C, [](const QString& p) { return HeaderKeyText(p, "Pick", "6C"); }},
         {"Pool=forty", poolWord, [](const QString& p) { return HeaderKeyText(p, "Pool", "forty"); }},
         {"Pool below Pick", pool5, [](const QString& p) { return HeaderKeyText(p, "Pool", "5"); }},
+        {"[Draw Start] and a tab", tabMarker, [](const QString& p) { return NoDrawStartText(p, ReadDrawFileHead(p)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,35 +166,37 @@ TEST_F(DrawFileForms, AFileThatGaveWayIsNotReadInTheLoad)
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
-// No exact "[Draw Start]": the load names the file, says no draws were read and
-// names a line that comes close.
+// No exact "[Draw Start]": a Load Draw is refused, naming the file and a line
+// that comes close, and the draws loaded before stay.
 TEST_F(DrawFileForms, AMissingStartMarkerIsNamed)
 {
     const QStringList header = GameHeader(6, 49, 1, 0);
+    const QString correct = "Correct that line to read exactly [Draw Start] in a text editor and load the file again.";
     const struct {
         const char* what;
         QString marker;
-        QString told;  // after "...reads exactly [Draw Start].\r\n"
+        QString told;  // after "...so no draws can be read from it.\r\n"
     } cases[] = {
-        {"a tab after it", "[Draw Start]\t",
-         "Line 11 reads [Draw Start] followed by a tab.\r\n"
-         "Correct that line to read exactly [Draw Start] in a text editor and load the file again."},
+        {"a tab after it", "[Draw Start]\t", "Line 11 reads [Draw Start] followed by a tab.\r\n" + correct},
         {"blanks and tabs around it", "\t[Draw Start] \t ",
-         "Line 11 reads [Draw Start] preceded by a tab and followed by blanks and tabs.\r\n"
-         "Correct that line to read exactly [Draw Start] in a text editor and load the file again."},
-        {"none", "Draws:",
-         "Add the line [Draw Start] before the first draw in a text editor and load the file again."},
+         "Line 11 reads [Draw Start] preceded by a tab and followed by blanks and tabs.\r\n" + correct},
+        {"a no-break space after it", QString("[Draw Start]") + QChar(0xA0),
+         "Line 11 reads [Draw Start] followed by invisible characters.\r\n" + correct},
+        {"lower case", "[draw start]", "Line 11 reads [draw start].\r\n" + correct},
+        {"none", "Draws:", "Add the line [Draw Start] before the first draw in a text editor and load the file again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ResetDatabaseState();
         const QByteArray bytes = CrLf(QStringList{"[Game Information]"} + header + QStringList{c.marker} + SixOf49Draws(5));
-        const QString path = InstallActiveDrawFile("nostart.ixodb", bytes);
-        messages.requests.clear();
-        LoadActive();
-        EXPECT_EQ(DrawCount, 0);
-        EXPECT_EQ(messages.texts(), QStringList{"No draws were read from the draw file " + path +
-                                                ": no line of it reads exactly [Draw Start].\r\n" + c.told});
-        EXPECT_TRUE(LoadToldWhyNoDraws());
+        EXPECT_FALSE(loadDrawAfterAGoodLoad("nostart.ixodb", bytes));
+        const QString path = DatabasesFolder() + "nostart.ixodb";
+        EXPECT_EQ(messages.texts(), QStringList{"The draw file " + path +
+                                                " cannot be used: no line of it reads exactly [Draw Start], so no "
+                                                "draws can be read from it.\r\n" +
+                                                c.told + "\r\nThe draws loaded before are kept."});
+        EXPECT_EQ(DrawCount, 40);
+        EXPECT_EQ(DataPaths.DataBasePath, DatabasesFolder() + "good.ixodb");
         EXPECT_EQ(ReadBytes(path), bytes);
     }
 }

@@ -77,14 +77,13 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
     struct Case {
         QList<QStringList> rows;  // cells 1..5, bonus 1, bonus 2, date, day
         QString skipped = {};     // the message on skipped lines, if any ("%1": the file's path)
+        bool refused = false;     // no draws can be read: the default draw file takes its place
     };
     const QStringList a = {"01", "02", "03", "04", "05", "06", "07", "02/01/09", "Fri"};
     // In the order of OddDrawFiles().
     const QList<Case> cases = {
         {{a}, SkippedLinesText(1, 13)},  // comma inside a line makes two non-draw pieces
-        {{}, "No draws were read from the draw file %1: no line of it reads exactly [Draw Start].\r\n"
-             "Line 11 reads [draw start].\r\n"
-             "Correct that line to read exactly [Draw Start] in a text editor and load the file again."},  // lower case is no start
+        {{}, {}, true},  // lower case is no start
         {{a, {"11", "12", "13", "14", "15", "", "", "", ""}}},  // missing bonus and date are not inherited
         {{{"03", "05", "12", "22", "40", "07", "", "02/01/09", "Fri"}}},  // tab separators and unsorted numbers
         {{a}},                                                          // runs of blanks
@@ -103,6 +102,13 @@ TEST_F(DrawLoaderTest, OddLinesOfADrawFile)
         ResetDatabaseState();
         const QString path = InstallActiveDrawFile(QStringLiteral("odd%1.ixodb").arg(i + 1), files[i].bytes);
         const LoadedList load = LoadActive();
+        if (c.refused) {
+            ASSERT_EQ(messages.texts().size(), 1) << name;
+            EXPECT_TRUE(messages.texts()[0].startsWith(NoDrawStartText(path, ReadDrawFileHead(path)) + "\r\n")) << name;
+            EXPECT_EQ(DataPaths.DataBasePath, DatabasesFolder() + "511.ixodb") << name;
+            messages.requests.clear();
+            continue;
+        }
         QList<QStringList> got;
         for (const DrawGridRow& r : load.rows)
             got << QStringList{r[0], r[1], r[2], r[3], r[4], r[kGridBonus1Cell], r[kGridBonus2Cell],
@@ -339,12 +345,46 @@ TEST_F(DrawLoaderTest, AnUnreadableDrawFileKeepsTheLastGoodLoad)
         c.spoil(path);
         messages.requests.clear();
         EXPECT_FALSE(LoadDatabase(DataPaths.DataBasePath));
-        EXPECT_EQ(messages.texts(), QStringList{UnreadableDrawFileText(path)});
+        EXPECT_EQ(messages.texts(), QStringList{UnreadableDrawFileText(path) + "\r\nThe draws loaded before are kept."});
         EXPECT_EQ(DrawCount, 3);
         EXPECT_EQ(TableSum(DrawStats.AppearanceCounts[0]), counted);
         EXPECT_EQ(CurrentGame.Pick, 5);
         EXPECT_EQ(CurrentGame.Pool, 15);
         EXPECT_FALSE(QFileInfo(path).isFile());  // nothing rebuilt in its place
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+}
+
+// At start (no load before) a folder or a named pipe in the active file's place
+// gives way to the default draw file, as a missing file does, and says what it is.
+TEST_F(DrawLoaderTest, AtStartAnActiveFileThatCannotBeReadGivesWayToTheDefault)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const QString& p) { QDir().mkpath(p); }, "is a folder, not a file"},
+        {"named pipe", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetDatabaseState();
+        QFile::remove(DatabasesFolder() + "511.ixodb");
+        const QString path = DatabasesFolder() + "Voda6.ixodb";
+        c.make(path);
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "Voda6.ixodb");
+        RefreshGameState();
+        messages.requests.clear();
+        EXPECT_TRUE(LoadDatabase(DataPaths.DataBasePath));
+        EXPECT_EQ(messages.texts(), QStringList{UnreadableDrawFileText(path) + "\r\n" + DefaultDrawFileRebuiltText(QString())});
+        EXPECT_TRUE(messages.texts().value(0).contains(c.told)) << messages.texts().value(0).toStdString();
+        EXPECT_EQ(DataPaths.DataBasePath, DatabasesFolder() + "511.ixodb");
+        EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb");
+        EXPECT_EQ(DrawCount, 89);
+        EXPECT_EQ(QFileInfo(path).isDir(), c.what == std::string("folder"));  // left as it was
         QDir(path).removeRecursively();
         QFile::remove(path);
     }

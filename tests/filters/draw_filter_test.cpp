@@ -6,6 +6,7 @@
 #include "common/odd_draw_files.h"
 #include "core/ini.h"
 #include "database/draw_columns.h"
+#include "database/draw_loader.h"
 #include "filter_fixture.h"
 
 namespace ixo::test {
@@ -268,6 +269,8 @@ TEST_F(DrawFilterTest, EveryFilterOpenListsTheLoadedDrawsOfAnyFile)
     int fileNo = 0;
     for (const OddDrawFile& file : OddDrawFiles()) {
         const QString path = InstallDrawFile(QStringLiteral("odd%1.ixodb").arg(++fileNo), file.bytes);
+        if (!DrawFileRefusalText(path).isEmpty())
+            continue;  // the loader reads no draws of it to compare
         FullLoadStats();
         const DrawColumns loaded = LoadedDraws();
         const int32_t loadedCount = DrawCount;

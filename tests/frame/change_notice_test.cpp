@@ -1,4 +1,5 @@
 // Windows used together: after a game switch every open window shows the new game.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include "core/ini_details.h"
 #include "core/rich_text.h"
 #include "core/run_flags.h"
+#include "database/draw_loader.h"
 #include "database/draw_stats.h"
 #include "kit/change_notice.h"
 #include "kit/frame_state.h"
@@ -269,8 +271,8 @@ TEST_F(WindowsAgree, EveryHeaderNamesTheFilteredDrawsUntilTheNextFullLoad)
 }
 
 // A Load Draw of a file that cannot be used changes nothing the player sees:
-// every window, the frame's caption and the active file stay those of the game
-// loaded before, and the file is left byte for byte.
+// every window, the frame's caption, the active file and Recent Draws stay
+// those of the game loaded before, and the file is left byte for byte.
 TEST_F(WindowsAgree, ALoadDrawThatIsRefusedKeepsTheGameInEveryWindow)
 {
     FrmMain frame;
@@ -287,6 +289,11 @@ TEST_F(WindowsAgree, ALoadDrawThatIsRefusedKeepsTheGameInEveryWindow)
     const QByteArray utf16 = test::Utf16Bytes(game49);
     QByteArray pick6C = game49;
     pick6C.replace("Pick=6", "Pick=6C");
+    QByteArray tabMarker = game49;
+    tabMarker.replace("[Draw Start]", "[Draw Start]\t");
+    Recents = {kGame59, kGame49, "", "", "", ""};
+    SaveRecents();
+    frame.MakeRecntsMenus();
     const struct {
         const char* name;
         QByteArray bytes;
@@ -294,6 +301,7 @@ TEST_F(WindowsAgree, ALoadDrawThatIsRefusedKeepsTheGameInEveryWindow)
     } cases[] = {
         {"utf16.ixodb", utf16, "is not saved as plain text (it is saved as UTF-16)"},
         {"pick6c.ixodb", pick6C, "Pick=6C is not a count of numbers drawn"},
+        {"tab.ixodb", tabMarker, "no line of it reads exactly [Draw Start]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,7 +324,18 @@ TEST_F(WindowsAgree, ALoadDrawThatIsRefusedKeepsTheGameInEveryWindow)
         EXPECT_EQ(CurrentGame.Pool, 59);
         EXPECT_EQ(AllNumberBars(*stats), 59);
         EXPECT_EQ(test::ReadBytes(path), c.bytes);
+        EXPECT_EQ(Recents, (RecentSlots{kGame59, kGame49, "", "", "", ""}));
+        EXPECT_EQ(platform::GetSetting(RegAppName, "Recents", "1"), kGame59);
+        EXPECT_EQ(frame.action("mnurecents0")->data().toString(), kGame59);
+        EXPECT_FALSE(frame.action("mnurecents2")->isVisible());
     }
+    // Chosen from Recent Draws, such a file is named at once, with no question.
+    Recents = {kGame59, "pick6c.ixodb", "", "", "", ""};
+    frame.MakeRecntsMenus();
+    messages.texts.clear();
+    frame.ChooseRecent(1);
+    EXPECT_EQ(messages.texts, QStringList{DrawFileRefusalText(DataPaths.Draws_WorkingPath + "Databases/pick6c.ixodb")});
+    EXPECT_EQ(DataPaths.DrawFileName, kGame59);
 }
 
 // A file without a header, loaded after a game with one, is its own game in

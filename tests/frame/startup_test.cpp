@@ -271,6 +271,39 @@ TEST_F(StartupTest, FirstStartInAnEmptyHomeIsSilentAndFitsTheMainWindow)
     EXPECT_EQ(frmMain()->geometry(), first);
 }
 
+// A folder named like the active draw file: the start loads the default draw
+// file in its place, says so, and writes no setting from an empty load.
+TEST_F(StartupTest, AnActiveDrawFileThatIsAFolderGivesWayToTheDefault)
+{
+    ASSERT_TRUE(StartProgram());
+    settle();
+    frmMain()->close();
+    settle();
+    const QString folder = DataFolderInfo::Root() + "Databases/Voda6.ixodb";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", "Voda6.ixodb");
+    platform::SaveSetting(RegAppName, "DataBase", "DrawName", "Voda6");
+    const QByteArray settings = test::ReadBytes(DataPaths.IxoSettingsPath);
+    ResetDatabaseState();  // a new run
+    msgs.texts.clear();
+    ASSERT_TRUE(StartProgram());
+    FrmMain* f = frmMain();
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 50 && DrawStats.DrawCount == 0; ++i)
+        settle();
+    ASSERT_EQ(msgs.texts.size(), 1) << msgs.texts.join("|").toStdString();
+    EXPECT_TRUE(msgs.texts[0].startsWith("The active draw file " + folder + " is a folder")) << msgs.texts[0].toStdString();
+    EXPECT_TRUE(msgs.texts[0].endsWith("The active draw file is now the default draw 511.ixodb."));
+    EXPECT_EQ(DataPaths.DrawFileName, "511.ixodb");
+    EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb");
+    EXPECT_EQ(DrawStats.DrawCount, 89);
+    EXPECT_EQ(f->windowTitle(), "Ixoran United Kingdom Euro Millions");
+    f->close();
+    settle();
+    EXPECT_EQ(test::ReadBytes(DataPaths.IxoSettingsPath), settings);  // the default's settings, as they were
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
 TEST_F(StartupTest, ChildWindowsOpenWholeTheFrameGrowingWithinTheScreen)
 {
     // A frame stored smaller than the windows it will hold.

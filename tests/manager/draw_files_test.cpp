@@ -18,6 +18,7 @@
 #include "mainwindow/main_window.h"
 #include "manager/database_window.h"
 #include "manager/draw_files.h"
+#include "database/draw_loader.h"
 #include "platform/shell.h"
 
 namespace ixo::manager {
@@ -262,6 +263,37 @@ TEST_F(DrawFiles, LoadDrawAsksAndRefuses)
         "This is the active database, it is already loaded, do you want Ixo to re-load it?"}));
     EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb");
     EXPECT_EQ(Recents, RecentSlots{});
+}
+
+// A file a load refuses: the status line gives the advice the refusal gives, the
+// summary shows no game, and Load Draw names the refusal at once, with no
+// question and nothing switched.
+TEST_F(DrawFiles, LoadDrawOfAFileTheWindowCannotLoadSaysWhyAtOnce)
+{
+    QByteArray pick6C = test::ReadBytes(db + "510.ixodb");
+    pick6C.replace("Pick=6", "Pick=6C");
+    writeDraw("701_bad.ixodb", pick6C);
+    QByteArray tabMarker = test::ReadBytes(db + "510.ixodb");
+    tabMarker.replace("[Draw Start]", "[Draw Start]\t");
+    writeDraw("702_tab.ixodb", tabMarker);
+    test::ScriptedMessages answers(platform::MsgResult::Yes);
+    DataBaseWindow w;
+    for (const char* name : {"701_bad.ixodb", "702_tab.ixodb"}) {
+        SCOPED_TRACE(name);
+        answers.texts.clear();
+        ASSERT_TRUE(w.SelectFile(name));
+        EXPECT_TRUE(w.summary()->toPlainText().contains("Draw Pick \t\tnone: the file cannot be loaded"))
+            << w.summary()->toPlainText().toStdString();
+        EXPECT_FALSE(w.LoadDraw());
+        EXPECT_EQ(answers.texts, QStringList{DrawFileRefusalText(db + name)});
+        EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb");
+        EXPECT_EQ(Recents, RecentSlots{});
+    }
+    ASSERT_TRUE(w.SelectFile("701_bad.ixodb"));
+    EXPECT_TRUE(w.noteLabel()->text().endsWith(HeaderKeyAdviceText())) << w.noteLabel()->text().toStdString();
+    EXPECT_TRUE(DrawFileRefusalText(db + "701_bad.ixodb").endsWith(HeaderKeyAdviceText()));
+    EXPECT_TRUE(HeaderKeyAdviceText().contains("Edit Settings"));
+    EXPECT_TRUE(HeaderKeyAdviceText().contains("text editor"));
 }
 
 TEST_F(DrawFiles, EveryClickOnAnEntryShowsItsSummary)
