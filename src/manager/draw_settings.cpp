@@ -556,13 +556,15 @@ void WriteDrawSummary(const DrawSettingsForm& f, QTextDocument* box)
         line(QStringLiteral("BB2 Name "), f.bb2Name, 2);
         line(QStringLiteral("BB2 Pool "), f.bb2Pool, 2);
     }
-    line(QStringLiteral("Odds of Prize "), f.odds, 1);
+    line(QStringLiteral("Odds of Prize "), f.refusal.isEmpty() ? f.odds : QString(), 1);
     line(QStringLiteral("Ixo Draw ID "), f.drawId, 2);
     line(QStringLiteral("Total Draws "), f.totalDraws, 2);
     line(QStringLiteral("Last Update "), f.lastDraw, 2);
     // The labels take one or two tabs; their values stand in one column.
     AlignTabColumns(box, firstLine, box->blockCount() - 1, kTabColumnGapTwips, true);
     run(black, 0, crlf);
+    if (!f.refusal.isEmpty())
+        return;
 
     static const ImageList pictures = PrizePictures();
     for (int h = 7; h >= 0; --h) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -283,6 +284,10 @@ TEST_F(DrawFiles, LoadDrawOfAFileTheWindowCannotLoadSaysWhyAtOnce)
         answers.texts.clear();
         ASSERT_TRUE(w.SelectFile(name));
         EXPECT_TRUE(w.summary()->toPlainText().contains("Draw Pick \t\tnone: the file cannot be loaded"))
+            << w.summary()->toPlainText().toStdString();
+        // Nor the prizes and odds of the game the catalogue holds for its ID.
+        EXPECT_FALSE(w.summary()->toPlainText().contains(QChar::ObjectReplacementCharacter));
+        EXPECT_TRUE(w.summary()->toPlainText().contains(QRegularExpression("Odds of Prize \\s*Ixo Draw ID")))
             << w.summary()->toPlainText().toStdString();
         EXPECT_FALSE(w.LoadDraw());
         EXPECT_EQ(answers.texts, QStringList{DrawFileRefusalText(db + name)});
