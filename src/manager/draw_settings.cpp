@@ -147,7 +147,7 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
                         QStringLiteral("), so it cannot be loaded: save it as ANSI or UTF-8 in a text editor.");
         return form;
     }
-    if (file.opened && !file.headerFound)
+    if (file.opened && !file.headerFound && file.startLine > 0)
         form.unusable = QStringLiteral("This draw file has no [Game Information] header before its [Draw Start] line: "
                                        "add one at its top in a text editor.");
     else if (!file.unreadableKey.isEmpty())
