@@ -301,6 +301,7 @@ TEST_F(DrawFiles, LoadDrawOfAFileTheWindowCannotLoadSaysWhyAtOnce)
     EXPECT_TRUE(DrawFileRefusalText(db + "703_bare.ixodb").contains("Add the line [Draw Start]"));
     EXPECT_TRUE(w.noteLabel()->text().startsWith("No line of this draw file reads exactly [Draw Start]"))
         << w.noteLabel()->text().toStdString();
+    EXPECT_FALSE(w.noteLabel()->text().contains("Edit Settings")) << w.noteLabel()->text().toStdString();
     ASSERT_TRUE(w.SelectFile("701_bad.ixodb"));
     EXPECT_TRUE(w.noteLabel()->text().endsWith(HeaderKeyAdviceText())) << w.noteLabel()->text().toStdString();
     EXPECT_TRUE(DrawFileRefusalText(db + "701_bad.ixodb").endsWith(HeaderKeyAdviceText()));
