@@ -81,6 +81,17 @@ void ApplyFlag(const QString& text, int16_t& member)
 
 } // namespace
 
+QStringView DrawStartCore(QStringView line)
+{
+    auto plain = [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; };
+    qsizetype from = 0, to = line.size();
+    while (from < to && !plain(line[from]))
+        ++from;
+    while (to > from && !plain(line[to - 1]))
+        --to;
+    return line.sliced(from, to - from);
+}
+
 DrawFileHead ReadDrawFileHead(const QString& path)
 {
     DrawFileHead head;
@@ -115,7 +126,7 @@ DrawFileHead ReadDrawFileHead(const QString& path)
                 head.startLine = line;
             return head.startLine == 0;
         });
-        if (head.startLine == 0 && head.nearStartLine == 0 && l.text.trimmed().compare(marker, Qt::CaseInsensitive) == 0) {
+        if (head.startLine == 0 && head.nearStartLine == 0 && DrawStartCore(l.text).compare(marker, Qt::CaseInsensitive) == 0) {
             head.nearStartLine = line;
             head.nearStartText = l.text.toString();
         }

@@ -72,6 +72,12 @@ void ForEachDrawField(QStringView text, Fn&& fn)
     }
 }
 
+// A line with white space, control or non-ASCII characters cut from both
+// ends (a UTF-8 no-break space in a file read as ANSI is two such characters).
+// A line that comes close to the start marker is one whose core matches it in
+// any case.
+QStringView DrawStartCore(QStringView line);
+
 struct DrawFileHead {
     bool opened = false;              // a file that could be read
     TextForm form = TextForm::Plain;  // NulBytes also for a NUL byte anywhere before the draws

@@ -129,7 +129,7 @@ QString NoDrawStartText(const QString& path, const DrawFileHead& head)
                    marker + QStringLiteral(", so no draws can be read from it.");
     if (head.nearStartLine > 0) {
         const QStringView line(head.nearStartText);
-        const QStringView core = line.trimmed();
+        const QStringView core = DrawStartCore(line);
         const qsizetype before = core.data() - line.data();
         const qsizetype after = line.size() - before - core.size();
         QStringList around;

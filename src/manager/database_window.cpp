@@ -379,6 +379,10 @@ void DataBaseWindow::onSelection()
     }
     if (!form_.notLoaded.isEmpty())
         notes << form_.notLoaded;
+    if (!form_.refusal.isEmpty() && !notes.isEmpty()) {
+        note_->setText(notes.first());   // a file a load refuses: nothing to edit or save first
+        return;
+    }
     if (!form_.recordFound())
         notes << QStringLiteral("The game catalogue has no record for draw ID ") + form_.drawId +
                      QStringLiteral(": a save stores the draw file's header only.");

@@ -147,7 +147,7 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
                         QStringLiteral("), so it cannot be loaded: save it as ANSI or UTF-8 in a text editor.");
         return form;
     }
-    if (file.opened && !file.headerFound)
+    if (file.opened && !file.headerFound && file.startLine > 0)
         form.unusable = QStringLiteral("This draw file has no [Game Information] header before its [Draw Start] line: "
                                        "add one at its top in a text editor.");
     else if (!file.unreadableKey.isEmpty())
@@ -556,13 +556,15 @@ void WriteDrawSummary(const DrawSettingsForm& f, QTextDocument* box)
         line(QStringLiteral("BB2 Name "), f.bb2Name, 2);
         line(QStringLiteral("BB2 Pool "), f.bb2Pool, 2);
     }
-    line(QStringLiteral("Odds of Prize "), f.odds, 1);
+    line(QStringLiteral("Odds of Prize "), f.refusal.isEmpty() ? f.odds : QString(), 1);
     line(QStringLiteral("Ixo Draw ID "), f.drawId, 2);
     line(QStringLiteral("Total Draws "), f.totalDraws, 2);
     line(QStringLiteral("Last Update "), f.lastDraw, 2);
     // The labels take one or two tabs; their values stand in one column.
     AlignTabColumns(box, firstLine, box->blockCount() - 1, kTabColumnGapTwips, true);
     run(black, 0, crlf);
+    if (!f.refusal.isEmpty())
+        return;
 
     static const ImageList pictures = PrizePictures();
     for (int h = 7; h >= 0; --h) {

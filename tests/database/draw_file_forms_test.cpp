@@ -182,6 +182,9 @@ TEST_F(DrawFileForms, AMissingStartMarkerIsNamed)
          "Line 11 reads [Draw Start] preceded by a tab and followed by blanks and tabs.\r\n" + correct},
         {"a no-break space after it", QString("[Draw Start]") + QChar(0xA0),
          "Line 11 reads [Draw Start] followed by invisible characters.\r\n" + correct},
+        // An unmarked file is read as ANSI: its UTF-8 no-break space is two characters.
+        {"a UTF-8 no-break space after it", QString("[Draw Start]") + QChar(0xC2) + QChar(0xA0),
+         "Line 11 reads [Draw Start] followed by invisible characters.\r\n" + correct},
         {"lower case", "[draw start]", "Line 11 reads [draw start].\r\n" + correct},
         {"none", "Draws:", "Add the line [Draw Start] before the first draw in a text editor and load the file again."},
     };

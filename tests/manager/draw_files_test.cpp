@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -276,19 +277,31 @@ TEST_F(DrawFiles, LoadDrawOfAFileTheWindowCannotLoadSaysWhyAtOnce)
     QByteArray tabMarker = test::ReadBytes(db + "510.ixodb");
     tabMarker.replace("[Draw Start]", "[Draw Start]\t");
     writeDraw("702_tab.ixodb", tabMarker);
+    QByteArray bare = test::ReadBytes(db + "510.ixodb");  // draws alone: no header, no marker
+    bare = bare.mid(bare.indexOf('\n', bare.indexOf("[Draw Start]")) + 1);
+    writeDraw("703_bare.ixodb", bare);
     test::ScriptedMessages answers(platform::MsgResult::Yes);
     DataBaseWindow w;
-    for (const char* name : {"701_bad.ixodb", "702_tab.ixodb"}) {
+    for (const char* name : {"701_bad.ixodb", "702_tab.ixodb", "703_bare.ixodb"}) {
         SCOPED_TRACE(name);
         answers.texts.clear();
         ASSERT_TRUE(w.SelectFile(name));
         EXPECT_TRUE(w.summary()->toPlainText().contains("Draw Pick \t\tnone: the file cannot be loaded"))
+            << w.summary()->toPlainText().toStdString();
+        // Nor the prizes and odds of the game the catalogue holds for its ID.
+        EXPECT_FALSE(w.summary()->toPlainText().contains(QChar::ObjectReplacementCharacter));
+        EXPECT_TRUE(w.summary()->toPlainText().contains(QRegularExpression("Odds of Prize \\s*Ixo Draw ID")))
             << w.summary()->toPlainText().toStdString();
         EXPECT_FALSE(w.LoadDraw());
         EXPECT_EQ(answers.texts, QStringList{DrawFileRefusalText(db + name)});
         EXPECT_EQ(platform::GetSetting(RegAppName, "DataBase", "DrawFileName"), "511.ixodb");
         EXPECT_EQ(Recents, RecentSlots{});
     }
+    // The status line speaks of the missing marker, not of a header before it.
+    EXPECT_TRUE(DrawFileRefusalText(db + "703_bare.ixodb").contains("Add the line [Draw Start]"));
+    EXPECT_TRUE(w.noteLabel()->text().startsWith("No line of this draw file reads exactly [Draw Start]"))
+        << w.noteLabel()->text().toStdString();
+    EXPECT_FALSE(w.noteLabel()->text().contains("Edit Settings")) << w.noteLabel()->text().toStdString();
     ASSERT_TRUE(w.SelectFile("701_bad.ixodb"));
     EXPECT_TRUE(w.noteLabel()->text().endsWith(HeaderKeyAdviceText())) << w.noteLabel()->text().toStdString();
     EXPECT_TRUE(DrawFileRefusalText(db + "701_bad.ixodb").endsWith(HeaderKeyAdviceText()));
