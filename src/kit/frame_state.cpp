@@ -3,6 +3,7 @@
 #include "kit/change_notice.h"
 #include "core/about_info.h"
 #include "core/core_state.h"
+#include "core/draw_head.h"
 #include "core/ini_details.h"
 #include "core/file_access.h"
 #include "core/ini.h"
@@ -107,6 +108,8 @@ QString RecentCaption(const QString& fileName, QString* fullPath)
         *fullPath = path;
     if (!FileExists(path))
         return {};
+    if (const DrawFileHead head = ReadDrawFileHead(path); head.opened && head.text() && !head.headerFound)
+        return ReadDrawFileGame(path).name;   // no header: named by its file name, as a load names it
     return ReadIni(QStringLiteral("Game Information"), QStringLiteral("Name"), QString(), path).trimmed();
 }
 

@@ -184,6 +184,18 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
                          (file.nearStartLine > 0 ? QStringLiteral(": line %1 comes close.").arg(file.nearStartLine)
                                                  : QStringLiteral("."));
 
+    if (file.opened && !file.headerFound) {
+        // No header: the game every reader takes from the file, and no catalogue record.
+        const DrawFileGame game = ReadDrawFileGame(drawFilePath);
+        form.name = game.name;
+        form.pick = numberText(game.pick);
+        form.pool = numberText(game.pool);
+        form.drawId = numberText(game.id);
+        form.bonusBalls = Val(game.bb2) == 1 ? QStringLiteral("2") : Val(game.bb1) == 0 ? QStringLiteral("0")
+                                                                                        : QStringLiteral("1");
+        form.corrections.clear();
+        return form;
+    }
     const std::optional<FoundRecord> found = FindGameRecord(cataloguePath, form.drawId);
     if (!found) {
         // No record of the game: the panel shows what the header holds.

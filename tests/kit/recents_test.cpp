@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(Recents, SaveAndPlacementWriteTheStoreOnce)
     EXPECT_EQ(StoredPlacement(RegAppName, "Bench"), QRect(10, 20, 300, 200));
 }
 
-TEST(Recents, CaptionComesFromTheFileHeaderAndRefusesPaths)
+TEST(Recents, CaptionComesFromTheFileHeaderOrItsNameAndRefusesPaths)
 {
     const QString dbDir = DataFolderInfo::Root() + "Databases";
     ASSERT_TRUE(QDir().mkpath(dbDir));
@@ -82,6 +83,12 @@ TEST(Recents, CaptionComesFromTheFileHeaderAndRefusesPaths)
     EXPECT_EQ(RecentCaption("511.ixodb", &path), "Euro Millions");
     EXPECT_EQ(path, dbDir + "/511.ixodb");
     EXPECT_EQ(RecentCaption("noname.ixodb"), "");
+    // A file without a header is named by its file name, as a load names it.
+    QFile plain(dbDir + "/plain.ixodb");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("[Draw Start]\r\n01 02 03 04 05 01/01/20 Wed\r\n");
+    plain.close();
+    EXPECT_EQ(RecentCaption("plain.ixodb"), "plain.ixodb");
     EXPECT_EQ(RecentCaption("gone.ixodb"), "");
     EXPECT_EQ(RecentCaption("../Databases/511.ixodb"), "");
 }

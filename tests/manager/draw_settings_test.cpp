@@ -357,6 +357,27 @@ TEST_F(DrawSettings, AFileALoadRefusesSaysWhyAndASaveWritesOnlyIntoItsHeader)
     }
 }
 
+// A file without a header shows the game a load reads from it (its file name,
+// 5 numbers from 55, no bonus ball), not the blanks of a header it lacks, and
+// borrows nothing from the catalogue record of the default ID.
+TEST_F(DrawSettings, AFileWithoutAHeaderShowsTheGameALoadReads)
+{
+    writeDraw("plain.ixodb", "[Draw Start]\r\n01 02 03 04 05 01/01/20 Wed\r\n");
+    const DrawSettingsForm f = ReadDrawSettings(db + "plain.ixodb", cat());
+    EXPECT_EQ(f.name, "plain.ixodb");
+    EXPECT_EQ(f.pick, "5");
+    EXPECT_EQ(f.pool, "55");
+    EXPECT_EQ(f.bonusBalls, "0");
+    EXPECT_EQ(f.drawId, "511");
+    EXPECT_FALSE(f.recordFound());
+    EXPECT_EQ(f.regionName, "");
+    EXPECT_EQ(f.bb1Name, "");
+    EXPECT_EQ(f.totalDraws, "1");
+    QTextDocument doc;
+    WriteDrawSummary(f, &doc);
+    EXPECT_TRUE(BoxPlainText(&doc).contains("5/55")) << BoxPlainText(&doc).toStdString();
+}
+
 TEST_F(DrawSettings, SummaryListsTheValuesAndThePrizesInOrder)
 {
     DrawSettingsForm f;
