@@ -88,18 +88,21 @@ QString DecodeText(QByteArrayView bytes, bool utf8)
     QString text = decoder(bytes);
     if (!decoder.hasError())
         return text;
+    // Runs of valid UTF-8 are decoded whole; each byte between them as Windows-1252.
     text.clear();
     text.reserve(bytes.size());
+    qsizetype runStart = 0;
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype run = static_cast<unsigned char>(bytes[i]) < 0x80 ? 1 : utf8Length(bytes, i);
-        if (run == 0) {
-            text += DecodeAnsi(bytes.sliced(i, 1));
-            ++i;
-        } else {
-            text += decoder(bytes.sliced(i, run));
+        if (run > 0) {
             i += run;
+            continue;
         }
+        text += decoder(bytes.sliced(runStart, i - runStart));
+        text += DecodeAnsi(bytes.sliced(i, 1));
+        runStart = ++i;
     }
+    text += decoder(bytes.sliced(runStart));
     return text;
 }
 
