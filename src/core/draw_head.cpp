@@ -53,23 +53,6 @@ std::optional<int16_t> WholeNumber(const QString& text)
     return ok ? ToInt16(v) : std::nullopt;
 }
 
-// The number at the start of the text (0 when it does not begin with one).
-double LeadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    bool dot = false;
-    while (i < t.size() && (t[i].isDigit() || (t[i] == u'.' && !dot))) {
-        dot = dot || t[i] == u'.';
-        ++i;
-    }
-    bool ok = false;
-    const double v = t.left(i).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 void ApplyFlag(const QString& text, int16_t& member)
 {
     const QString t = text.trimmed().toLower();
@@ -164,6 +147,22 @@ bool WriteDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QSt
     return batch.commit();
 }
 
+double HeaderLeadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    bool dot = false;
+    while (i < t.size() && (t[i].isDigit() || (t[i] == u'.' && !dot))) {
+        dot = dot || t[i] == u'.';
+        ++i;
+    }
+    bool ok = false;
+    const double v = t.left(i).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
 DrawFileGame ReadDrawFileGame(const QString& path)
 {
     const QList<std::pair<QString, QString>> keys = {
@@ -202,9 +201,9 @@ void DrawFileGame::ApplyNumbers(CurrentGameRecordType& game) const
     ApplyFlag(bb2, game.BB2);
     if (auto v = WholeNumber(pool))
         game.Pool = *v;
-    if (auto v = ToInt16(LeadingNumber(bb1Pool)))
+    if (auto v = ToInt16(HeaderLeadingNumber(bb1Pool)))
         game.BB1Pool = *v;
-    if (auto v = ToInt16(LeadingNumber(bb2Pool)))
+    if (auto v = ToInt16(HeaderLeadingNumber(bb2Pool)))
         game.BB2Pool = *v;
     if (auto v = WholeNumber(pick))
         game.Pick = *v;

@@ -114,6 +114,9 @@ bool WriteDrawHeaderKeys(const QString& path, const QList<std::pair<QString, QSt
 
 struct CurrentGameRecordType;
 
+// The number a header value begins with (0 when it begins with none).
+double HeaderLeadingNumber(const QString& text);
+
 // The game a draw file is read as, the same for every reader of the file: its
 // header's values, a missing or blank key taking the loader's default (5
 // numbers from 55, no bonus ball, ID 511). The defaults are written back only

@@ -45,23 +45,6 @@ bool isBlank(const QString& s)
     return true;
 }
 
-// The number at the start of the text (0 when it does not begin with one).
-double leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    bool dot = false;
-    while (i < t.size() && (t[i].isDigit() || (t[i] == '.' && !dot))) {
-        dot = dot || t[i] == '.';
-        ++i;
-    }
-    bool ok = false;
-    const double v = t.left(i).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 void makeFolder(const QString& path)
 {
     if (!QFileInfo(path).isDir())
@@ -355,7 +338,7 @@ void ReadActiveGame(const QString& root)
     }
 
     // Step 19.
-    if (leadingNumber(regGet("ID")) != leadingNumber(CurrentGame.DrawID))
+    if (HeaderLeadingNumber(regGet("ID")) != HeaderLeadingNumber(CurrentGame.DrawID))
         regSave("ID", CurrentGame.DrawID);
 
     // Step 20: date order.
