@@ -73,7 +73,7 @@ void ForEachDrawField(QStringView text, Fn&& fn)
 }
 
 // A line with white space, control or non-ASCII characters cut from both
-// ends (a UTF-8 no-break space in a file read as ANSI is two such characters).
+// ends (a no-break space among them).
 // A line that comes close to the start marker is one whose core matches it in
 // any case.
 QStringView DrawStartCore(QStringView line);

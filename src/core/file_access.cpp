@@ -137,7 +137,7 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken)
     return true;   // the temporary name goes with `held`
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, const QByteArray& mark)
+bool WriteTextLines(const QString& path, const QStringList& lines)
 {
     QString text;
     qsizetype total = 0;
@@ -148,7 +148,7 @@ bool WriteTextLines(const QString& path, const QStringList& lines, const QByteAr
         text += l;
         text += QLatin1String("\r\n");
     }
-    return WriteWholeFile(path, mark + EncodeText(text, !mark.isEmpty()));
+    return WriteWholeFile(path, EncodeFileText(text, TextEncoding::Ansi));
 }
 
 bool IsSafeBaseName(const QString& name)

@@ -34,10 +34,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
 // through in pieces (a large file's body never sits in memory whole).
 bool WriteWholeFile(const QString& path, const QByteArray& head, QIODevice& rest, QString* errorText = nullptr);
 
-// Writes every line followed by CR LF, whole-file, after mark (the byte order
-// marks the file had when it was read; none for a new file): as UTF-8 behind a
-// mark, else as Windows-1252.
-bool WriteTextLines(const QString& path, const QStringList& lines, const QByteArray& mark = {});
+// Writes every line followed by CR LF, whole-file, as a new file of the
+// program's: Windows-1252 while every letter fits, else UTF-8 behind a mark.
+bool WriteTextLines(const QString& path, const QStringList& lines);
 
 // A name usable as a base file name: not empty, no "/" or "\", not "." or "..", no "..".
 bool IsSafeBaseName(const QString& name);

@@ -181,7 +181,7 @@ struct CacheEntry {
     FileStamp stamp;
     qint64 readNs = 0;  // wall clock just before the bytes were read
     QByteArray bytes;   // the text, past the byte order marks
-    QByteArray marks;   // the UTF-8 marks before it: the text is UTF-8 when any
+    QByteArray marks;   // the UTF-8 marks before it
     std::shared_ptr<const Parsed> parsed;  // made on first need
     quint64 lastUse = 0;
 };
@@ -239,10 +239,10 @@ void forget(const QString& fileName)
     cache().remove(fileName);
 }
 
-// The parse of a file's text bytes; utf8 for a marked file.
-std::shared_ptr<Parsed> parseBytes(QByteArrayView bytes, bool utf8)
+// The parse of a file's text bytes.
+std::shared_ptr<Parsed> parseBytes(QByteArrayView bytes)
 {
-    return parseLines(splitLines(DecodeText(bytes, utf8)));
+    return parseLines(splitLines(DecodeText(bytes)));
 }
 
 // The file's text bytes (past its UTF-8 marks, which marks receives), from the
@@ -268,7 +268,7 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
                 *marks = it->marks;
             if (parsed) {
                 if (!it->parsed)
-                    it->parsed = parseBytes(it->bytes, !it->marks.isEmpty());
+                    it->parsed = parseBytes(it->bytes);
                 *parsed = it->parsed;
             }
             return true;
@@ -303,7 +303,7 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
         if (it != c.end())
             c.erase(it);
         if (parsed)
-            *parsed = parseBytes(out, !fileMarks.isEmpty());
+            *parsed = parseBytes(out);
         return true;
     }
     if (it == c.end()) {
@@ -326,7 +326,7 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
     it->lastUse = ++useClock;
     if (parsed) {
         if (!it->parsed)
-            it->parsed = parseBytes(it->bytes, !it->marks.isEmpty());
+            it->parsed = parseBytes(it->bytes);
         *parsed = it->parsed;
     }
     return true;
@@ -353,18 +353,18 @@ void trimByteRange(const char* d, qsizetype& b, qsizetype& e)
         --e;
 }
 
-QString lowerName(const char* d, qsizetype b, qsizetype e, bool utf8)
+QString lowerName(const char* d, qsizetype b, qsizetype e)
 {
-    return DecodeText(QByteArrayView(d + b, e - b), utf8).toLower();
+    return DecodeText(QByteArrayView(d + b, e - b)).toLower();
 }
 
 // One value by the same rules as the parsed file (first matching section,
 // first matching key, trimmed and unquoted), scanning the bytes only as far as
 // the key. Line ends and the characters looked for are ASCII, which
-// Windows-1252 and UTF-8 (utf8, a marked file) keep as they are.
+// Windows-1252 and UTF-8 keep as they are.
 // When the bytes are only the start of the file (complete false), lines after
 // the last line break are left for later; false when the answer may lie there.
-bool scanValue(const QByteArray& bytes, bool complete, bool utf8, const QString& section, const QString& key,
+bool scanValue(const QByteArray& bytes, bool complete, const QString& section, const QString& key,
                QString& out)
 {
     out.clear();
@@ -388,7 +388,7 @@ bool scanValue(const QByteArray& bytes, bool complete, bool utf8, const QString&
             while (ne < e && d[ne] != ']')
                 ++ne;
             trimByteRange(d, nb, ne);
-            inSection = lowerName(d, nb, ne, utf8) == wantSection;
+            inSection = lowerName(d, nb, ne) == wantSection;
             continue;
         }
         if (!inSection || b == e)
@@ -398,13 +398,13 @@ bool scanValue(const QByteArray& bytes, bool complete, bool utf8, const QString&
             ++eq;
         qsizetype kb = b, ke = eq;
         trimByteRange(d, kb, ke);
-        if (lowerName(d, kb, ke, utf8) != wantKey)
+        if (lowerName(d, kb, ke) != wantKey)
             continue;
         if (eq >= e)
             return true;
         qsizetype vb = eq + 1, ve = end;
         trimByteRange(d, vb, ve);
-        out = unquote(DecodeText(QByteArrayView(d + vb, ve - vb), utf8));
+        out = unquote(DecodeText(QByteArrayView(d + vb, ve - vb)));
         return true;
     }
     return complete;
@@ -433,12 +433,11 @@ void readFromStartUntil(QFile& f, QByteArray& bytes, Enough enough)
 bool scanLargeFile(const QString& fileName, const QString& section, const QString& key, QString& out)
 {
     QFile f(fileName);
-    TextForm form = TextForm::Plain;
-    if (!OpenTextFile(f, &form))
+    if (!OpenTextFile(f))
         return false;
     QByteArray bytes;
     readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
-        return scanValue(b, complete, form == TextForm::Utf8Marked, section, key, out);
+        return scanValue(b, complete, section, key, out);
     });
     return true;
 }
@@ -457,28 +456,87 @@ struct Edit {
     QString value;  // null removes
 };
 
+// The bytes of each line of text bytes, without their ends, as SplitTextLines
+// splits their text.
+QList<QByteArrayView> byteLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> out;
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        const qsizetype end = LineEndIndex(bytes, pos);
+        out << bytes.sliced(pos, end - pos);
+        const qsizetype size = LineEndSize(bytes, end);
+        if (size == 0)
+            break;
+        pos = end + size;
+    }
+    return out;
+}
+
 // Lines under edit with the end of each; a line added takes the file's usual end.
+// A line left as it was keeps its bytes (origin: its index in the file's lines).
 struct EditedLines {
     QStringList lines;
     QList<LineEnd> ends;
+    QList<qsizetype> origin;   // -1 for a line changed or added
     LineEnd usual = LineEnd::CrLf;
 
     explicit EditedLines(const Parsed& p) : lines(p.lines), ends(p.ends), usual(UsualLineEnd(p.ends))
     {
         while (ends.size() < lines.size())
             ends.append(usual);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            origin.append(i);
     }
     void insert(qsizetype i, const QString& line)
     {
         lines.insert(i, line);
         ends.insert(i, usual);
+        origin.insert(i, -1);
+    }
+    void set(qsizetype i, const QString& line)
+    {
+        lines[i] = line;
+        origin[i] = -1;
     }
     void removeAt(qsizetype i)
     {
         lines.removeAt(i);
         ends.removeAt(i);
+        origin.removeAt(i);
     }
     QString text() const { return JoinTextLines(lines, ends, usual); }
+
+    // The file's new bytes in encoding behind marks: the lines kept as they
+    // were (original holds their bytes) are copied, the others written in the
+    // file's form. A Windows-1252 file that a new letter does not fit becomes
+    // UTF-8 behind a mark, its other text carried over letter for letter.
+    QByteArray bytes(TextEncoding encoding, QByteArrayView marks, const QList<QByteArrayView>& original) const
+    {
+        const bool ansi = marks.isEmpty() && encoding == TextEncoding::Ansi;
+        bool copy = true;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const qsizetype o = origin[i];
+            if (o >= original.size())
+                copy = false;   // the bytes do not match the lines: write the text
+            else if (o < 0 && ansi && !FitsAnsi(lines[i]))
+                return EncodeFileText(text(), TextEncoding::Ansi);
+        }
+        if (!copy)
+            return EncodeFileText(text(), encoding, marks);
+        QByteArray out = EncodeFileText(QString(), encoding, marks);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const qsizetype o = origin[i];
+            if (o >= 0)
+                out += original[o];
+            else if (ansi)
+                out += EncodeAnsi(lines[i]);
+            else
+                out += lines[i].toUtf8();
+            const LineEnd end = ends[i] == LineEnd::None && i + 1 < lines.size() ? usual : ends[i];
+            out += QByteArrayView(LineEndText(end));
+        }
+        return out;
+    }
 };
 
 // Applies one edit to the lines (p is their parse); true when a line changed.
@@ -506,7 +564,7 @@ bool applyEdit(EditedLines& edited, const Parsed& p, const Edit& e)
         const QString line = entry.key + '=' + e.value;
         if (lines[entry.line] == line)
             return false;  // already stored as it would be written
-        lines[entry.line] = line;
+        edited.set(entry.line, line);
         return true;
     }
     if (remove)
@@ -536,14 +594,15 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
         if (!base && statFile(fileName, st) && st.size > kScanFromStartAbove)
             return applyEditsToHead(fileName, edits);
         bool ok = true;
-        QByteArray marks;
+        QByteArray marks, bytes;
+        TextEncoding encoding = TextEncoding::Ansi;
         std::shared_ptr<const Parsed> p;
         if (base) {
             p = parseLines(*base);
         } else if (QFileInfo::exists(fileName)) {
-            p = loadParsed(fileName, &marks);
-            if (!p)
+            if (!fileBytes(fileName, bytes, &p, &marks) || !p)
                 return false;  // exists but unreadable or no text: leave it alone
+            encoding = TextEncodingOf(marks, bytes);
         } else {
             p = parseLines(QStringList());
         }
@@ -563,7 +622,7 @@ bool applyEdits(const QString& fileName, const std::vector<Edit>& edits, const Q
         if (!base && (!changed || (edited.lines == original && QFileInfo::exists(fileName))))
             return ok;
         forget(fileName);
-        const bool written = WriteWholeFile(fileName, marks + EncodeText(edited.text(), !marks.isEmpty()));
+        const bool written = WriteWholeFile(fileName, edited.bytes(encoding, marks, byteLines(bytes)));
         forget(fileName);
         return ok && written;
     } catch (...) {
@@ -659,12 +718,11 @@ bool ScanIniLines(const QString& fileName, const std::function<bool(const IniLin
         TextForm form = TextForm::Plain;
         if (fileName.isEmpty() || !OpenTextFile(f, &form))
             return false;
-        const bool utf8 = form == TextForm::Utf8Marked;
         IniLine item;
         QString section;
         QByteArray line;       // the current line's bytes (cut at maxLine)
         auto deliver = [&]() {
-            const QString text = DecodeText(line, utf8);
+            const QString text = DecodeText(line);
             line.clear();
             item = IniLine();
             item.text = text;
@@ -705,7 +763,7 @@ namespace {
 
 // Where the first section named section ends in bytes (the start of the next
 // header line, or the end); -1 when that may lie beyond incomplete bytes.
-qsizetype sectionEnd(const QByteArray& bytes, bool complete, bool utf8, const QString& section)
+qsizetype sectionEnd(const QByteArray& bytes, bool complete, const QString& section)
 {
     const QString want = section.trimmed().toLower();
     const char* d = bytes.constData();
@@ -723,7 +781,7 @@ qsizetype sectionEnd(const QByteArray& bytes, bool complete, bool utf8, const QS
             while (ne < e && d[ne] != ']')
                 ++ne;
             trimByteRange(d, nb, ne);
-            inSection = lowerName(d, nb, ne, utf8) == want;
+            inSection = lowerName(d, nb, ne) == want;
         }
         pos = end + std::max<qsizetype>(1, LineEndSize(view, end));
     }
@@ -733,14 +791,14 @@ qsizetype sectionEnd(const QByteArray& bytes, bool complete, bool utf8, const QS
 // Reads an open file from its start until the first sections named in
 // sections have ended (all of it when one is missing); returns the bytes up to
 // that point, which end at the start of a line.
-QByteArray readHead(QFile& f, bool utf8, const QStringList& sections)
+QByteArray readHead(QFile& f, const QStringList& sections)
 {
     QByteArray bytes;
     qsizetype end = -1;
     readFromStartUntil(f, bytes, [&](const QByteArray& b, bool complete) {
         end = 0;
         for (const QString& section : sections) {
-            const qsizetype e = sectionEnd(b, complete, utf8, section);
+            const qsizetype e = sectionEnd(b, complete, section);
             if (e < 0)
                 return false;
             end = std::max(end, e);
@@ -755,11 +813,9 @@ QByteArray readHead(QFile& f, bool utf8, const QStringList& sections)
 std::shared_ptr<const Parsed> loadSectionParsed(const QString& fileName, const QString& section)
 {
     QFile f(fileName);
-    TextForm form = TextForm::Plain;
-    if (!OpenTextFile(f, &form))
+    if (!OpenTextFile(f))
         return nullptr;
-    const bool utf8 = form == TextForm::Utf8Marked;
-    return parseBytes(readHead(f, utf8, {section}), utf8);
+    return parseBytes(readHead(f, {section}));
 }
 
 // applyEdits for a large file (a draw file): only the lines up to the end of
@@ -772,7 +828,6 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
     QByteArray marks;
     if (!OpenTextFile(f, &form, &marks))
         return false;  // unreadable or no text: never written into
-    const bool utf8 = !marks.isEmpty();
     const qint64 textStart = f.pos();
     bool ok = true;
     std::vector<Edit> valid;
@@ -787,8 +842,8 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
     }
     if (valid.empty())
         return ok;
-    const QByteArray head = readHead(f, utf8, sections);
-    std::shared_ptr<const Parsed> p = parseBytes(head, utf8);
+    const QByteArray head = readHead(f, sections);
+    std::shared_ptr<const Parsed> p = parseBytes(head);
     const QStringList original = p->lines;
     EditedLines edited(*p);
     bool changed = false;
@@ -803,7 +858,7 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
     if (!f.seek(textStart + head.size()))
         return false;
     forget(fileName);
-    const bool written = WriteWholeFile(fileName, marks + EncodeText(edited.text(), utf8), f);
+    const bool written = WriteWholeFile(fileName, edited.bytes(TextEncodingOf(marks, head), marks, byteLines(head)), f);
     forget(fileName);
     return ok && written;
 }
@@ -870,11 +925,11 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
     QString value;
     try {
         FileStamp st;
-        QByteArray bytes, marks;
+        QByteArray bytes;
         if (statFile(fileName, st) && st.size > kScanFromStartAbove)
             scanLargeFile(fileName, section, key, value);
-        else if (fileBytes(fileName, bytes, nullptr, &marks))
-            scanValue(bytes, true, !marks.isEmpty(), section, key, value);
+        else if (fileBytes(fileName, bytes))
+            scanValue(bytes, true, section, key, value);
         value = value.left(kReadIniCap);
     } catch (...) {
         value.clear();
@@ -980,10 +1035,10 @@ void LoadIniFile(const QString& fileName)
     t.clear();
     if (fileName.isEmpty())
         return;
-    QByteArray bytes, marks;
-    if (!fileBytes(fileName, bytes, nullptr, &marks))
+    QByteArray bytes;
+    if (!fileBytes(fileName, bytes))
         return;
-    const QStringList lines = splitLines(DecodeText(bytes, !marks.isEmpty())).lines;
+    const QStringList lines = splitLines(DecodeText(bytes)).lines;
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;

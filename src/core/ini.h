@@ -1,6 +1,6 @@
 #pragma once
-// The program's INI engine: Windows private-profile rules on Windows-1252 files
-// (UTF-8 behind a byte order mark) with CR LF line ends. Names match without case, the first match wins.
+// The program's INI engine: Windows private-profile rules on text files read
+// and written by the text rule of core/text_files.h, with CR LF line ends. Names match without case, the first match wins.
 #include <QString>
 #include <QStringList>
 #include <memory>

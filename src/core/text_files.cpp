@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <cstring>
 
 #include "core/file_access.h"
 
@@ -40,10 +41,35 @@ qsizetype utf8Length(QByteArrayView b, qsizetype i)
 
 bool isAscii(QByteArrayView bytes)
 {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, d + i, 8);
+        if (w & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(d[i]) >= 0x80)
             return false;
     return true;
+}
+
+// The index of the first byte at or after i that is not ASCII (size when none).
+qsizetype nextHighByte(QByteArrayView b, qsizetype i)
+{
+    const char* d = b.data();
+    const qsizetype n = b.size();
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, d + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < n && static_cast<unsigned char>(d[i]) < 0x80)
+        ++i;
+    return i;
 }
 } // namespace
 
@@ -77,12 +103,42 @@ QByteArray TextMarks(QByteArrayView bytes)
     return bytes.first(TextStart(bytes)).toByteArray();
 }
 
-QString DecodeText(QByteArrayView bytes, bool utf8)
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    for (qsizetype i = nextHighByte(bytes, 0); i < bytes.size(); i = nextHighByte(bytes, i)) {
+        const qsizetype run = utf8Length(bytes, i);
+        if (run == 0)
+            return false;
+        i += run;
+    }
+    return true;
+}
+
+TextEncoding TextEncodingOf(QByteArrayView marks, QByteArrayView text)
+{
+    if (!marks.isEmpty())
+        return TextEncoding::Utf8Marked;
+    return !isAscii(text) && IsValidUtf8(text) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+}
+
+TextEncoding TextEncodingOf(QByteArrayView bytes)
+{
+    const qsizetype start = TextStart(bytes);
+    return TextEncodingOf(bytes.first(start), bytes.sliced(start));
+}
+
+TextEncoding TextEncodingOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TextEncoding::Ansi;
+    return TextEncodingOf(file.readAll());
+}
+
+QString DecodeText(QByteArrayView bytes)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    if (!utf8)
-        return DecodeAnsi(bytes);
     // A mark inside the text is a character like any other.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder(bytes);
@@ -92,8 +148,8 @@ QString DecodeText(QByteArrayView bytes, bool utf8)
     text.clear();
     text.reserve(bytes.size());
     qsizetype runStart = 0;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype run = static_cast<unsigned char>(bytes[i]) < 0x80 ? 1 : utf8Length(bytes, i);
+    for (qsizetype i = nextHighByte(bytes, 0); i < bytes.size(); i = nextHighByte(bytes, i)) {
+        const qsizetype run = utf8Length(bytes, i);
         if (run > 0) {
             i += run;
             continue;
@@ -106,9 +162,23 @@ QString DecodeText(QByteArrayView bytes, bool utf8)
     return text;
 }
 
-QByteArray EncodeText(QStringView text, bool utf8)
+bool FitsAnsi(QStringView text)
 {
-    return utf8 ? text.toUtf8() : EncodeAnsi(text.toString());
+    const QString whole = text.toString();
+    return DecodeAnsi(EncodeAnsi(whole)) == whole;
+}
+
+QByteArray EncodeFileText(QStringView text, TextEncoding encoding, QByteArrayView marks)
+{
+    if (!marks.isEmpty() || encoding == TextEncoding::Utf8Marked)
+        return (marks.isEmpty() ? kUtf8Mark : marks).toByteArray() + text.toUtf8();
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    const QString whole = text.toString();
+    const QByteArray ansi = EncodeAnsi(whole);
+    if (DecodeAnsi(ansi) == whole)
+        return ansi;
+    return kUtf8Mark.toByteArray() + text.toUtf8();
 }
 
 bool OpenTextFile(QFile& file, TextForm* form, QByteArray* marks)

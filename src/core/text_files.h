@@ -1,11 +1,13 @@
 #pragma once
 // The one reading rule of every text file the program reads (draw files, INI
-// stores, the game catalogue, wheel and language files, downloads): the UTF-8
-// byte order marks at the start (one or more) are skipped, and a file that has
-// them is read and written as UTF-8; a file without one is Windows-1252. A
-// file saved as UTF-16 or UTF-32, or holding NUL bytes in its first line, is
-// no single-byte or UTF-8 text: it is refused and never written into. A file
-// written back keeps its marks; files the program makes get none.
+// stores, the game catalogue, wheel, language and member files, downloads):
+// the UTF-8 byte order marks at the start (one or more) are skipped; runs of
+// valid UTF-8 read as UTF-8 and every other byte as its Windows-1252 letter, so
+// Windows-1252, UTF-8 with or without a mark, and a file of both forms all read
+// rightly. A file saved as UTF-16 or UTF-32, or holding NUL bytes in its first
+// line, is no single-byte or UTF-8 text: it is refused and never written into.
+// A file written back keeps its form (TextEncoding) and its marks; files the
+// program makes are Windows-1252 while every letter fits.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,7 +17,7 @@ class QFile;
 namespace ixo {
 
 enum class TextForm {
-    Plain,       // single-byte text (or UTF-8 without a mark)
+    Plain,       // single-byte text or UTF-8 without a mark
     Utf8Marked,  // UTF-8 byte order mark first (UTF-8 text)
     Utf16,       // UTF-16 byte order mark
     Utf32,       // UTF-32 byte order mark
@@ -35,13 +37,34 @@ qsizetype TextStart(QByteArrayView bytes);
 // The marks bytes start with, which a write back keeps ("" when none).
 QByteArray TextMarks(QByteArrayView bytes);
 
-// The text of bytes of a file: UTF-8 when the file is marked (utf8), else
-// Windows-1252. In a marked file a byte that is no part of a UTF-8 character
-// reads as its Windows-1252 character (as an older writer left it). Text cut
-// at an ASCII byte decodes the same in pieces as whole.
-QString DecodeText(QByteArrayView bytes, bool utf8);
-// The bytes of text for a file: UTF-8 when it is marked, else Windows-1252.
-QByteArray EncodeText(QStringView text, bool utf8);
+// How a text file is written back.
+enum class TextEncoding {
+    Ansi,        // Windows-1252 (plain ASCII, and text of both forms, too)
+    Utf8,        // UTF-8 without a mark
+    Utf8Marked,  // UTF-8 behind its marks
+};
+
+// True when bytes are valid UTF-8 throughout (plain ASCII is).
+bool IsValidUtf8(QByteArrayView bytes);
+// The form a file's bytes (marks included) are written back in: UTF-8 behind
+// a mark; UTF-8 when they are valid UTF-8 with a letter beyond ASCII; else
+// Windows-1252.
+TextEncoding TextEncodingOf(QByteArrayView bytes);
+// The same for text bytes past the marks a file had.
+TextEncoding TextEncodingOf(QByteArrayView marks, QByteArrayView text);
+// The form of the file at path (Ansi when it cannot be read).
+TextEncoding TextEncodingOfFile(const QString& path);
+
+// The text of bytes: runs of valid UTF-8 as UTF-8, every other byte as its
+// Windows-1252 letter. Text cut at an ASCII byte decodes the same in pieces
+// as whole.
+QString DecodeText(QByteArrayView bytes);
+// True when Windows-1252 holds every letter of text.
+bool FitsAnsi(QStringView text);
+// The bytes of a file holding text in encoding: UTF-8 behind marks (one mark
+// when none are given) for Utf8Marked; UTF-8 for Utf8; Windows-1252 for Ansi
+// while every letter fits, else UTF-8 behind a mark. No letter is ever lost.
+QByteArray EncodeFileText(QStringView text, TextEncoding encoding, QByteArrayView marks = {});
 
 // Opens path for reading at the start of its text (past its UTF-8 marks).
 // False when it cannot be opened or is not text; form tells which, and marks

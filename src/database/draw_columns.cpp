@@ -474,14 +474,13 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
         if (rowSpans)
             rowSpans->emplace_back(facts.lastRowBegin, facts.lastRowEnd);
     };
-    // The text starts past the byte order marks (UTF-8 then); spans stay offsets into bytes.
+    // The text starts past the byte order marks; spans stay offsets into bytes.
     const qsizetype textStart = TextStart(bytes);
-    const bool utf8 = textStart > 0;
     ForEachByteField(bytes.constData() + textStart, bytes.size() - textStart, readFast,
                      [&](const char* b, const char* e, int line) {
         if (!inSection) {
             if (e - b == marker.size()) {
-                const QString field = DecodeText(QByteArrayView(b, e - b), utf8);
+                const QString field = DecodeText(QByteArrayView(b, e - b));
                 const bool exact = field == marker;
                 if (exact || field.compare(marker, Qt::CaseInsensitive) == 0) {
                     if (!seenMarker)
@@ -493,7 +492,7 @@ DrawColumns DrawColumns::Read(const QByteArray& bytes, const DrawReadOptions& op
             }
             return true;
         }
-        const QString field = DecodeText(QByteArrayView(b, e - b), utf8);
+        const QString field = DecodeText(QByteArrayView(b, e - b));
         const bool blank = QStringView(field).trimmed().isEmpty();
         if (afterEnd) {
             // Lines a blank line left unread, up to the end marker.

@@ -61,7 +61,7 @@ class DrawColumns {
 public:
     DrawColumns();
 
-    // Reads the draw section of a draw file's bytes (UTF-8 behind a mark, else Windows-1252): the draw lines
+    // Reads the draw section of a draw file's bytes (by the text rule of core/text_files.h): the draw lines
     // after the start marker up to the first blank line or "[Draw End]" (any case);
     // lines that are no draw (fewer than Pick whole numbers before the date, a
     // date that does not exist) are skipped and counted in Facts(), and so are the

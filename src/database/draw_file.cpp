@@ -14,7 +14,7 @@ namespace ixo {
 QString DecodeDrawText(const QByteArray& bytes)
 {
     const qsizetype start = TextStart(bytes);
-    return DecodeText(QByteArrayView(bytes).sliced(start), start > 0);
+    return DecodeText(QByteArrayView(bytes).sliced(start));
 }
 
 QString DecodeDrawSpan(const QByteArray& bytes, qsizetype begin, qsizetype end)
@@ -22,7 +22,7 @@ QString DecodeDrawSpan(const QByteArray& bytes, qsizetype begin, qsizetype end)
     const qsizetype start = TextStart(bytes);
     begin = std::clamp(begin, start, bytes.size());
     end = std::clamp(end, begin, bytes.size());
-    return DecodeText(QByteArrayView(bytes).sliced(begin, end - begin), start > 0);
+    return DecodeText(QByteArrayView(bytes).sliced(begin, end - begin));
 }
 
 std::optional<QString> ReadDrawFileText(const QString& path)

@@ -23,7 +23,7 @@ QStringList ReadDrawFields(const QByteArray& bytes);
 // The fields of a file; nullopt when it cannot be read.
 std::optional<QStringList> ReadDrawFileFields(const QString& path);
 
-// The file's text (UTF-8 behind a mark, else Windows-1252); nullopt when it cannot be read.
+// The file's text (by the text rule of core/text_files.h); nullopt when it cannot be read.
 QString DecodeDrawText(const QByteArray& bytes);
 // The text of the bytes [begin, end) of a draw file's bytes, decoded as the whole file is.
 QString DecodeDrawSpan(const QByteArray& bytes, qsizetype begin, qsizetype end);

@@ -26,6 +26,7 @@ CustomDrawHeader ActiveGameCustomHeader(const QString& activePath, const QString
     h.bb2Pool = CurrentGame.BB2Pool;
     h.dateFormat = dateFormat;
     if (!activePath.isEmpty()) {
+        h.encoding = TextEncodingOfFile(activePath);
         const QString section = QLatin1String(kGameInfoSection);
         h.officialWebsite = ReadIni(section, QStringLiteral("OfficialWebsite"), QString(), activePath);
         // An older custom file has no Region key; its name carries the region.
@@ -83,9 +84,10 @@ CustomDrawSave SaveCustomDrawFile(const QString& folder, const QString& stem, co
     int n = NextCustomDrawNumber(folder, stem);
     QString target;
     for (int tries = 0; tries < 1000; ++tries, ++n) {
-        QByteArray bytes;
+        QString text;
         for (const QString& line : CustomDrawFileLines(header, n, drawLines))
-            bytes += EncodeAnsi(line) + "\r\n";
+            text += line + QLatin1String("\r\n");
+        const QByteArray bytes = EncodeFileText(text, header.encoding);
         bool taken = false;
         if (WriteNewFile(dir.filePath(CustomDrawFileName(stem, n)), bytes, &taken)) {
             target = dir.filePath(CustomDrawFileName(stem, n));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/text_files.h"
+
 namespace ixo {
 
 // The header a custom draw file takes from the active game.
@@ -18,11 +20,13 @@ struct CustomDrawHeader {
     int bb2Pool = 0;
     QString dateFormat;       // the order the draw lines' dates are written in
     QString officialWebsite;
+    TextEncoding encoding = TextEncoding::Ansi;  // the form of the file the draws come from
 };
 
 // The active game's header: CurrentGame, the given date order and the
-// OfficialWebsite of the draw file at activePath (no region when that file is
-// an older custom draw file without a Region key: its name holds the region).
+// OfficialWebsite and text form of the draw file at activePath (no region when
+// that file is an older custom draw file without a Region key: its name holds
+// the region).
 CustomDrawHeader ActiveGameCustomHeader(const QString& activePath, const QString& dateFormat);
 
 // File name stem for a game: its ID when that is digits, else "Custom".
@@ -41,7 +45,8 @@ struct CustomDrawSave {
 };
 
 // Writes the draws into folder as "<stem>_<n>.ixodbc" with the first free n,
-// CR LF line ends, Windows-1252, written whole (temporary file, then rename).
+// CR LF line ends, in the header's text form (Windows-1252 only while every
+// letter fits), written whole (temporary file, then rename).
 // Never replaces an existing file; on failure nothing is left behind.
 CustomDrawSave SaveCustomDrawFile(const QString& folder, const QString& stem, const CustomDrawHeader& header,
                                   const QStringList& drawLines);

@@ -93,7 +93,7 @@ QStringList WinCheckItems(const QString& cleaned)
 QStringList DrawFileLines(const QByteArray& bytes)
 {
     const qsizetype start = TextStart(bytes);
-    return SplitTextLines(DecodeText(QByteArrayView(bytes).sliced(start), start > 0));
+    return SplitTextLines(DecodeText(QByteArrayView(bytes).sliced(start)));
 }
 
 WinCheckResult ScanForWins(const QStringList& fileLines, const QStringList& items,

@@ -37,7 +37,7 @@ QStringList WinCheckItems(const QString& cleaned);
 // "[Draw End]" or the first blank line, whichever comes first).
 WinCheckResult ScanForWins(const QStringList& fileLines, const QStringList& items,
                            const WinCheckGame& game);
-// File bytes split into lines (CR LF, LF or CR), read past the UTF-8 marks (as UTF-8 then, else Windows-1252).
+// File bytes split into lines (CR LF, LF or CR), read past the UTF-8 marks by the text rule.
 QStringList DrawFileLines(const QByteArray& bytes);
 
 // The report after the header picture: header, then the result lines.

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTextDocument>
 #include <cmath>
 
@@ -43,16 +42,8 @@ QString NameKey(const QString& name)
     return name.trimmed().toLower();
 }
 
-QString DecodeMemberBytes(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? DecodeAnsi(bytes) : text;
-}
-
-// The store's file as it was read: UTF-8 when its bytes are UTF-8 (past a
-// byte order mark), else Windows-1252 as older files were written; a file saved
-// as UTF-16 or the like reads as no members.
+// The store's file as it was read, by the text rule; a file saved as UTF-16
+// or the like reads as no members.
 // Sections and keys follow the INI rules: names match without case, the first
 // match wins, values are trimmed and lose one pair of enclosing quotes.
 class MemberFile {
@@ -64,11 +55,17 @@ public:
         if (!file.open(QIODevice::ReadOnly))
             return f;
         f.exists_ = true;
-        if (OpenTextFile(file))
-            f.parse(DecodeMemberBytes(file.readAll()));
+        if (OpenTextFile(file, nullptr, &f.marks_)) {
+            const QByteArray bytes = file.readAll();
+            f.encoding_ = TextEncodingOf(f.marks_, bytes);
+            f.parse(DecodeText(bytes));
+        }
         return f;
     }
     bool exists() const { return exists_; }
+    // The form the file is written back in, and the marks it starts with.
+    TextEncoding encoding() const { return encoding_; }
+    const QByteArray& marks() const { return marks_; }
     // The line end the file uses, and whether its last line has one.
     LineEnd lineEnd() const { return lineEnd_; }
     bool lastLineEnded() const { return lastLineEnded_; }
@@ -133,6 +130,8 @@ private:
     }
 
     bool exists_ = false;
+    TextEncoding encoding_ = TextEncoding::Ansi;
+    QByteArray marks_;
     LineEnd lineEnd_ = LineEnd::CrLf;
     bool lastLineEnded_ = true;
     QHash<QString, QHash<QString, QString>> values_;
@@ -158,8 +157,8 @@ QList<SyndicateMember> Compact(const QList<SyndicateMember>& sections)
 }
 
 // The whole store in its one layout: "[Members]" Count, then each member's
-// section with its eleven keys; UTF-8, with the line ends of the file it
-// replaces (CR LF for a new one).
+// section with its eleven keys; in the form, marks and line ends of the file
+// it replaces (Windows-1252 while every letter fits, and CR LF, for a new one).
 QByteArray MemberFileBytes(const QList<SyndicateMember>& members, const MemberFile& old)
 {
     QStringList lines{QStringLiteral("[Members]"), QStringLiteral("Count=") + QString::number(members.size())};
@@ -172,7 +171,7 @@ QByteArray MemberFileBytes(const QList<SyndicateMember>& members, const MemberFi
     QList<LineEnd> ends(lines.size(), old.lineEnd());
     if (!old.lastLineEnded())
         ends.back() = LineEnd::None;
-    return JoinTextLines(lines, ends, old.lineEnd()).toUtf8();
+    return EncodeFileText(JoinTextLines(lines, ends, old.lineEnd()), old.encoding(), old.marks());
 }
 
 // Section number of another member with the same name (two characters or more); 0 when none.
@@ -301,11 +300,10 @@ QStringList MemberStore::LoadMembersList() const
 
 bool MemberStore::write(const QList<SyndicateMember>& sections) const
 {
-    // Behind the mark the file has; a file that is no text is never written into.
-    QByteArray marks;
-    const TextForm form = TextFormOfFile(path_, &marks);
+    // A file that is no text is never written into.
+    const TextForm form = TextFormOfFile(path_);
     return IsText(form) && EnsureFolder() &&
-           WriteWholeFile(path_, marks + MemberFileBytes(Compact(sections), MemberFile::Load(path_)));
+           WriteWholeFile(path_, MemberFileBytes(Compact(sections), MemberFile::Load(path_)));
 }
 
 void MemberStore::reportFailure() const

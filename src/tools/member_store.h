@@ -2,9 +2,9 @@
 // Syndicate member store: the members of a syndicate in one INI file
 // ("[Members]" Count, then one numbered section per member), with add, edit,
 // delete and the compacting rewrite that renumbers the members 1..N. The file
-// is written as UTF-8 (older Windows-1252 files read as before), always whole:
-// every change builds the new store in memory and replaces the file once. A
-// UTF-8 byte order mark is read past and written back; a file saved as UTF-16
+// is read and written by the text rule (core/text_files.h), keeping its form
+// and its marks, always whole: every change builds the new store in memory and
+// replaces the file once. A file saved as UTF-16
 // or the like is read as no members and never written into, and each action
 // on it says so.
 #include <QString>

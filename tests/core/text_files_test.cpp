@@ -93,6 +93,32 @@ TEST(TextFiles, FormsAreToldFromTheFirstBytes)
         EXPECT_EQ(int(TextFormOf(c.head)), int(c.form)) << c.head.toHex().toStdString();
 }
 
+// Runs of valid UTF-8 read as UTF-8, every other byte as its Windows-1252
+// letter; the form a write keeps follows from the same bytes.
+TEST(TextFiles, LettersAreReadInEitherFormAndTheFormIsTold)
+{
+    const QByteArray ascii = "The long plain ASCII run before it: ";
+    const struct {
+        QByteArray bytes;
+        const char16_t* text;
+        TextEncoding encoding;
+    } cases[] = {
+        {"Draw 1", u"Draw 1", TextEncoding::Ansi},
+        {"Stra\xDF" "e \x80\x85", u"Straße €…", TextEncoding::Ansi},
+        {"Stra\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x8E\xB2", u"Straße € 🎲", TextEncoding::Utf8},
+        {ascii + "Citt\xC3\xA0", u"The long plain ASCII run before it: Città", TextEncoding::Utf8},
+        {"J\xC3\xBCrgen Zo\xEB", u"Jürgen Zoë", TextEncoding::Ansi},
+        {"\xC3", u"Ã", TextEncoding::Ansi},
+        {"\xC0\xAF \xED\xA0\x80 \x81\x8D", u"À¯ í\u00A0€ \u0081\u008D", TextEncoding::Ansi},
+        {kMark + "Stra\xDF" "e", u"\uFEFFStraße", TextEncoding::Utf8Marked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        EXPECT_EQ(DecodeText(c.bytes), QStringView(c.text).toString());
+        EXPECT_EQ(int(TextEncodingOf(c.bytes)), int(c.encoding));
+    }
+}
+
 TEST(TextFiles, EveryIniReaderSkipsAMarkAndReadsNothingOfOtherForms)
 {
     for (const bool large : {false, true}) {
@@ -160,45 +186,67 @@ TEST(TextFiles, WritesKeepTheMarkAndEveryLine)
     }
 }
 
-// A file with a UTF-8 mark is UTF-8, however many marks it starts with: every
-// reader gets its name as written, and a typed name is written as UTF-8 behind
-// the same marks, every other byte kept. A file without one stays Windows-1252.
-TEST(TextFiles, AMarkedFileIsReadAndWrittenAsUtf8)
+// Every form of text file reads as written: UTF-8 behind marks, UTF-8 without
+// a mark, Windows-1252, and a file of both forms. A write keeps the file's form
+// and every byte of the lines it does not change; a letter Windows-1252 cannot
+// hold puts a Windows-1252 file behind a mark, its other letters carried over.
+TEST(TextFiles, EveryFormIsReadAsWrittenAndKeptByAWrite)
 {
-    const QString name = QString::fromUtf8("Lotto Gr\u00F6\u00DFe"), typed = QString::fromUtf8("Stra\u00DFe");
+    const QString name = QString::fromUtf8("Lotto Gr\u00F6\u00DFe Citt\u00E0"), region = QString::fromUtf8("\u00D6sterreich");
+    const QString typed = QString::fromUtf8("Stra\u00DFe"), wide = QString::fromUtf8("\u0141\u00F3d\u017A Lotto \u0395\u03BB\u03BB\u03AC\u03B4\u03B1 \u20AC");
+    using Encode = QByteArray (*)(const QString&);
+    const Encode utf8 = [](const QString& s) { return s.toUtf8(); };
+    const Encode ansi = [](const QString& s) { return s.toLatin1(); };   // the letters here are Latin-1
     const struct {
         const char* what;
         QByteArray marks;
-        QByteArray (*encode)(const QString&);
+        Encode name, region;   // how the file holds each
+        Encode written;        // how a write puts a letter Windows-1252 holds
+        QByteArray wideMarks;  // the marks once a letter it cannot hold is saved
     } forms[] = {
-        {"one mark", kMark, [](const QString& s) { return s.toUtf8(); }},
-        {"two marks", kMark + kMark, [](const QString& s) { return s.toUtf8(); }},
-        {"no mark", QByteArray(), [](const QString& s) { return s.toLatin1(); }},
+        {"one mark", kMark, utf8, utf8, utf8, kMark},
+        {"two marks", kMark + kMark, utf8, utf8, utf8, kMark + kMark},
+        {"UTF-8 without a mark", QByteArray(), utf8, utf8, utf8, QByteArray()},
+        {"Windows-1252", QByteArray(), ansi, ansi, ansi, kMark},
+        {"both forms", QByteArray(), utf8, ansi, ansi, kMark},
     };
     for (const bool large : {false, true}) {
         const QString path = ixo::test::MakeTempDir("text") + "/game.ini";
         for (const auto& f : forms) {
             SCOPED_TRACE(std::string(f.what) + (large ? ", large file" : ", small file"));
             const QByteArray rest = "\r\nID=7\r\n" + IniText(large);
-            ASSERT_TRUE(WriteBytes(path, f.marks + "[G]\r\nName=" + f.encode(name) + rest));
+            const QByteArray regionLine = "\r\nRegion=" + f.region(region);
+            ASSERT_TRUE(WriteBytes(path, f.marks + "[G]\r\nName=" + f.name(name) + regionLine + rest));
             EXPECT_EQ(ReadIni("G", "Name", QString(), path), name);
             EXPECT_EQ(IniSnapshot::Load(path).value("G", "Name"), name);
-            EXPECT_EQ(IniSnapshot::LoadSection(path, "G").value("G", "Name"), name);
-            EXPECT_EQ(GetIniValue("G", "Name", QString(), path), name);
-            QString scanned;
+            EXPECT_EQ(IniSnapshot::LoadSection(path, "G").value("G", "Region"), region);
+            EXPECT_EQ(GetIniValue("G", "Region", QString(), path), region);
+            QStringList scanned;
             ScanIniLines(path, [&](const IniLine& l) {
-                if (l.name == u"G" && l.key == u"Name")
-                    scanned = l.value;
+                if (l.name == u"G" && (l.key == u"Name" || l.key == u"Region"))
+                    scanned << l.value;
                 return true;
             });
-            EXPECT_EQ(scanned, name);
+            EXPECT_EQ(scanned, (QStringList{name, region}));
             EXPECT_EQ(ReadIni("S", "k", QString(), path), "v");
 
             EXPECT_TRUE(WriteIni("G", "Name", typed, path));
-            EXPECT_EQ(ReadBytes(path), f.marks + "[G]\r\nName=" + f.encode(typed) + rest);
+            EXPECT_EQ(ReadBytes(path), f.marks + "[G]\r\nName=" + f.written(typed) + regionLine + rest);
             EXPECT_EQ(ReadIni("G", "Name", QString(), path), typed);
+
+            EXPECT_TRUE(WriteIni("G", "Name", wide, path));
+            const QByteArray wideRegion = f.wideMarks == f.marks ? regionLine : "\r\nRegion=" + region.toUtf8();
+            EXPECT_EQ(ReadBytes(path), f.wideMarks + "[G]\r\nName=" + wide.toUtf8() + wideRegion + rest);
+            EXPECT_EQ(ReadIni("G", "Name", QString(), path), wide);
+            EXPECT_EQ(IniSnapshot::Load(path).value("G", "Region"), region);
         }
     }
+    // A file the engine makes takes Windows-1252 while every letter fits.
+    const QString made = ixo::test::MakeTempDir("text") + "/made.ini";
+    EXPECT_TRUE(WriteIni("S", "k", typed, made));
+    EXPECT_EQ(ReadBytes(made), "[S]\r\nk=Stra\xDF" "e\r\n");
+    EXPECT_TRUE(WriteIni("S", "j", wide, made));
+    EXPECT_EQ(ReadBytes(made), kMark + "[S]\r\nk=" + typed.toUtf8() + "\r\nj=" + wide.toUtf8() + "\r\n");
     // A byte that is no UTF-8 in a marked file (an older writer's) reads as Windows-1252.
     const QString old = ixo::test::MakeTempDir("text") + "/old.ini";
     ASSERT_TRUE(WriteBytes(old, kMark + "[G]\r\nName=Stra\xDF" "e\r\n"));

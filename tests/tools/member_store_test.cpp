@@ -167,6 +167,54 @@ TEST_F(MemberStoreTest, AStoreKeepsItsLineEnds)
     }
 }
 
+// A store keeps its form: one of both forms (a UTF-8 editor's name next to an
+// old Windows editor's) lists both rightly and is never double-encoded; UTF-8
+// without a mark stays so; a letter Windows-1252 cannot hold puts a
+// Windows-1252 store behind a mark.
+TEST_F(MemberStoreTest, AStoreKeepsItsFormAndEveryName)
+{
+    test::ScriptedMessages msgs;
+    const QString jurgen = QString::fromUtf8("Jürgen Groß"), zoe = QString::fromUtf8("Zoë Müller");
+    const QString lodz = QString::fromUtf8("Łódź €");
+    struct Case {
+        const char* form;
+        QByteArray names;        // the Name lines of members 1 and 2 as saved
+        QByteArray savedNames;   // as the edit of member 2 writes them back
+        QByteArray afterLodz;    // how the file starts once lodz is added
+    };
+    const Case cases[] = {
+        {"both forms", "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xEB M\xFCller\r\n",
+         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n", "\xEF\xBB\xBF[Members]"},
+        {"UTF-8", "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xC3\xAB M\xC3\xBCller\r\n",
+         "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xC3\xAB M\xC3\xBCller\r\n", "[Members]"},
+        {"Windows-1252", "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n",
+         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n", "\xEF\xBB\xBF[Members]"},
+    };
+    ASSERT_TRUE(store.EnsureFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const QList<QByteArray> names = c.names.split('|'), saved = c.savedNames.split('|');
+        QByteArray bytes = "[Members]\r\nCount=2\r\n";
+        for (int i = 0; i < 2; ++i)
+            bytes += QByteArray("[") + char('1' + i) + "]\r\nID=" + char('1' + i) + "\r\n" + names[i] +
+                     "Email=e@x\r\nPhone=1\r\n";
+        ASSERT_TRUE(test::WriteBytes(path, bytes));
+        EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: " + jurgen, "2: " + zoe}));
+        SyndicateMember m = store.Member(2);
+        m.phone = "2";
+        ASSERT_EQ(store.SaveEditUser(2, m), MemberStore::Result::Stored);
+        const QByteArray after = test::ReadBytes(path);
+        EXPECT_TRUE(after.startsWith("[Members]"));
+        EXPECT_TRUE(after.contains(saved[0]) && after.contains(saved[1])) << after.toStdString();
+        EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: " + jurgen, "2: " + zoe}));
+        SyndicateMember l = Form(lodz);
+        ASSERT_EQ(store.SaveUser(l), MemberStore::Result::Stored);
+        EXPECT_TRUE(test::ReadBytes(path).startsWith(c.afterLodz));
+        EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: " + jurgen, "2: " + zoe, "3: " + lodz}));
+    }
+    EXPECT_TRUE(msgs.texts.isEmpty());
+}
+
 TEST_F(MemberStoreTest, FormChecksAndUnwritableFolder)
 {
     MemberField focus = MemberField::None;
@@ -203,6 +251,8 @@ TEST_F(MemberStoreTest, AnyNameIsKeptAndOlderAnsiFilesReadAsBefore)
     for (const SyndicateMember& m : store.Members())
         stored << m.name;
     EXPECT_EQ(stored, names);
+    // Letters Windows-1252 cannot hold make the store UTF-8 behind a mark.
+    EXPECT_TRUE(test::ReadBytes(path).startsWith("\xEF\xBB\xBF[Members]\r\n"));
     EXPECT_TRUE(test::ReadBytes(path).contains(QString("Name=" + names[2] + "\r\n").toUtf8()));
     // Edit and delete keep every other name as it was.
     SyndicateMember greek = store.Member(2);
@@ -214,11 +264,11 @@ TEST_F(MemberStoreTest, AnyNameIsKeptAndOlderAnsiFilesReadAsBefore)
     EXPECT_EQ(store.Member(1).phone, "30 210");
     EXPECT_TRUE(msgs.texts.size() == 1);   // the question only
 
-    // A file written in the Windows code page reads as it always did, and is kept as UTF-8.
+    // A file written in the Windows code page reads as it always did, and stays in it.
     ASSERT_TRUE(test::WriteBytes(path, "[Members]\r\nCount=1\r\n[1]\r\nID=1\r\nName=Zo\xEB M\xFCller\r\nEmail=e@x\r\n"));
     EXPECT_EQ(store.LoadMembersList(), QStringList{"1: " + names[3]});
     ASSERT_TRUE(store.ResetMemberCount());
-    EXPECT_TRUE(test::ReadBytes(path).contains(names[3].toUtf8()));
+    EXPECT_TRUE(test::ReadBytes(path).contains("Name=Zo\xEB M\xFCller\r\n"));
     EXPECT_EQ(store.Member(1).name, names[3]);
 }
 
