@@ -249,6 +249,37 @@ TEST_F(DrawSettings, AMarkedFileKeepsItsNameInUtf8)
     EXPECT_EQ(ReadDrawSettings(path, cat()).name, typed);
 }
 
+// A typed name that Windows-1252 cannot hold is saved as typed, in the header
+// and in the catalogue's record: both Windows-1252 files become UTF-8 behind a
+// mark, their other letters carried over and the draws kept byte for byte.
+TEST_F(DrawSettings, ANameOfAnyLettersIsSavedAsTypedInHeaderAndCatalogue)
+{
+    const QString typed = QString::fromUtf8("Łódź Lotto Ελλάδα €");
+    const QByteArray draws = "[Draw Start]\r\n01 02 03 04 05 06 07 01/01/20 Wed\r\n";
+    const QString path = db + "510.ixodb";
+    writeDraw("510.ixodb", "[Game Information]\r\nID=510\r\nName=Lotto\r\nNote=\xD6sterreich\r\nPick=6\r\nPool=49\r\n"
+                           "BB1=1\r\nBB2=0\r\nDateFormat=DD/MM/YY\r\n" + draws);
+    DrawSettingsForm f = ReadDrawSettings(path, cat());
+    ASSERT_TRUE(f.recordFound());
+    f.name = typed;
+    const SaveOutcome out = SaveDrawSettings(f, cat());
+    ASSERT_TRUE(out.ok && out.recordWritten) << out.message.toStdString();
+    const QByteArray header = test::ReadBytes(path);
+    EXPECT_TRUE(header.startsWith("\xEF\xBB\xBF[Game Information]\r\nID=510\r\nName=" + typed.toUtf8() +
+                                  "\r\nNote=" + QString::fromUtf8("Österreich").toUtf8() + "\r\n"))
+        << header.toStdString();
+    EXPECT_TRUE(header.endsWith(draws));
+    EXPECT_FALSE(header.contains('?'));
+    const QByteArray catalogue = test::ReadBytes(cat());
+    EXPECT_TRUE(catalogue.startsWith("\xEF\xBB\xBF"));
+    // Read again from the files, as after a restart.
+    const DrawSettingsForm back = ReadDrawSettings(path, cat());
+    EXPECT_EQ(back.name, typed);
+    EXPECT_TRUE(ReadIni(back.recordSection, back.recordKey, {}, cat()).contains("*" + typed + "*"));
+    EXPECT_EQ(ReadIni("Game Information", "Name", {}, path), typed);
+    EXPECT_EQ(ReadIni("Game Information", "Note", {}, path), QString::fromUtf8("Österreich"));
+}
+
 TEST_F(DrawSettings, NoRecordMeansHeaderOnlyAndAFailedWriteIsReported)
 {
     const QString path = file("900.ixodb", test::GameHeader("900", "Nowhere", "Atlantis"));
