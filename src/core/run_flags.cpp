@@ -1,4 +1,5 @@
 #include "core/run_flags.h"
+#include "core/text_files.h"
 
 #include <QFile>
 #include <utility>
@@ -27,8 +28,9 @@ bool TraceLog(const QString& module, const QString& procedure)
         QFile f(root + QStringLiteral("LogFile.txt"));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
             return false;
-        const QByteArray line =
-            EncodeAnsi(module + QStringLiteral(":\t\t\t\t") + procedure + QStringLiteral("\r\n"));
+        // Each line in Windows-1252 while its letters fit, else in UTF-8: the text rule reads both.
+        const QString text = module + QStringLiteral(":\t\t\t\t") + procedure + QStringLiteral("\r\n");
+        const QByteArray line = FitsAnsi(text) ? EncodeAnsi(text) : text.toUtf8();
         const bool ok = f.write(line) == line.size();
         f.close();
         return ok;
