@@ -58,6 +58,15 @@ namespace {
 using Parsed = IniSnapshot::Parsed;
 constexpr int kReadIniCap = 254;
 
+// A value as a read returns it: at most kReadIniCap characters, cut between letters.
+QString capped(const QString& value)
+{
+    qsizetype n = std::min<qsizetype>(value.size(), kReadIniCap);
+    if (n < value.size() && n > 0 && value[n - 1].isHighSurrogate())
+        --n;
+    return value.left(n);
+}
+
 bool isBlankChar(QChar c) { return c == ' ' || c == '\t'; }
 
 QString trimBlanks(const QString& s)
@@ -887,7 +896,7 @@ QString IniSnapshot::value(const QString& section, const QString& key) const
     if (!parsed_)
         return QString();
     const Parsed::Entry* e = parsed_->find(section, key);
-    return e ? e->value.left(kReadIniCap) : QString();
+    return e ? capped(e->value) : QString();
 }
 
 bool IniSnapshot::hasSection(const QString& section) const
@@ -930,7 +939,7 @@ QString ReadIni(const QString& section, const QString& key, const QString& defau
             scanLargeFile(fileName, section, key, value);
         else if (fileBytes(fileName, bytes))
             scanValue(bytes, true, section, key, value);
-        value = value.left(kReadIniCap);
+        value = capped(value);
     } catch (...) {
         value.clear();
     }
@@ -959,7 +968,7 @@ QStringList ReadIniKeys(const QString& section, const QList<std::pair<QString, Q
     bool writeBack = false;
     for (const auto& [key, def] : keysAndDefaults) {
         const Parsed::Entry* e = p ? p->find(section, key) : nullptr;
-        QString value = e ? e->value.left(kReadIniCap) : QString();
+        QString value = e ? capped(e->value) : QString();
         if (!def.isEmpty() && trimSpaces(value).isEmpty()) {
             defaults.write(section, key, def);
             writeBack = true;

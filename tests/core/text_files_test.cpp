@@ -247,6 +247,12 @@ TEST(TextFiles, EveryFormIsReadAsWrittenAndKeptByAWrite)
     EXPECT_EQ(ReadBytes(made), "[S]\r\nk=Stra\xDF" "e\r\n");
     EXPECT_TRUE(WriteIni("S", "j", wide, made));
     EXPECT_EQ(ReadBytes(made), kMark + "[S]\r\nk=" + typed.toUtf8() + "\r\nj=" + wide.toUtf8() + "\r\n");
+    // A value longer than a read returns is cut between letters, never inside one.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");
+    EXPECT_TRUE(WriteIni("S", "long", QString(253, 'x') + emoji, made));
+    EXPECT_EQ(ReadIni("S", "long", QString(), made), QString(253, 'x'));
+    EXPECT_EQ(IniSnapshot::Load(made).value("S", "long"), QString(253, 'x'));
+    EXPECT_EQ(ReadIni("S", "j", QString(), made), wide);
     // A byte that is no UTF-8 in a marked file (an older writer's) reads as Windows-1252.
     const QString old = ixo::test::MakeTempDir("text") + "/old.ini";
     ASSERT_TRUE(WriteBytes(old, kMark + "[G]\r\nName=Stra\xDF" "e\r\n"));
