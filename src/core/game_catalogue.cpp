@@ -5,10 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include <QDir>
+
 #include "core/access_rights.h"
 #include "core/core_state.h"
 #include "core/ini.h"
 #include "core/run_flags.h"
+#include "core/text_files.h"
 
 namespace ixo {
 
@@ -156,6 +159,17 @@ void LoadDrawSettings(const QString& drawId)
             return;
         }
     }
+}
+
+QString GameCatalogueRefusal(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const TextForm form = TextFormOfFile(path);
+    if (IsText(form))
+        return {};
+    return NotPlainTextText(QStringLiteral("game catalogue"), QDir::toNativeSeparators(path), form) +
+           QStringLiteral("\r\nOr remove it, and Ixoran makes a new one at its next start.");
 }
 
 } // namespace ixo

@@ -62,4 +62,8 @@ void LoadDrawSettings(const QString& drawId);
 // Times LoadDrawSettings searched the catalogue (diagnostics and tests).
 quint64 GameRecordLookupCount();
 
+// The message for a catalogue at path that is not plain text: the file, its
+// form, what the player can do. Empty when it reads as text or is missing.
+QString GameCatalogueRefusal(const QString& path);
+
 } // namespace ixo

@@ -5,6 +5,7 @@
 #include "core/core_state.h"
 #include "core/event_yield.h"
 #include "core/file_access.h"
+#include "core/game_catalogue.h"
 #include "core/ini_details.h"
 #include "core/language.h"
 #include "core/run_flags.h"
@@ -313,6 +314,9 @@ void FrmMain::Load()
     DoLang();
     TrapStep([] { GetINIDetails(); });
     DoSe();
+    // The catalogue is optional: one that cannot be read is named and the start goes on.
+    if (const QString refusal = GameCatalogueRefusal(DataPaths.DrawSettingsPath); !refusal.isEmpty())
+        platform::MsgBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
     TrapStep([] { FillBinomialTable(CurrentGame.Pool, CurrentGame.Pick); });
     MakeRecntsMenus();
     QRect placement = StoredPlacement(RegAppName, QStringLiteral("Main"));

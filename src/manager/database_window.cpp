@@ -372,24 +372,7 @@ void DataBaseWindow::onSelection()
     WriteDrawSummary(form_, summary_->document());
     summary_->moveCursor(QTextCursor::Start);
     pages_->setCurrentWidget(summary_);
-    QStringList notes;
-    if (!form_.unusable.isEmpty()) {
-        note_->setText(form_.unusable);   // what else the form would say follows from it
-        return;
-    }
-    if (!form_.notLoaded.isEmpty())
-        notes << form_.notLoaded;
-    if (!form_.refusal.isEmpty() && !notes.isEmpty()) {
-        note_->setText(notes.first());   // a file a load refuses: nothing to edit or save first
-        return;
-    }
-    if (!form_.recordFound())
-        notes << QStringLiteral("The game catalogue has no record for draw ID ") + form_.drawId +
-                     QStringLiteral(": a save stores the draw file's header only.");
-    if (!form_.corrections.isEmpty())
-        notes << form_.corrections.join(QLatin1Char(' ')) +
-                     QStringLiteral(" Press Edit Settings, then Save to store the corrected settings.");
-    note_->setText(notes.join(QLatin1Char('\n')));
+    note_->setText(DrawSettingsNote(form_));
 }
 
 void DataBaseWindow::fillPanel(const DrawSettingsForm& f)
@@ -495,7 +478,7 @@ void DataBaseWindow::EditOrSave()
     endEdit();
     refreshList();
     SelectFile(fileName);
-    MsgBox(out.message);
+    MsgBox(out.message, MsgButtons::Ok, out.catalogueNotText ? MsgIcon::Exclamation : MsgIcon::None);
     if (active)
         activeGameSaved(fileName);
 }

@@ -1,5 +1,6 @@
 #include "manager/draw_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 #include "core/ini.h"
 #include "core/number_text.h"
 #include "core/tab_columns.h"
+#include "core/text_files.h"
 #include "core/date_choice.h"
 #include "database/draw_columns.h"
 #include "database/draw_file.h"
@@ -198,6 +200,13 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     }
     const std::optional<FoundRecord> found = FindGameRecord(cataloguePath, form.drawId);
     if (!found) {
+        // A catalogue that is no text may hold the record: it cannot be read.
+        if (const TextForm catalogue = TextFormOfFile(cataloguePath); !IsText(catalogue))
+            form.catalogueRefusal = QStringLiteral("The game catalogue ") + QDir::toNativeSeparators(cataloguePath) +
+                                    QStringLiteral(" is not saved as plain text (") + TextFormName(catalogue) +
+                                    QStringLiteral("), so its record for draw ID ") + form.drawId +
+                                    QStringLiteral(" cannot be read: a save stores the draw file's header only. "
+                                                   "Open the catalogue in a text editor and save it as ANSI or UTF-8.");
         // No record of the game: the panel shows what the header holds.
         form.regionName = h("Region");
         form.countryCode = h("Country");
@@ -242,6 +251,26 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
         }
     }
     return form;
+}
+
+QString DrawSettingsNote(const DrawSettingsForm& f)
+{
+    if (!f.unusable.isEmpty())
+        return f.unusable;   // what else the form would say follows from it
+    QStringList notes;
+    if (!f.notLoaded.isEmpty())
+        notes << f.notLoaded;
+    if (!f.refusal.isEmpty() && !notes.isEmpty())
+        return notes.first();   // a file a load refuses: nothing to edit or save first
+    if (!f.catalogueRefusal.isEmpty())
+        notes << f.catalogueRefusal;
+    else if (!f.recordFound())
+        notes << QStringLiteral("The game catalogue has no record for draw ID ") + f.drawId +
+                     QStringLiteral(": a save stores the draw file's header only.");
+    if (!f.corrections.isEmpty())
+        notes << f.corrections.join(QLatin1Char(' ')) +
+                     QStringLiteral(" Press Edit Settings, then Save to store the corrected settings.");
+    return notes.join(QLatin1Char('\n'));
 }
 
 QString GameNameAndOddsRefusal(const DrawSettingsForm& f)
@@ -423,6 +452,17 @@ QString gameIdOf(const QString& record)
     return record.section(QLatin1Char('*'), 0, 0).trimmed();
 }
 
+// A save whose draw file was written and whose catalogue was not: the
+// catalogue's form when it is no text, else its path.
+QString catalogueNotWrittenText(const QString& cataloguePath)
+{
+    const TextForm form = TextFormOfFile(cataloguePath);
+    return QStringLiteral("The draw file was saved, but the game catalogue could not be written.\r\n") +
+           (IsText(form) ? cataloguePath
+                         : NotPlainTextText(QStringLiteral("game catalogue"), QDir::toNativeSeparators(cataloguePath),
+                                            form));
+}
+
 } // namespace
 
 SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& cataloguePath)
@@ -470,13 +510,16 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
         // The journal goes only with the record written: else the next start
         // finishes the save, and the header and the catalogue agree again.
         if (!writeRecord(s, cataloguePath)) {
-            out.message = QStringLiteral("The draw file was saved, but the game catalogue could not be written.\r\n") +
-                          cataloguePath;
+            out.message = catalogueNotWrittenText(cataloguePath);
             return out;
         }
         QFile::remove(journal);
         out.recordWritten = true;
         out.message = QStringLiteral("Save Completed");
+    } else if (!IsText(TextFormOfFile(cataloguePath))) {
+        // The record, if the catalogue holds one, could not be read to be written.
+        out.catalogueNotText = true;
+        out.message = catalogueNotWrittenText(cataloguePath);
     } else {
         out.message = QStringLiteral("Save Completed\r\nThe game catalogue has no record for this draw ID, "
                                      "so only the draw file was saved.");

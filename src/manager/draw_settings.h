@@ -53,6 +53,8 @@ struct DrawSettingsForm {
     QString totalDraws, lastDraw, notLoaded;
     // Where the record lies; empty when the catalogue has none for this ID.
     QString recordSection, recordKey;
+    // Why no record can be read ("" when it can): the catalogue is no text.
+    QString catalogueRefusal;
     bool recordFound() const { return !recordSection.isEmpty() && !recordKey.isEmpty(); }
     // What reading changed in memory against the stored values (a save writes it).
     QStringList corrections;
@@ -68,6 +70,10 @@ struct DrawSettingsForm {
 // missing BB1/BB2 read as 0; an inconsistent bonus pool is repaired (see corrections).
 DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& cataloguePath);
 
+// The status line of the form: why the file cannot be loaded, what a load
+// leaves out, why a save stores the header only, what reading corrected.
+QString DrawSettingsNote(const DrawSettingsForm& form);
+
 // "" when the form may be saved, else the reason shown to the user.
 QString ValidateDrawSettings(const DrawSettingsForm& form);
 // The part of it for the game's name (not blank) and its odds figure (empty, or
@@ -80,6 +86,7 @@ GameRecordBuffer FormRecord(const DrawSettingsForm& form);
 struct SaveOutcome {
     bool ok = false;
     bool recordWritten = false;
+    bool catalogueNotText = false;  // ok: the draw file was saved, the catalogue is no text
     QString message;  // "Save Completed", or why not
 };
 // Validates, then writes the header keys (one replacement of the draw file) and,

@@ -42,7 +42,7 @@ QString normalKey(const QString& name)
 // line end, so a quote a hand edit left open cannot swallow later keys.
 struct Store {
     KeyMap keys;
-    QString problem;   // why it cannot be read whole; empty when it can (or is absent)
+    StoreProblem problem;   // why it cannot be read whole; empty when it can (or is absent)
 };
 
 bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
@@ -190,20 +190,26 @@ QString unescapedValue(QByteArrayView v)
     return items.join(QStringLiteral(", "));
 }
 
-// Why bytes cannot be read as the store ("" when they can).
-QString storeProblem(QByteArrayView bytes)
+StoreProblem problemOf(StoreProblem::Cause cause, const QString& why)
 {
+    return StoreProblem{cause, why, 0};
+}
+
+// Why the form of bytes keeps them from being read as the store (empty when it does not).
+StoreProblem storeProblem(QByteArrayView bytes)
+{
+    using Cause = StoreProblem::Cause;
     if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
-        return QStringLiteral("it is saved as UTF-32");
+        return problemOf(Cause::Form, QStringLiteral("it is saved as UTF-32"));
     if (bytes.startsWith(QByteArrayView("\xFF\xFE", 2)) || bytes.startsWith(QByteArrayView("\xFE\xFF", 2)))
-        return QStringLiteral("it is saved as UTF-16");
+        return problemOf(Cause::Form, QStringLiteral("it is saved as UTF-16"));
     if (bytes.contains('\0'))
-        return QStringLiteral("it holds NUL bytes");
+        return problemOf(Cause::Form, QStringLiteral("it holds NUL bytes"));
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return QStringLiteral("it is not saved as UTF-8");
-    return QString();
+        return problemOf(Cause::Form, QStringLiteral("it is not saved as UTF-8"));
+    return {};
 }
 
 Store parseStore(QByteArrayView bytes)
@@ -217,7 +223,8 @@ Store parseStore(QByteArrayView bytes)
     // A line that is no setting is skipped; the store is still not whole.
     auto noSetting = [&store](int lineNo) {
         if (store.problem.isEmpty())
-            store.problem = QStringLiteral("line %1 is not a setting").arg(lineNo);
+            store.problem = StoreProblem{StoreProblem::Cause::Line,
+                                         QStringLiteral("line %1 is not a setting").arg(lineNo), lineNo};
     };
     QString section;   // with its trailing "/", empty for [General]
     int lineNo = 0;
@@ -294,16 +301,16 @@ QHash<QString, Cached> g_cache;
 // Stores found unreadable in this run: none of them is read or written again
 // before the next run; the settings of this run are kept here instead.
 struct Unreadable {
-    QString why;
+    StoreProblem why;
     bool told = false;
     KeyMap keys;   // what could be read, then the changes of this run
 };
 QHash<QString, Unreadable> g_unreadable;
 
-std::shared_ptr<const Store> problemStore(const QString& why)
+std::shared_ptr<const Store> problemStore(StoreProblem::Cause cause, const QString& why)
 {
     auto s = std::make_shared<Store>();
-    s->problem = why;
+    s->problem = problemOf(cause, why);
     return s;
 }
 
@@ -314,10 +321,10 @@ std::shared_ptr<const Store> readStoreFile(const QString& path)
     if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::make_shared<Store>();   // no store yet
-        return problemStore(QStringLiteral("Ixoran has no right to read it"));
+        return problemStore(StoreProblem::Cause::NoRight, QStringLiteral("Ixoran has no right to read it"));
     }
     if (S_ISDIR(st.st_mode))
-        return problemStore(QStringLiteral("it is a folder"));
+        return problemStore(StoreProblem::Cause::Folder, QStringLiteral("it is a folder"));
     const Stamp stamp{st.st_dev, st.st_ino, st.st_size,
                       qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                       qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
@@ -328,7 +335,7 @@ std::shared_ptr<const Store> readStoreFile(const QString& path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return problemStore(QStringLiteral("Ixoran has no right to read it"));
+        return problemStore(StoreProblem::Cause::NoRight, QStringLiteral("Ixoran has no right to read it"));
     auto store = std::make_shared<const Store>(parseStore(file.readAll()));
     QMutexLocker lock(&g_storeMutex);
     if (g_cache.size() > 32)
@@ -355,16 +362,16 @@ std::shared_ptr<const Store> readStore(const QString& path)
     return store;
 }
 
-// Why the store at path is not to be written in this run ("" when it may be).
+// Why the store at path is not to be written in this run (empty when it may be).
 // With keys: they are kept for the rest of the run instead, and tell is set
 // when this is the first refusal of the run to name the store.
-QString unreadableWhy(const QString& path, const KeyMap* keys = nullptr, bool* tell = nullptr)
+StoreProblem unreadableWhy(const QString& path, const KeyMap* keys = nullptr, bool* tell = nullptr)
 {
     readStore(path);
     QMutexLocker lock(&g_storeMutex);
     auto it = g_unreadable.find(path);
     if (it == g_unreadable.end())
-        return QString();
+        return {};
     if (keys) {
         it->keys = *keys;
         *tell = !it->told;
@@ -509,7 +516,7 @@ bool writeStore(const QString& appName, const KeyMap& keys)
 {
     const QString path = SettingsFilePath(appName);
     bool tell = false;
-    if (const QString unreadable = unreadableWhy(path, &keys, &tell); !unreadable.isEmpty()) {
+    if (const StoreProblem unreadable = unreadableWhy(path, &keys, &tell); !unreadable.isEmpty()) {
         if (tell)
             show(UnreadableSettingsText(path, unreadable));
         return false;
@@ -653,12 +660,32 @@ bool SettingsReadable(const QString& appName)
     return unreadableWhy(SettingsFilePath(appName)).isEmpty();
 }
 
-QString UnreadableSettingsText(const QString& path, const QString& why)
+QString UnreadableSettingsText(const QString& path, const StoreProblem& problem)
 {
+    using Cause = StoreProblem::Cause;
+    QString advice;
+    switch (problem.cause) {
+    case Cause::Line:
+        advice = QStringLiteral("Open it in a text editor and mend or remove line %1, or remove it so that Ixoran "
+                                "makes a new one.")
+                     .arg(problem.line);
+        break;
+    case Cause::Folder:
+        advice = QStringLiteral("Move or remove that folder so that Ixoran makes a new store.");
+        break;
+    case Cause::NoRight:
+        advice = QStringLiteral("Give your user account the right to read and write it, or remove it so that Ixoran "
+                                "makes a new one.");
+        break;
+    case Cause::None:
+    case Cause::Form:
+        advice = QStringLiteral("Open it in a text editor and save it as UTF-8, or remove it so that Ixoran makes a "
+                                "new one.");
+        break;
+    }
     return QStringLiteral("The settings store ") + QDir::toNativeSeparators(path) + QStringLiteral(" cannot be read (") +
-           why +
-           QStringLiteral("), so Ixoran leaves it as it is and saves no setting until its next start.\r\n"
-                          "Open it in a text editor and save it as UTF-8, or remove it so that Ixoran makes a new one.");
+           problem.why + QStringLiteral("), so Ixoran leaves it as it is and saves no setting until its next start.\r\n") +
+           advice;
 }
 
 void ResetSettingsStoreState()

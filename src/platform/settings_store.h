@@ -23,8 +23,16 @@ void DeleteSetting(const QString& appName, const QString& section, const QString
 bool SettingsWritable(const QString& appName);
 // False when the store's file cannot be read whole, or could not earlier in this run.
 bool SettingsReadable(const QString& appName);
+// Why a store cannot be read whole, which decides what mends it.
+struct StoreProblem {
+    enum class Cause { None, Form, Line, Folder, NoRight };
+    Cause cause = Cause::None;
+    QString why;   // "it is saved as UTF-16", "line 7 is not a setting", "it is a folder"
+    int line = 0;  // Cause::Line: the first line that is no setting
+    bool isEmpty() const { return cause == Cause::None; }
+};
 // The message for a store that cannot be read: the file, why, what the player can do.
-QString UnreadableSettingsText(const QString& path, const QString& why);
+QString UnreadableSettingsText(const QString& path, const StoreProblem& problem);
 // Tests: forgets the stores found unreadable, what was read and what was told.
 void ResetSettingsStoreState();
 // The file that holds the store.

@@ -145,6 +145,14 @@ QByteArray Utf16Bytes(const QByteArray& text, bool mark)
     return out;
 }
 
+QByteArray Utf32Bytes(const QByteArray& text)
+{
+    QByteArray out("\xFF\xFE\0\0", 4);
+    for (char c : text)
+        out += c, out += QByteArray(3, '\0');
+    return out;
+}
+
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

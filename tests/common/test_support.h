@@ -66,6 +66,8 @@ bool WriteBytes(const QString& path, const QByteArray& bytes);
 // Single-byte text as another editor saves it in UTF-16 (little-endian), with
 // or without the byte order mark FF FE.
 QByteArray Utf16Bytes(const QByteArray& text, bool mark = true);
+// The same in UTF-32 (little-endian), with the byte order mark FF FE 00 00.
+QByteArray Utf32Bytes(const QByteArray& text);
 
 // Answers every message box with a fixed result and records the texts shown.
 class ScriptedMessages {

@@ -229,6 +229,48 @@ TEST_F(Catalogue, MissingCatalogueFindsNothing)
     EXPECT_FALSE(MakeDrawSettingsFile());
 }
 
+// A catalogue that is no text is named with its form, holds no record for the
+// game and is left as it is; one that reads as text, or none, is not named.
+TEST_F(Catalogue, ACatalogueThatIsNotTextIsNamedAndLeftAsItIs)
+{
+    WriteDefault();
+    const QString path = DataPaths.DrawSettingsPath;
+    const QByteArray text = ReadBytes(path);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* form;   // null: read as text
+    };
+    const Case cases[] = {
+        {"UTF-16", ixo::test::Utf16Bytes(text), "(it is saved as UTF-16)"},
+        {"UTF-16 without a mark", ixo::test::Utf16Bytes(text, false), "(it holds NUL bytes)"},
+        {"UTF-32", ixo::test::Utf32Bytes(text), "(it is saved as UTF-32)"},
+        {"zero-filled", QByteArray(4096, '\0'), "(it holds NUL bytes)"},
+        {"UTF-8 marked", "\xEF\xBB\xBF" + text, nullptr},
+        {"plain", text, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(path, c.bytes));
+        const QString refusal = GameCatalogueRefusal(path);
+        LoadDrawSettings("511");
+        if (c.form) {
+            EXPECT_TRUE(refusal.startsWith("The game catalogue " + path + " is not saved as plain text " + c.form))
+                << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains("save it as ANSI or UTF-8")) << refusal.toStdString();
+            EXPECT_TRUE(refusal.endsWith("Or remove it, and Ixoran makes a new one at its next start."))
+                << refusal.toStdString();
+            EXPECT_EQ(CurrentGameRecord.GameID, "");
+        } else {
+            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(CurrentGameRecord.Section, "51");
+        }
+        EXPECT_TRUE(ReadBytes(path) == c.bytes);
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(GameCatalogueRefusal(path), "");
+}
+
 TEST_F(Catalogue, RecordIsLookedUpOncePerGameAndAgainWhenAnythingItDependsOnChanges)
 {
     WriteDefault();

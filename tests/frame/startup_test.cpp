@@ -535,6 +535,41 @@ TEST_F(StartupTest, ALanguageFileThatIsNotTextIsNamedOrMadeAgain)
     }
 }
 
+// The catalogue is optional: one that is no text is named once, the start goes
+// on, and it is neither made again nor written.
+TEST_F(StartupTest, AGameCatalogueThatIsNotTextIsNamedOnceAndKept)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* form;
+    } cases[] = {
+        {"UTF-16", test::Utf16Bytes("[DrawSettings]\r\nRegions=0\r\n"), "(it is saved as UTF-16)"},
+        {"UTF-32", test::Utf32Bytes("[DrawSettings]\r\nRegions=0\r\n"), "(it is saved as UTF-32)"},
+        {"zero-filled", QByteArray(4096, '\0'), "(it holds NUL bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        GetINIDetails();
+        const QString catalogue = DataPaths.DrawSettingsPath;
+        ASSERT_TRUE(test::WriteBytes(catalogue, c.bytes));
+        msgs.texts.clear();
+        ASSERT_TRUE(StartProgram());
+        settle();
+        ASSERT_NE(frmMain(), nullptr);
+        ASSERT_EQ(msgs.texts.size(), 1) << msgs.texts.join("|").toStdString();
+        EXPECT_TRUE(msgs.texts[0].startsWith("The game catalogue " + QDir::toNativeSeparators(catalogue) +
+                                             " is not saved as plain text " + c.form))
+            << msgs.texts[0].toStdString();
+        EXPECT_TRUE(msgs.texts[0].contains("save it as ANSI or UTF-8")) << msgs.texts[0].toStdString();
+        frmMain()->close();
+        settle();
+        EXPECT_EQ(msgs.texts.size(), 1) << msgs.texts.join("|").toStdString();
+        EXPECT_TRUE(test::ReadBytes(catalogue) == c.bytes);
+    }
+}
+
 TEST_F(StartupTest, AHandEditOfTheUserStoreLosesNoKey)
 {
     const QString store = platform::SettingsFilePath(QString::fromLatin1(kRegAppName));

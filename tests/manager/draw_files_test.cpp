@@ -235,6 +235,8 @@ TEST_F(DrawFiles, EditSettingsWithoutARecordKeepsTheHeaderRegion)
     w.resize(830, 610);
     w.show();
     ASSERT_TRUE(w.SelectFile("703.ixodb"));
+    EXPECT_EQ(w.noteLabel()->text(),
+              "The game catalogue has no record for draw ID 703: a save stores the draw file's header only.");
     w.EditOrSave();
     ASSERT_TRUE(w.Editing());
     EXPECT_EQ(w.PanelForm().regionName, "Germany");
@@ -245,6 +247,32 @@ TEST_F(DrawFiles, EditSettingsWithoutARecordKeepsTheHeaderRegion)
     const IniSnapshot head = IniSnapshot::Load(db + "703.ixodb");
     EXPECT_EQ(head.value("Game Information", "Name"), "Lotto 6 aus 49");
     EXPECT_EQ(head.value("Game Information", "Region"), "Germany");
+}
+
+// A catalogue saved as UTF-16: the status line and the save name it as the
+// cause, and the catalogue stays as it is.
+TEST_F(DrawFiles, ACatalogueThatIsNotTextIsTheStatusLineAndTheSavesCause)
+{
+    const QByteArray utf16 = test::Utf16Bytes(test::ReadBytes(DataPaths.DrawSettingsPath));
+    ASSERT_TRUE(test::WriteBytes(DataPaths.DrawSettingsPath, utf16));
+    DataBaseWindow w;
+    ASSERT_TRUE(w.SelectFile("512.ixodb"));
+    const QString notText = "The game catalogue " + DataPaths.DrawSettingsPath +
+                            " is not saved as plain text (it is saved as UTF-16)";
+    EXPECT_TRUE(w.noteLabel()->text().startsWith(notText + ", so its record for draw ID 512 cannot be read"))
+        << w.noteLabel()->text().toStdString();
+    EXPECT_FALSE(w.noteLabel()->text().contains("has no record")) << w.noteLabel()->text().toStdString();
+    w.EditOrSave();
+    w.nameEdit()->setText("Thunderball Plus");
+    messages.texts.clear();
+    w.EditOrSave();
+    EXPECT_FALSE(w.Editing());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith("The draw file was saved, but the game catalogue could not be written.\r\n" +
+                                             notText))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(ReadIni("Game Information", "Name", {}, db + "512.ixodb"), "Thunderball Plus");
+    EXPECT_TRUE(test::ReadBytes(DataPaths.DrawSettingsPath) == utf16);
 }
 
 TEST_F(DrawFiles, LoadDrawAsksAndRefuses)

@@ -305,6 +305,52 @@ TEST_F(DrawSettings, NoRecordMeansHeaderOnlyAndAFailedWriteIsReported)
     EXPECT_EQ(test::ReadBytes(cat()), catalogue);
 }
 
+// A catalogue that is no text may hold the game's record: the status line and a
+// save give that cause, not a missing record, and the catalogue is never written.
+TEST_F(DrawSettings, ACatalogueThatIsNotTextIsTheCauseAndStaysAsItIs)
+{
+    const QByteArray text = test::ReadBytes(cat());
+    const QString path = file("511.ixodb", test::GameHeader("511", "Euro Millions", "United Kingdom"));
+    ASSERT_TRUE(ReadDrawSettings(path, cat()).recordFound());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* form;
+    } cases[] = {
+        {"UTF-16", test::Utf16Bytes(text), "it is saved as UTF-16"},
+        {"UTF-32", test::Utf32Bytes(text), "it is saved as UTF-32"},
+        {"NUL bytes", test::Utf16Bytes(text, false), "it holds NUL bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(test::WriteBytes(cat(), c.bytes));
+        DrawSettingsForm f = ReadDrawSettings(path, cat());
+        EXPECT_FALSE(f.recordFound());
+        const QString notText = "The game catalogue " + cat() + " is not saved as plain text (" + c.form + ")";
+        EXPECT_EQ(DrawSettingsNote(f), notText + ", so its record for draw ID 511 cannot be read: a save stores the "
+                                                 "draw file's header only. Open the catalogue in a text editor and "
+                                                 "save it as ANSI or UTF-8.");
+        f.name = QString("Euro Millions ") + c.name;
+        const SaveOutcome out = SaveDrawSettings(f, cat());
+        EXPECT_TRUE(out.ok);
+        EXPECT_FALSE(out.recordWritten);
+        EXPECT_TRUE(out.catalogueNotText);
+        EXPECT_TRUE(out.message.startsWith("The draw file was saved, but the game catalogue could not be written.\r\n" +
+                                           notText + ", so Ixo cannot read it and leaves it as it is."))
+            << out.message.toStdString();
+        EXPECT_FALSE(out.message.contains("Save Completed")) << out.message.toStdString();
+        EXPECT_EQ(ReadIni("Game Information", "Name", {}, path), f.name);
+        EXPECT_TRUE(test::ReadBytes(cat()) == c.bytes);
+        EXPECT_FALSE(QFile::exists(cat() + ".pending"));
+    }
+    // A catalogue that reads as text and lacks the record says so.
+    ASSERT_TRUE(test::WriteBytes(cat(), text));
+    const DrawSettingsForm none = ReadDrawSettings(file("900.ixodb", test::GameHeader("900", "Nowhere", "Atlantis")), cat());
+    EXPECT_EQ(DrawSettingsNote(none), "The game catalogue has no record for draw ID 900: a save stores the draw file's "
+                                      "header only.");
+    EXPECT_FALSE(SaveDrawSettings(none, cat()).catalogueNotText);
+}
+
 // A game the catalogue has no record of: the panel shows the header's own
 // values, and a save writes what the player changed, nothing else.
 TEST_F(DrawSettings, WithoutARecordThePanelShowsTheHeaderAndASaveKeepsIt)

@@ -140,18 +140,26 @@ TEST(SettingsStore, AStoreThatCannotBeReadWholeIsNamedAndNeverWrittenThatRun)
         seed = seed * 1103515245u + 12345u;
         c = char(seed >> 16);
     }
+    const char* saveAsUtf8 = "Open it in a text editor and save it as UTF-8, or remove it so that Ixoran makes a new one.";
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* why;
+        const char* advice;              // what the message ends with
         const char* splash = "absent";   // SplashScreen as read
     };
     const std::vector<Case> cases = {
-        {"zero-filled", QByteArray(4096, '\0'), "it holds NUL bytes"},
-        {"random bytes", random, "it holds NUL bytes"},
-        {"UTF-16", ixo::test::Utf16Bytes("[Settings]\r\nSplashScreen=True\r\n"), "it is saved as UTF-16"},
-        {"Windows-1252", "[DataBase]\nDrawName=Z\xFCrich\n", "it is not saved as UTF-8"},
-        {"no setting", "[Settings]\nSplashScreen=True\nthis line is no setting\n", "line 3 is not a setting", "True"},
+        {"zero-filled", QByteArray(4096, '\0'), "it holds NUL bytes", saveAsUtf8},
+        {"random bytes", random, "it holds NUL bytes", saveAsUtf8},
+        {"UTF-16", ixo::test::Utf16Bytes("[Settings]\r\nSplashScreen=True\r\n"), "it is saved as UTF-16", saveAsUtf8},
+        {"UTF-32", ixo::test::Utf32Bytes("[Settings]\r\nSplashScreen=True\r\n"), "it is saved as UTF-32", saveAsUtf8},
+        {"Windows-1252", "[DataBase]\nDrawName=Z\xFCrich\n", "it is not saved as UTF-8", saveAsUtf8},
+        // Saving it again as UTF-8 would not mend the line.
+        {"no setting", "[Settings]\nSplashScreen=True\nthis line is no setting\n", "line 3 is not a setting",
+         "Open it in a text editor and mend or remove line 3, or remove it so that Ixoran makes a new one.", "True"},
+        {"no setting, then another", "[Settings]\r\n\r\nSplashScreen=True\r\n[Lang\r\nnone either\r\n",
+         "line 4 is not a setting",
+         "Open it in a text editor and mend or remove line 4, or remove it so that Ixoran makes a new one.", "True"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +181,10 @@ TEST(SettingsStore, AStoreThatCannotBeReadWholeIsNamedAndNeverWrittenThatRun)
         EXPECT_TRUE(msgs.texts[0].contains(StoreFile(app))) << msgs.texts[0].toStdString();
         EXPECT_TRUE(msgs.texts[0].contains(c.why)) << msgs.texts[0].toStdString();
         EXPECT_TRUE(msgs.texts[0].contains("remove it")) << msgs.texts[0].toStdString();
+        EXPECT_TRUE(msgs.texts[0].endsWith(QString(" cannot be read (") + c.why +
+                                           "), so Ixoran leaves it as it is and saves no setting until its next "
+                                           "start.\r\n" + c.advice))
+            << msgs.texts[0].toStdString();
 
         // The run keeps its settings in memory; mended meanwhile, the file is
         // still left alone until the next start.
@@ -183,6 +195,24 @@ TEST(SettingsStore, AStoreThatCannotBeReadWholeIsNamedAndNeverWrittenThatRun)
         EXPECT_EQ(ixo::test::ReadBytes(StoreFile(app)), QByteArray("[Settings]\nSplashScreen=False\n"));
         EXPECT_EQ(msgs.texts.size(), 1);
     }
+    ResetSettingsStoreState();
+}
+
+// A folder where the store should be: no text editor mends it.
+TEST(SettingsStore, AFolderInPlaceOfTheStoreIsNamedAndLeftAlone)
+{
+    const QString app = FreshApp();
+    ASSERT_TRUE(QDir().mkpath(StoreFile(app)));
+    ixo::test::ScriptedMessages msgs;
+    EXPECT_FALSE(SettingsReadable(app));
+    EXPECT_FALSE(SaveSetting(app, "Settings", "Write", "72654"));
+    EXPECT_TRUE(QFileInfo(StoreFile(app)).isDir());
+    ASSERT_EQ(msgs.texts.size(), 1);
+    EXPECT_TRUE(msgs.texts[0].endsWith(" cannot be read (it is a folder), so Ixoran leaves it as it is and saves no "
+                                       "setting until its next start.\r\n"
+                                       "Move or remove that folder so that Ixoran makes a new store."))
+        << msgs.texts[0].toStdString();
+    QDir(StoreFile(app)).removeRecursively();
     ResetSettingsStoreState();
 }
 
