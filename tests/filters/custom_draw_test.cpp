@@ -6,6 +6,7 @@
 #include "filter_fixture.h"
 #include "common/kill_loop.h"
 #include "filters/custom_draw_writer.h"
+#include "filters/sorted_window.h"
 #include "manager/draw_files.h"
 
 namespace ixo::test {
@@ -97,6 +98,74 @@ TEST_F(CustomDrawTest, ACustomFileLoadsAsAGameOfItsRegion)
     CurrentGame.Region = "UK";
     const CustomDrawHeader older = ActiveGameCustomHeader(saved.path, "MM/DD/YY");
     EXPECT_EQ(older.region, "");
+}
+
+// Create New Database from results writes the custom file in its source's form
+// (UTF-8 behind one mark where its text needs it), its draw lines the source's
+// bytes; the loader reads its name and region back as written.
+TEST_F(CustomDrawTest, ACustomFileKeepsTheLettersOfItsSource)
+{
+    enum Form { Ansi, Utf8, Marked };
+    auto bytesOf = [](const QString& text, Form form) -> QByteArray {
+        if (form == Ansi)
+            return text.toLatin1();
+        return (form == Marked ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+    };
+    const QString lodz = QString::fromUtf8("Łódź"), citta = QString::fromUtf8("Città");
+    const QString strasse = QString::fromUtf8("Straße"), zurich = QString::fromUtf8("Zürich");
+    const struct {
+        const char* what;
+        Form source;
+        QString name, region;
+        QString tail;        // after the date of the last draw line
+        QString playerName;  // the game's name set before the save ("": the file's)
+        Form custom;
+    } cases[] = {
+        {"marked", Marked, lodz + QString::fromUtf8(" Lotto €"), "Polska", lodz, {}, Marked},
+        {"UTF-8 without a mark", Utf8, QString::fromUtf8("Großbritannien ") + citta, QString::fromUtf8("Österreich"),
+         citta, {}, Utf8},
+        {"Windows-1252", Ansi, strasse, zurich, strasse, {}, Ansi},
+        {"Windows-1252, a name it cannot hold", Ansi, "Lotto", zurich, "Thu", "Lotto " + lodz, Marked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = c.playerName.isEmpty() ? c.name : c.playerName;
+        const QString draws = "01 02 03 04 05 06 02/01/20 Thu\r\n10 20 30 40 45 49 09/01/20 " + c.tail + "\r\n";
+        auto head = [](const QString& n, const QString& r, const QString& custom) -> QString {
+            return "[Game Information]\r\nID=703\r\nName=" + n + "\r\nRegion=" + r +
+                   "\r\nPick=6\r\nPool=49\r\nBB1=0\r\nBB1Pool=0\r\nBB2=0\r\nBB2Pool=0\r\nDateFormat=DD/MM/YY\r\n"
+                   "OfficialWebsite=https://example.org/results\r\n" + custom + "[Draw Start]\r\n";
+        };
+        InstallDrawFile("703.ixodb", bytesOf(head(c.name, c.region, {}) + draws, c.source));
+        QString saved;
+        {
+            SortedWindow w;
+            w.Form_Load();
+            w.Form_Activate();
+            ASSERT_EQ(w.LastReload().size(), 2) << messages.texts.join("|").toStdString();
+            if (!c.playerName.isEmpty())
+                CurrentGame.DrawName = c.playerName;
+            saved = w.Picture_Save_Database_Click();
+        }
+        ASSERT_EQ(saved, "703_1.ixodbc") << messages.texts.join("|").toStdString();
+        const QString path = DatabasesDir() + saved;
+        const QByteArray bytes = ReadBytes(path);
+        EXPECT_EQ(bytes.toStdString(), bytesOf(head(name, c.region, "Custom=1\r\n") + draws, c.custom).toStdString());
+        // The draw lines as the source has them.
+        EXPECT_TRUE(bytes.endsWith(bytesOf(draws, c.source == Marked ? Utf8 : c.source)));
+
+        // Loaded as the active draw file: the name as written, nothing written into it.
+        platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", saved);
+        RefreshGameState();
+        EXPECT_EQ(FullLoadStats().DrawCount, 2);
+        EXPECT_EQ(CurrentGame.DrawName, name);
+        EXPECT_EQ(CurrentGame.Region, c.region);
+        const auto listed = manager::ListDrawFiles(manager::DatabasesFolder(), manager::DrawFileKind::Custom);
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].label(), c.region + " " + name + " 1");
+        EXPECT_EQ(ReadBytes(path), bytes);
+        ASSERT_TRUE(QFile::remove(path));
+    }
 }
 
 TEST_F(CustomDrawTest, NumbersRunOnAndNoFileIsReplaced)

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "charts/graph_options.h"
 #include "common/test_support.h"
 #include "core/core_state.h"
+#include "core/default_catalogue.h"
 #include "core/file_access.h"
 #include "core/game_catalogue.h"
 #include "core/ini.h"
@@ -380,6 +382,66 @@ TEST_F(WindowsAgree, AFileWithoutAHeaderIsItsOwnGameInEveryWindow)
     EXPECT_EQ(main->windowTitle(), caption);
     EXPECT_EQ(test::ReadBytes(DataPaths.Draws_WorkingPath + "Databases/" + name), bytes);
     Shot(&frame, "headless_file");
+}
+
+// A draw file and a catalogue record saved as UTF-8 without a mark show their
+// letters in every window, and the load writes nothing into either.
+TEST_F(WindowsAgree, LettersOfAFileInUtf8WithoutAMarkShowInEveryWindow)
+{
+    const QString name = QString::fromUtf8("Großbritannien Città"), region = QString::fromUtf8("Österreich");
+    const QString bonus = QString::fromUtf8("Glückszahl");
+    QStringList catalogue = DefaultCatalogueLines();
+    const qsizetype record = catalogue.indexOf(QRegularExpression("^D\\d+=703\\*.*"));
+    ASSERT_GE(record, 0);
+    // The record names the bonus ball; the region shown is the header's.
+    catalogue[record] = catalogue[record].section(u'=', 0, 0) + "=703*AT*AT**Lotto*Y*6*49*" + bonus +
+                        "*43***.*C*C*C*C*.*.*.*.*.*C*.*.*.*.*.*.*.*.*.*.*.*.*.*54*.*0";
+    const QByteArray catalogueBytes = (catalogue.join("\r\n") + "\r\n").toUtf8();
+    ASSERT_TRUE(test::WriteBytes(DataPaths.DrawSettingsPath, catalogueBytes));
+
+    QStringList lines{"[Game Information]", "ID=703", "Name=" + name, "Region=" + region, "Pick=6", "Pool=49",
+                      "BB1=1", "BB1Pool=0", "BB2=0", "BB2Pool=0", "DateFormat=DD/MM/YY",
+                      "OfficialWebsite=https://example.org/results", "[Draw Start]"};
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8/03/20").arg(i, 2, 10, QChar('0')).arg(i + 10).arg(i + 20)
+                     .arg(i + 30).arg(i + 35).arg(i + 37).arg(i + 5, 2, 10, QChar('0')).arg(i, 2, 10, QChar('0'));
+    const QByteArray bytes = (lines.join("\r\n") + "\r\n").toUtf8();
+    const QString path = DataPaths.Draws_WorkingPath + "Databases/703.ixodb";
+    ASSERT_TRUE(test::WriteBytes(path, bytes));
+
+    FrmMain frame;
+    MainWindow* main = openMainWindow(frame);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    auto* sorted = qobject_cast<SortedWindow*>(frame.ShowWindow(FrameWindow::SortedWindow));
+    auto* files = qobject_cast<manager::DataBaseWindow*>(frame.ShowWindow(FrameWindow::DataBaseWindow));
+    ASSERT_TRUE(sorted && files);
+    QCoreApplication::processEvents();
+    frame.LoadDrawFile("703.ixodb");
+    main = waitForLoad(frame, 12);
+    ASSERT_NE(main, nullptr) << messages.texts.join("|").toStdString();
+    main->Label2_Click(2);   // the draw information of the last draw
+
+    const QString game = region + " " + name;
+    EXPECT_EQ(frame.windowTitle().toStdString(), ("Ixoran " + game).toStdString());
+    EXPECT_TRUE(main->windowTitle().contains(" " + name + " : 6/49+Bonus : Draw Count 12"))
+        << main->windowTitle().toStdString();
+    const QString info = main->DrawInfoBox()->toPlainText();
+    EXPECT_TRUE(info.contains(QRegularExpression("Draw Name:\\s*" + QRegularExpression::escape(game) + "\\n")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains("5 of 6 + " + bonus)) << info.toStdString();
+    EXPECT_EQ(sorted->windowTitle().toStdString(), ("Sorted Draws " + name).toStdString());
+    EXPECT_EQ(files->SelectedFileName(), "703.ixodb");
+    EXPECT_EQ(files->LoadedForm().name.toStdString(), name.toStdString());
+    EXPECT_EQ(files->LoadedForm().regionName.toStdString(), region.toStdString());
+    EXPECT_EQ(files->LoadedForm().bb1Name.toStdString(), bonus.toStdString());
+    const QString summary = files->summary()->toPlainText();
+    for (const QString& shown : {name, "AT " + region, bonus})
+        EXPECT_TRUE(summary.contains(QRegularExpression("\\s" + QRegularExpression::escape(shown) + "\\n")))
+            << shown.toStdString() << " in " << summary.toStdString();
+    EXPECT_EQ(frame.action("mnurecents0")->text().toStdString(), (name + "  (703.ixodb)").toStdString());
+    EXPECT_EQ(test::ReadBytes(path), bytes);
+    EXPECT_EQ(test::ReadBytes(DataPaths.DrawSettingsPath), catalogueBytes);
+    Shot(&frame, "utf8_letters");
 }
 
 // Yes to the pool question holds at once: the caption and the charts show the
