@@ -99,18 +99,23 @@ TEST_F(Language, LongTextCutTo254)
 
 TEST_F(Language, DoLangCaptions)
 {
-    WriteBytes(DataPaths.EnglishLanguagePath, "[Lang]\r\n1=  About  \r\n");
-    WriteBytes(DataPaths.LanguageFilePath, "[Lang]\r\n45=Vinduer\r\n");
+    // An English file in Windows-1252, the current one in UTF-8 without a mark.
+    WriteBytes(DataPaths.EnglishLanguagePath, "[Lang]\r\n1=  About  \r\n2=\xDC" "ber\r\n");
+    WriteBytes(DataPaths.LanguageFilePath, "[Lang]\r\n45=Fenster Gr\xC3\xB6\xC3\x9F" "e\r\n");
+    const QByteArray current = ReadBytes(DataPaths.LanguageFilePath);
     const QList<MenuCaption> menu = DoLang();
     ASSERT_EQ(menu.size(), 19);
     EXPECT_EQ(menu[0].entry, "MnuTDraws");
     EXPECT_EQ(menu[0].caption, "Draws");
-    EXPECT_EQ(menu[3].caption, "Vinduer");
+    EXPECT_EQ(menu[3].caption, QString::fromUtf8("Fenster Größe"));
     EXPECT_EQ(menu[15].entry, "MnuHelpWheels(0)");
     EXPECT_EQ(menu[15].caption, "Wheels and MNA's");
     EXPECT_EQ(menu[18].caption, "About");  // trimmed
     EXPECT_EQ(ReadIni("Lang", "42", "", DataPaths.EnglishLanguagePath), "Draws");
     EXPECT_EQ(ReadIni("Lang", "45", "", DataPaths.EnglishLanguagePath), "");  // answered by the current file
+    // The captions written back keep the English file's form and its other bytes.
+    EXPECT_TRUE(ReadBytes(DataPaths.EnglishLanguagePath).startsWith("[Lang]\r\n1=  About  \r\n2=\xDC" "ber\r\n"));
+    EXPECT_EQ(ReadBytes(DataPaths.LanguageFilePath), current);
 }
 
 TEST_F(Language, DefaultEnglishFile)
