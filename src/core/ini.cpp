@@ -342,11 +342,11 @@ bool fileBytes(const QString& fileName, QByteArray& out, std::shared_ptr<const P
 }
 
 // The parsed file, or null when it cannot be read.
-std::shared_ptr<const Parsed> loadParsed(const QString& fileName, QByteArray* marks = nullptr)
+std::shared_ptr<const Parsed> loadParsed(const QString& fileName)
 {
     QByteArray bytes;
     std::shared_ptr<const Parsed> p;
-    if (!fileBytes(fileName, bytes, &p, marks))
+    if (!fileBytes(fileName, bytes, &p))
         return nullptr;
     return p;
 }
@@ -515,34 +515,22 @@ struct EditedLines {
     }
     QString text() const { return JoinTextLines(lines, ends, usual); }
 
-    // The file's new bytes in encoding behind marks: the lines kept as they
-    // were (original holds their bytes) are copied, the others written in the
-    // file's form. A Windows-1252 file that a new letter does not fit becomes
-    // UTF-8 behind a mark, its other text carried over letter for letter.
+    // The file's new bytes in encoding (of a file read as marks and then
+    // original, its lines' bytes): the lines kept as they were are copied, the
+    // others written in the file's form. When the bytes are not the lines', or
+    // a new letter does not fit a Windows-1252 file, the whole text is
+    // written (that file then becomes UTF-8 behind a mark).
     QByteArray bytes(TextEncoding encoding, QByteArrayView marks, const QList<QByteArrayView>& original) const
     {
-        const bool ansi = marks.isEmpty() && encoding == TextEncoding::Ansi;
-        bool copy = true;
+        const bool ansi = encoding == TextEncoding::Ansi;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (origin[i] >= original.size() || (origin[i] < 0 && ansi && !FitsAnsi(lines[i])))
+                return EncodeFileText(text(), encoding, marks);
+        QByteArray out = marks.toByteArray();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const qsizetype o = origin[i];
-            if (o >= original.size())
-                copy = false;   // the bytes do not match the lines: write the text
-            else if (o < 0 && ansi && !FitsAnsi(lines[i]))
-                return EncodeFileText(text(), TextEncoding::Ansi);
-        }
-        if (!copy)
-            return EncodeFileText(text(), encoding, marks);
-        QByteArray out = EncodeFileText(QString(), encoding, marks);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const qsizetype o = origin[i];
-            if (o >= 0)
-                out += original[o];
-            else if (ansi)
-                out += EncodeAnsi(lines[i]);
-            else
-                out += lines[i].toUtf8();
-            const LineEnd end = ends[i] == LineEnd::None && i + 1 < lines.size() ? usual : ends[i];
-            out += QByteArrayView(LineEndText(end));
+            out += o >= 0 ? original[o].toByteArray() : ansi ? EncodeAnsi(lines[i]) : lines[i].toUtf8();
+            out += QByteArrayView(LineEndText(JoinedLineEnd(ends, i, lines.size(), usual)));
         }
         return out;
     }

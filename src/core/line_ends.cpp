@@ -67,6 +67,12 @@ LineEnd UsualLineEnd(const QList<LineEnd>& ends)
     return LineEnd::CrLf;
 }
 
+LineEnd JoinedLineEnd(const QList<LineEnd>& ends, qsizetype i, qsizetype count, LineEnd usual)
+{
+    const LineEnd end = i < ends.size() ? ends[i] : usual;
+    return end == LineEnd::None && i + 1 < count ? usual : end;
+}
+
 QString JoinTextLines(const QStringList& lines, const QList<LineEnd>& ends, LineEnd usual)
 {
     qsizetype total = 0;
@@ -76,10 +82,7 @@ QString JoinTextLines(const QStringList& lines, const QList<LineEnd>& ends, Line
     text.reserve(total);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         text += lines[i];
-        LineEnd end = i < ends.size() ? ends[i] : usual;
-        if (end == LineEnd::None && i + 1 < lines.size())
-            end = usual;
-        text += LineEndText(end);
+        text += LineEndText(JoinedLineEnd(ends, i, lines.size(), usual));
     }
     return text;
 }

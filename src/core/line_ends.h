@@ -62,6 +62,8 @@ LineEnd UsualLineEnd(const QList<LineEnd>& ends);
 // Lines joined, each followed by its own end; a line that has none but is not
 // the last one (a line was added after it) gets usual.
 QString JoinTextLines(const QStringList& lines, const QList<LineEnd>& ends, LineEnd usual);
+// The end line i of count lines takes when joined so.
+LineEnd JoinedLineEnd(const QList<LineEnd>& ends, qsizetype i, qsizetype count, LineEnd usual);
 
 // Reads device line by line from where it stands (a line longer than maxLine
 // bytes is cut there) and hands each line, without its end, to visit until it

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <cstring>
+#include <optional>
 
 #include "core/file_access.h"
 
@@ -39,23 +40,6 @@ qsizetype utf8Length(QByteArrayView b, qsizetype i)
     return 0;
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    const char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, d + i, 8);
-        if (w & 0x8080808080808080ULL)
-            return false;
-    }
-    for (; i < n; ++i)
-        if (static_cast<unsigned char>(d[i]) >= 0x80)
-            return false;
-    return true;
-}
-
 // The index of the first byte at or after i that is not ASCII (size when none).
 qsizetype nextHighByte(QByteArrayView b, qsizetype i)
 {
@@ -70,6 +54,18 @@ qsizetype nextHighByte(QByteArrayView b, qsizetype i)
     while (i < n && static_cast<unsigned char>(d[i]) < 0x80)
         ++i;
     return i;
+}
+
+bool isAscii(QByteArrayView bytes) { return nextHighByte(bytes, 0) == bytes.size(); }
+
+// The Windows-1252 bytes of text; nullopt when a letter has none.
+std::optional<QByteArray> ansiBytes(QStringView text)
+{
+    const QString whole = text.toString();
+    QByteArray ansi = EncodeAnsi(whole);
+    if (DecodeAnsi(ansi) != whole)
+        return std::nullopt;
+    return ansi;
 }
 } // namespace
 
@@ -164,8 +160,7 @@ QString DecodeText(QByteArrayView bytes)
 
 bool FitsAnsi(QStringView text)
 {
-    const QString whole = text.toString();
-    return DecodeAnsi(EncodeAnsi(whole)) == whole;
+    return ansiBytes(text).has_value();
 }
 
 QByteArray EncodeFileText(QStringView text, TextEncoding encoding, QByteArrayView marks)
@@ -174,10 +169,8 @@ QByteArray EncodeFileText(QStringView text, TextEncoding encoding, QByteArrayVie
         return (marks.isEmpty() ? kUtf8Mark : marks).toByteArray() + text.toUtf8();
     if (encoding == TextEncoding::Utf8)
         return text.toUtf8();
-    const QString whole = text.toString();
-    const QByteArray ansi = EncodeAnsi(whole);
-    if (DecodeAnsi(ansi) == whole)
-        return ansi;
+    if (std::optional<QByteArray> ansi = ansiBytes(text))
+        return *std::move(ansi);
     return kUtf8Mark.toByteArray() + text.toUtf8();
 }
 
