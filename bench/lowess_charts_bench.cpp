@@ -21,6 +21,7 @@
 #include "charts/graph_options.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -102,15 +103,5 @@ BENCHMARK(BM_Chart)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInScratchHome<QGuiApplication>(argc, argv);
 }

@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "wheels/frm_wheels.h"
 #include "wheels/wheel_state.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -212,15 +213,5 @@ BENCHMARK(BM_WindowGenerate500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInScratchHome<QApplication>(argc, argv);
 }

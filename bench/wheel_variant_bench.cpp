@@ -19,6 +19,7 @@
 #include "wheels/frm_wheels.h"
 #include "wheels/number_box_edit.h"
 #include "wheels/wheel_state.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -156,15 +157,5 @@ BENCHMARK(BM_Generate)->Arg(4)->Arg(2000000)->Iterations(1)->UseManualTime()->Un
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInScratchHome<QApplication>(argc, argv);
 }
