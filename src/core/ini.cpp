@@ -887,6 +887,14 @@ QString IniSnapshot::value(const QString& section, const QString& key) const
     return e ? capped(e->value) : QString();
 }
 
+QString IniSnapshot::wholeValue(const QString& section, const QString& key) const
+{
+    if (!parsed_)
+        return QString();
+    const Parsed::Entry* e = parsed_->find(section, key);
+    return e ? e->value : QString();
+}
+
 bool IniSnapshot::hasSection(const QString& section) const
 {
     return parsed_ && parsed_->find(section);

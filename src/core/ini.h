@@ -94,6 +94,8 @@ public:
     bool sameContent(const IniSnapshot& o) const { return parsed_ && parsed_ == o.parsed_; }
     // Value as ReadIni gives it (trimmed, unquoted, at most 254 characters); "" when missing.
     QString value(const QString& section, const QString& key) const;
+    // The same value without the 254-character cap: whole, however long.
+    QString wholeValue(const QString& section, const QString& key) const;
     bool hasSection(const QString& section) const;
     QStringList sectionNames() const;                    // in file order, first occurrence
     QStringList keyNames(const QString& section) const;  // of the first such section

@@ -129,12 +129,16 @@ bool MakeEndpointStore()
 
 void LoadEndpointTable()
 {
+    // Read whole: a value's hex is twice its bytes, so the read cap would cut
+    // any value over 127 bytes, inside a letter too.
     const IniSnapshot store = IniSnapshot::Load(EndpointStorePath());
-    const QString section = QStringLiteral("Ixo");
+    auto entry = [&store](QChar key) {
+        return UnscrambleEndpoint(store.wholeValue(QStringLiteral("Ixo"), QString(key)));
+    };
     for (int i = 0; i < 12; ++i)
-        EndpointTable[i + 1] = UnscrambleEndpoint(store.value(section, QString(QChar('A' + i))));
-    EndpointTable.UpdateServerPlainAllowed = UnscrambleEndpoint(store.value(section, QStringLiteral("M"))) == u"1";
-    EndpointTable.SmtpPlainAllowed = UnscrambleEndpoint(store.value(section, QStringLiteral("N"))) == u"1";
+        EndpointTable[i + 1] = entry(QChar('A' + i));
+    EndpointTable.UpdateServerPlainAllowed = entry(QLatin1Char('M')) == u"1";
+    EndpointTable.SmtpPlainAllowed = entry(QLatin1Char('N')) == u"1";
 }
 
 bool SaveEndpointTable(const EndpointTableRecord& table)

@@ -30,7 +30,8 @@ void ApplyHeaderDateOrder();
 
 // ---- Endpoint store: Settings/ixo.lud, section "Ixo", keys "A".."L" (entries 1..12).
 // Values are kept scrambled (an obfuscation, not a protection: the file is the
-// owner's alone, mode 0600). No value is ever logged or traced.
+// owner's alone, mode 0600). Each value is one key, the hex of its scrambled
+// UTF-8 bytes, of any length, read back whole. No value is ever logged or traced.
 QString EndpointStorePath();  // from DataPaths.Draws_WorkingPath
 QString ScrambleEndpoint(const QString& plain);
 QString UnscrambleEndpoint(const QString& scrambled);

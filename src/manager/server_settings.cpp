@@ -2,6 +2,7 @@
 
 #include "core/ini_details.h"
 #include "core/number_text.h"
+#include "core/text_routines.h"
 #include "manager/downloads.h"
 #include "manager/draw_files.h"
 
@@ -97,6 +98,27 @@ bool HasSmtpPassword(const EndpointTableRecord& t) { return !t[EndpointTableReco
 
 QString CheckServerSettings(const ServerSettings& s)
 {
+    // Each box as it is stored: trimmed, a password as typed.
+    struct Box {
+        const char* name;
+        QString text;
+        int most;
+    };
+    const Box boxes[] = {
+        {"update server's host", withoutScheme(s.ftpHost), kMaxHostLetters},
+        {"update server's user name", s.ftpUser.trimmed(), kMaxServerTextLetters},
+        {"update server's password", s.ftpPassword.value_or(QString()), kMaxServerTextLetters},
+        {"update list path", s.updatesListPath.trimmed(), kMaxServerTextLetters},
+        {"draw files folder", s.drawFilesFolder.trimmed(), kMaxServerTextLetters},
+        {"mail server's host", withoutScheme(s.smtpHost), kMaxHostLetters},
+        {"mail server's user name", s.smtpUser.trimmed(), kMaxServerTextLetters},
+        {"mail server's password", s.smtpPassword.value_or(QString()), kMaxServerTextLetters},
+        {"web address", s.website.trimmed(), kMaxServerTextLetters},
+    };
+    for (const Box& b : boxes)
+        if (CharacterCount(b.text) > b.most)
+            return QStringLiteral("The %1 is too long: it may hold at most %2 letters.")
+                .arg(QLatin1String(b.name), GroupedNumberText(b.most, 0));
     const QString ftpHost = withoutScheme(s.ftpHost);
     if (!ftpHost.isEmpty() && !usableHost(ftpHost))
         return QStringLiteral("The update server's host is not a server name: type a name such as ftp.example.com, "

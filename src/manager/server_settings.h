@@ -15,6 +15,10 @@ namespace ixo::manager {
 inline constexpr int kDefaultFtpPort = 21;
 inline constexpr int kDefaultSmtpPort = 25;
 inline constexpr int kDefaultSmtpTimeout = 60;
+// The most letters (as a reader counts them) a box of the page may hold: a
+// server name as the name system allows, any other text a sane bound.
+inline constexpr int kMaxHostLetters = 253;
+inline constexpr int kMaxServerTextLetters = 1000;
 
 struct ServerSettings {
     QString ftpHost;
@@ -53,7 +57,8 @@ ServerSettings ServerSettingsOf(const EndpointTableRecord& table);
 bool HasUpdateServerPassword(const EndpointTableRecord& table);
 bool HasSmtpPassword(const EndpointTableRecord& table);
 
-// "" when the settings can be stored, else what to change, in a player's words.
+// "" when the settings can be stored, else what to change, in a player's words;
+// a box that holds too much is named with the most it may hold.
 QString CheckServerSettings(const ServerSettings& s);
 // base with the settings applied (unchanged passwords kept).
 EndpointTableRecord WithServerSettings(EndpointTableRecord base, const ServerSettings& s);

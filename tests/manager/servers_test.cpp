@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QThread>
@@ -185,6 +186,71 @@ TEST_F(ServerStore, UnusableEntriesAreRefusedAndTheStoreKept)
         EXPECT_TRUE(why.contains(QLatin1String(c.says), Qt::CaseInsensitive)) << why.toStdString();
         EXPECT_EQ(test::ReadBytes(EndpointStorePath()), before);
     }
+}
+
+// Each value is stored as the hex of its bytes, which a capped read would cut
+// at 127 bytes, inside a letter too. A value the page takes reads back whole at
+// the next start and a Save with no edit keeps it; one over the page's limit
+// is refused with the box and its limit named. A store an earlier version
+// wrote still reads.
+TEST_F(ServerStore, LongValuesReadBackWholeOrAreRefusedNamed)
+{
+    const QString plain150 = "/" + QString(149, u'a');
+    const QString chinese60 = "/" + QString::fromUtf8("福州济南广州深圳杭州开奖").repeated(5);
+    const QString thumbs1000 = QString::fromUtf8("👍🏽").repeated(1000);   // 1000 letters, 8000 bytes
+    struct Case {
+        const char* what;
+        std::function<void(ServerSettings&)> change;
+        int entry;          // the entry that reads back whole; 0 for a refusal
+        QString value;
+        const char* says;   // the refusal, as a pattern
+    };
+    const Case cases[] = {
+        {"150 plain letters", [&](ServerSettings& s) { s.drawFilesFolder = plain150; }, E::DrawFilesFolder,
+         plain150, ""},
+        {"60 Chinese letters", [&](ServerSettings& s) { s.drawFilesFolder = chinese60; }, E::DrawFilesFolder,
+         chinese60, ""},
+        {"a password at the limit", [&](ServerSettings& s) { s.ftpPassword = thumbs1000; },
+         E::UpdateServerPassword, thumbs1000, ""},
+        {"folder over the limit", [](ServerSettings& s) { s.drawFilesFolder = "/" + QString(1000, u'a'); }, 0, {},
+         "^The draw files folder is too long: it may hold at most 1\\D?000 letters\\.$"},
+        {"host over the limit", [](ServerSettings& s) { s.smtpHost = QString(254, u'h'); }, 0, {},
+         "^The mail server's host is too long: it may hold at most 253 letters\\.$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(SaveServerSettings(fullSettings()), "");
+        const QByteArray before = test::ReadBytes(EndpointStorePath());
+        ServerSettings s = fullSettings();
+        c.change(s);
+        const QString why = SaveServerSettings(s);
+        if (!c.entry) {
+            EXPECT_TRUE(QRegularExpression(QLatin1String(c.says)).match(why).hasMatch()) << why.toStdString();
+            EXPECT_EQ(test::ReadBytes(EndpointStorePath()), before);
+            continue;
+        }
+        ASSERT_EQ(why, "");
+        ResetCoreState();
+        GetINIDetails();   // as the next start reads it
+        EXPECT_EQ(EndpointTable[c.entry], c.value);
+        const QByteArray saved = test::ReadBytes(EndpointStorePath());
+        ASSERT_EQ(SaveServerSettings(ServerSettingsOf(EndpointTable)), "");   // Save with no edit
+        EXPECT_EQ(test::ReadBytes(EndpointStorePath()), saved);
+        LoadEndpointTable();
+        EXPECT_EQ(EndpointTable[c.entry], c.value);
+    }
+
+    // A store an earlier version wrote: one key a value, its hex whole.
+    ASSERT_TRUE(test::WriteBytes(EndpointStorePath(),
+                                 "[Ixo]\r\nA=32011B5611343F681E694C4754583F3341\r\nE="
+                                 "7B92CDF798ECD5FAC4C9CCB2A2D0F6E0C1B2850E5A5A1E10523144624012610A08156E3D0B9CCDB3B4D0D7B9E0DB8AF2"
+                                 "93C082B7E8BC854A76461C73762302227102355D011B6E792760CFF090C291F9D1CBBEA5BACE82F3C4A087E952545A33"
+                                 "47335675380C35192D276C3A037289B0A1D2E5AEF8C5BEE196D28090E0B2C1A963440E644E3D56311470375A09352A7A"
+                                 "32623DE788DCE5EAD4D9BCC2B2C0C6D0D1A295FEAA4A0E20620154723062711A38255E2D1B\r\n"));
+    ResetCoreState();
+    GetINIDetails();
+    EXPECT_EQ(EndpointTable[E::UpdateServerHost], "ftp.lotto.example");
+    EXPECT_EQ(EndpointTable[E::DrawFilesFolder], chinese60);
 }
 
 class Servers : public test::ManagerFixture {
