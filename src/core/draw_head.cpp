@@ -109,6 +109,10 @@ DrawFileHead ReadDrawFileHead(const QString& path)
                 head.startLine = line;
             return head.startLine == 0;
         });
+        if (head.startLine == line) {
+            head.startIsSection = l.header;
+            head.startText = l.text.toString();
+        }
         if (head.startLine == 0 && head.nearStartLine == 0 && DrawStartCore(l.text).compare(marker, Qt::CaseInsensitive) == 0) {
             head.nearStartLine = line;
             head.nearStartText = l.text.toString();

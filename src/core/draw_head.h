@@ -83,6 +83,12 @@ struct DrawFileHead {
     TextForm form = TextForm::Plain;  // NulBytes also for a NUL byte anywhere before the draws
     bool headerFound = false;         // a "[Game Information]" line before the start marker
     int startLine = 0;                // the line that reads exactly "[Draw Start]" (0: none)
+    // That line is a section line to the INI engine too, so the header's keys
+    // end before it; false for a marker among other fields or in quotes
+    // ("\"[Draw Start]\"", as a spreadsheet exports it), after which the INI
+    // engine would add keys.
+    bool startIsSection = false;
+    QString startText;                // that line as it stands
     int nearStartLine = 0;            // the first line that comes close to it (0: none)
     QString nearStartText;            // that line as it stands
     QString pick, pool;               // the header's Pick and Pool as written ("" when missing)
@@ -92,8 +98,11 @@ struct DrawFileHead {
     QString unreadableKey;
     QString unreadableValue() const { return unreadableKey == u"Pick" ? pick : pool; }
     bool text() const { return IsText(form); }
-    // Header keys may be written: a text file whose header is there.
-    bool headerThere() const { return opened && text() && headerFound; }
+    // Header keys may be written: a text file whose header is there and ends
+    // before the draws.
+    bool headerThere() const { return opened && text() && headerFound && (startLine == 0 || startIsSection); }
+    // The header is there, but a key written into it would follow the draws.
+    bool headerEndsAfterDraws() const { return opened && text() && headerFound && startLine > 0 && !startIsSection; }
     // Defaults may be written back too: the header can be read as a game and
     // draws can be read after it (a load refuses a file with no start marker).
     bool headerWritable() const { return headerThere() && unreadableKey.isEmpty() && startLine > 0; }

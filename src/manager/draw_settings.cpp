@@ -69,6 +69,53 @@ QString headerPool(const QString& text)
     return n == QLatin1String("0") ? QString() : n;
 }
 
+// The most a catalogue value reads back with, counted as the INI engine counts
+// (UTF-16 units: a letter outside the Basic Multilingual Plane counts two).
+constexpr qsizetype kRecordCap = 254;
+
+// Why a record of length characters cannot be stored: the excess and the
+// fields the player can type, with their lengths in the record (the region
+// stands twice in a record that had no region code).
+QString recordTooLongText(const GameRecordBuffer& r, qsizetype length, bool regionTwice)
+{
+    const qsizetype over = length - kRecordCap;
+    QStringList typed;
+    const std::pair<const char*, const QString*> fields[] = {
+        {"Name", &r.GameName},      {"Region", &r.RegionName},      {"Official Website", &r.OfficialWebsite},
+        {"Odds of Prize", &r.Odds}, {"BB1 Name", &r.BB1Name},       {"BB2 Name", &r.BB2Name}};
+    for (const auto& [caption, text] : fields) {
+        if (text->isEmpty())
+            continue;
+        QString count = QString::number(text->size());
+        if (typed.isEmpty())
+            count += QStringLiteral(" characters");
+        if (text == &r.RegionName && regionTwice)
+            count += QStringLiteral(", stored twice");
+        typed << QLatin1String(caption) + QStringLiteral(" (") + count + u')';
+    }
+    QString list = typed.join(QStringLiteral(", "));
+    if (typed.size() > 1)
+        list.replace(list.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" and "));
+    return QStringLiteral("The settings are too long to store: the game catalogue holds this game's record in at most "
+                          "%1 characters, and these settings make it %2, %3 too many. The record is made of the ")
+               .arg(kRecordCap)
+               .arg(length)
+               .arg(over) +
+           list +
+           QStringLiteral(", with the Country, Pick, Pool, bonus ball pools and prize flags: shorten those texts by "
+                          "%1 %2 in all.")
+               .arg(over)
+               .arg(over == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
+}
+
+// Where the start line of a file whose header would end after its draws is, and
+// what it reads.
+QString startLineClause(const DrawFileHead& head, const QString& file)
+{
+    return QStringLiteral("line %1 of ").arg(head.startLine) + file + QStringLiteral(" reads ") +
+           head.startText.trimmed() + QStringLiteral(" rather than [Draw Start] alone");
+}
+
 int regionCount(const QString& text)
 {
     const double v = std::nearbyint(Val(text));
@@ -155,6 +202,13 @@ DrawSettingsForm ReadDrawSettings(const QString& drawFilePath, const QString& ca
     else if (!file.unreadableKey.isEmpty())
         form.unusable = QStringLiteral("Its header's ") + file.unreadableKey + u'=' + file.unreadableValue() +
                         QStringLiteral(" is no number a game can have, so it cannot be loaded. ") + HeaderKeyAdviceText();
+    if (file.headerEndsAfterDraws()) {
+        form.headerNotWritable = startLineClause(file, QStringLiteral("this draw file"));
+        form.headerNotWritable[0] = form.headerNotWritable[0].toUpper();
+        form.headerNotWritable += QStringLiteral(", so a save cannot write its settings: they would follow its draws. "
+                                                 "Its draws are read; correct that line to read exactly [Draw Start] "
+                                                 "in a text editor to save settings.");
+    }
     const IniSnapshot head = IniSnapshot::LoadSection(drawFilePath, kInfo);
     auto h = [&](const char* key) { return head.value(kInfo, QLatin1String(key)); };
 
@@ -262,6 +316,10 @@ QString DrawSettingsNote(const DrawSettingsForm& f)
         notes << f.notLoaded;
     if (!f.refusal.isEmpty() && !notes.isEmpty())
         return notes.first();   // a file a load refuses: nothing to edit or save first
+    if (!f.headerNotWritable.isEmpty()) {
+        notes << f.headerNotWritable;
+        return notes.join(QLatin1Char('\n'));   // a save is refused: what it would store does not count
+    }
     if (!f.catalogueRefusal.isEmpty())
         notes << f.catalogueRefusal;
     else if (!f.recordFound())
@@ -317,8 +375,9 @@ QString ValidateDrawSettings(const DrawSettingsForm& f)
     if (f.recordFound()) {
         if (!isDigits(f.drawId))
             return QStringLiteral("The draw file has no numeric ID; its catalogue record cannot be saved.");
-        if (JoinGameRecord(FormRecord(f)).size() > 254)
-            return QStringLiteral("The settings are too long to store; please shorten the website or the odds.");
+        const GameRecordBuffer record = FormRecord(f);
+        if (const qsizetype length = JoinGameRecord(record).size(); length > kRecordCap)
+            return recordTooLongText(record, length, f.regionCode.trimmed().isEmpty());
     }
     return {};
 }
@@ -363,11 +422,16 @@ PlannedSave planSave(const DrawSettingsForm& f)
 {
     PlannedSave s;
     s.drawFile = f.path;
-    // A key is written empty only over a value the header holds (the panel
-    // showed it, so the player cleared it): no empty key is added.
+    // A key is written only when its value differs from what the header holds
+    // as read, so a value the panel showed cut to the read limit and the
+    // player left alone stays whole. A key is written empty only over a value
+    // the header holds (the panel showed it, so the player cleared it): no
+    // empty key is added.
     const IniSnapshot head = IniSnapshot::LoadSection(f.path, kInfo);
     auto held = [&](const char* key) { return head.value(kInfo, QLatin1String(key)).trimmed(); };
     auto put = [&](const char* key, const QString& value) {
+        if (value == head.value(kInfo, QLatin1String(key)))
+            return;
         if (!value.trimmed().isEmpty() || !held(key).isEmpty())
             s.header.append({QLatin1String(key), value.isNull() ? QStringLiteral("") : value});  // null removes
     };
@@ -396,10 +460,11 @@ PlannedSave planSave(const DrawSettingsForm& f)
     return s;
 }
 
-// The header keys go in as one replacement of the draw file.
+// The header keys go in as one replacement of the draw file; with none changed
+// the file is not touched.
 bool writeHeader(const PlannedSave& s)
 {
-    return WriteDrawHeaderKeys(s.drawFile, s.header);
+    return s.header.isEmpty() || WriteDrawHeaderKeys(s.drawFile, s.header);
 }
 
 bool writeRecord(const PlannedSave& s, const QString& cataloguePath)
@@ -442,7 +507,7 @@ std::optional<PlannedSave> readJournal(const QString& path)
     s.section = o.value("section").toString();
     s.key = o.value("key").toString();
     s.record = o.value("record").toString();
-    if (s.drawFile.isEmpty() || s.header.isEmpty() || s.section.isEmpty() || s.key.isEmpty())
+    if (s.drawFile.isEmpty() || s.section.isEmpty() || s.key.isEmpty())
         return std::nullopt;
     return s;
 }
@@ -487,6 +552,14 @@ SaveOutcome SaveDrawSettings(const DrawSettingsForm& f, const QString& catalogue
         out.message = QStringLiteral("The settings could not be saved: the draw file ") + f.path +
                       QStringLiteral(" has no [Game Information] header before its [Draw Start] line.\r\n"
                                      "Add the line [Game Information] at the top of the file in a text editor, "
+                                     "then save the settings again.");
+        return out;
+    }
+    if (head.headerEndsAfterDraws()) {
+        out.message = QStringLiteral("The settings could not be saved: ") +
+                      startLineClause(head, QStringLiteral("the draw file ") + f.path) +
+                      QStringLiteral(", so they would follow its draws.\r\n"
+                                     "Correct that line to read exactly [Draw Start] in a text editor, "
                                      "then save the settings again.");
         return out;
     }

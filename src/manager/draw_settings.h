@@ -63,6 +63,9 @@ struct DrawSettingsForm {
     QString unusable;
     // Why a load refuses the file ("" when it loads it): the summary shows no game.
     QString refusal;
+    // Why a save cannot write into the header of a file a load reads ("" when
+    // it can): its start line is no section line, so the header runs past the draws.
+    QString headerNotWritable;
 };
 
 // Fills the form from the draw file's header and its record; writes nothing.

@@ -220,5 +220,23 @@ TEST_F(DrawFileForms, AFileWithoutAHeaderGetsNoKeyAndIsTold)
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
+// A start line in quotes, as a spreadsheet exports it: the load reads the draws
+// after it, but the INI engine takes no section from it, so the header would run
+// past the draws. A start writes none of the keys the header lacks, and the pool
+// question, whose Yes would write, is not asked.
+TEST_F(DrawFileForms, AQuotedStartLineLoadsAndGetsNoKey)
+{
+    QStringList draws = SixOf49Draws(5);
+    draws << "01 02 03 04 05 60 06/02/09";
+    const QByteArray bytes =
+        CrLf(QStringList{"[Game Information]", "ID=900", "Name=Quoted", "Pick=6", "Pool=49", "\"[Draw Start]\""} + draws);
+    const QString path = start("quoted.ixodb", bytes);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(DrawCount, 6);
+    EXPECT_EQ(CurrentGame.DrawName, "Quoted");
+    LoadActive();
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 } // namespace
 } // namespace ixo::test

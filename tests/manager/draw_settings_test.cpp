@@ -132,7 +132,9 @@ TEST_F(DrawSettings, BonusPoolRepairStaysInMemory)
 
 TEST_F(DrawSettings, InvalidInputIsRefusedAndNothingWritten)
 {
-    const QString path = file("511.ixodb", test::GameHeader("511", "Euro Millions", "United Kingdom"));
+    QStringList header = test::GameHeader("511", "Euro Millions", "United Kingdom");
+    header.last() = "OfficialWebsite=https://www.national-lottery.co.uk/results/euromillions/draw-history";
+    const QString path = file("511.ixodb", header);
     const DrawSettingsForm good = ReadDrawSettings(path, cat());
     ASSERT_TRUE(good.recordFound());
     EXPECT_EQ(ValidateDrawSettings(good), "");
@@ -156,6 +158,12 @@ TEST_F(DrawSettings, InvalidInputIsRefusedAndNothingWritten)
         {[](DrawSettingsForm& f) { f.odds = "0"; }, "Odds of Prize must be a number"},
         {[](DrawSettingsForm& f) { f.odds = "24."; }, "Odds of Prize must be a number"},
         {[](DrawSettingsForm& f) { f.odds = QString(200, '9'); }, "too long"},
+        // The record is too long by what the player typed: the fields that make it are named.
+        {[](DrawSettingsForm& f) { f.name = QString(24, 'N'); f.regionName = QString(22, 'R'); },
+         "The settings are too long to store: the game catalogue holds this game's record in at most 254 characters, "
+         "and these settings make it 256, 2 too many. The record is made of the Name (24 characters), Region (22), "
+         "Official Website (68), Odds of Prize (2), BB1 Name (10) and BB2 Name (10), with the Country, Pick, Pool, "
+         "bonus ball pools and prize flags: shorten those texts by 2 characters in all."},
     };
     const auto before = snapshot();
     for (const Case& c : cases) {
@@ -391,8 +399,28 @@ TEST_F(DrawSettings, WithoutARecordThePanelShowsTheHeaderAndASaveKeepsIt)
     }
 }
 
+// A header value longer than a read gives, which the player left alone, stays
+// whole, to its last letter, when another key is saved.
+TEST_F(DrawSettings, AValueLongerThanAReadIsKeptWholeWhenAnotherKeyIsSaved)
+{
+    const QByteArray name = QByteArray(299, 'N') + "\xF0\x9F\x8E\xB0";   // 300 letters, the last an emoji
+    const QByteArray before = "[Game Information]\r\nID=900\r\nName=" + name +
+                              "\r\nRegion=Atlantis\r\nPick=5\r\nPool=50\r\nBB1=0\r\nBB2=0\r\nDateFormat=DD/MM/YY\r\n"
+                              "[Draw Start]\r\n01 02 03 04 05 01/01/20\r\n";
+    writeDraw("900.ixodb", before);
+    DrawSettingsForm f = ReadDrawSettings(db + "900.ixodb", cat());
+    ASSERT_FALSE(f.recordFound());
+    EXPECT_EQ(f.name, QString(254, 'N'));
+    f.pick = "6";
+    const SaveOutcome out = SaveDrawSettings(f, cat());
+    ASSERT_TRUE(out.ok) << out.message.toStdString();
+    EXPECT_EQ(test::ReadBytes(db + "900.ixodb"), QByteArray(before).replace("Pick=5", "Pick=6"));
+}
+
 // A file a load refuses says why in the form. A save writes only into a header
-// that is there in a text file, which repairs a key no game can have.
+// that is there in a text file, which repairs a key no game can have, and that
+// ends before the draws: a start line in quotes is no section line to the INI
+// engine, so the header of such a file would run past its draws.
 TEST_F(DrawSettings, AFileALoadRefusesSaysWhyAndASaveWritesOnlyIntoItsHeader)
 {
     const QByteArray plain = DrawFileBytes({"ID=900", "Name=Lotto", "Pick=6", "Pool=49", "BB1=0", "BB2=0"},
@@ -400,6 +428,8 @@ TEST_F(DrawSettings, AFileALoadRefusesSaysWhyAndASaveWritesOnlyIntoItsHeader)
     const QByteArray utf16 = test::Utf16Bytes(plain);
     QByteArray pick6C = plain;
     pick6C.replace("Pick=6", "Pick=6C");
+    QByteArray quoted = plain;   // loads; the save would add DateFormat after the draws
+    quoted.replace("[Draw Start]", "\"[Draw Start]\"");
     const struct {
         const char* what;
         QByteArray bytes;
@@ -411,12 +441,16 @@ TEST_F(DrawSettings, AFileALoadRefusesSaysWhyAndASaveWritesOnlyIntoItsHeader)
         {"no header", "[Draw Start]\r\n01 02 03 04 05 01/01/20\r\n", "no [Game Information] header",
          "has no [Game Information] header before its [Draw Start] line", false},
         {"Pick=6C", pick6C, "Its header's Pick=6C is no number a game can have", "Save Completed", true},
+        {"quoted start line", quoted,
+         "Line 8 of this draw file reads \"[Draw Start]\" rather than [Draw Start] alone, so a save cannot write its "
+         "settings: they would follow its draws.",
+         "The settings could not be saved: line 8 of the draw file", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeDraw("odd.ixodb", c.bytes);
         DrawSettingsForm f = ReadDrawSettings(db + "odd.ixodb", cat());
-        EXPECT_TRUE(f.unusable.contains(c.why)) << f.unusable.toStdString();
+        EXPECT_TRUE(DrawSettingsNote(f).contains(c.why)) << DrawSettingsNote(f).toStdString();
         f.name = "Lotto";
         f.pick = "6";
         f.pool = "49";
