@@ -115,6 +115,8 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, bool* taken)
         return false;
     QTemporaryFile& temp = *held;
     bool ok = temp.write(bytes) == bytes.size() && temp.flush() && temp.error() == QFileDevice::NoError;
+    if (ok)
+        GiveDefaultRights(temp);   // the rights of every file the program makes, not the temporary's
     if (ok && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS)
         ok = false;
     if (!ok)

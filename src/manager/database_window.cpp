@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -66,6 +67,37 @@ void setComboText(QComboBox* c, const QString& text)
         c->setCurrentIndex(i);
     c->setEditText(text);
 }
+
+// The settings form's page: it asks for room for the whole form (a plain
+// scroll area asks for a few lines) and scrolls only in a smaller window.
+class FormPage : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+
+    // The wheel over a box that is not being edited scrolls the form and leaves
+    // the box's value alone.
+    void keepWheelFrom(QComboBox* box)
+    {
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (box && event->type() == QEvent::Wheel && !box->hasFocus()) {
+            event->ignore();   // on to the form, which scrolls
+            return true;
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 using platform::MsgBox;
 using platform::MsgButtons;
@@ -160,7 +192,13 @@ void DataBaseWindow::buildUi()
     summary_->document()->setDefaultFont(f);
     pages_->addWidget(summary_);
 
-    panel_ = new QGroupBox(QStringLiteral("DataBase Settings"), pages_);
+    // The form scrolls in a window made smaller than it, so every control stays in reach.
+    auto* formPage = new FormPage(pages_);
+    formPage_ = formPage;
+    formPage_->setObjectName(QStringLiteral("SettingsScroll"));
+    formPage_->setFrameShape(QFrame::NoFrame);
+    formPage_->setWidgetResizable(true);
+    panel_ = new QGroupBox(QStringLiteral("DataBase Settings"), formPage_);
     panel_->setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(panel_);
     int row = 0;
@@ -221,7 +259,7 @@ void DataBaseWindow::buildUi()
     add("Last Draw", lastLabel_);
     ++row;
 
-    auto* grid = new QGridLayout;
+    auto* grid = prizeGrid_ = new QGridLayout;
     const char* columns[3] = {"MB", "BB1", "BB2"};
     for (int c = 0; c < 3; ++c) {
         columnLabels_[size_t(c)] = new QLabel(QLatin1String(columns[c]), panel_);
@@ -239,7 +277,10 @@ void DataBaseWindow::buildUi()
         }
     }
     g->addLayout(grid, row, 0, 1, 4);
-    pages_->addWidget(panel_);
+    for (QComboBox* box : panel_->findChildren<QComboBox*>())
+        formPage->keepWheelFrom(box);
+    formPage_->setWidget(panel_);
+    pages_->addWidget(formPage_);
     panel_->setEnabled(false);
     body->addWidget(pages_, 1);
     root->addLayout(body, 1);
@@ -416,6 +457,7 @@ void DataBaseWindow::showPrizeRows()
     }
     columnLabels_[1]->setVisible(bb1);
     columnLabels_[2]->setVisible(bb2);
+    prizeGrid_->invalidate();   // measured again for the rows now shown
 }
 
 DrawSettingsForm DataBaseWindow::PanelForm() const
@@ -461,7 +503,7 @@ void DataBaseWindow::EditOrSave()
     if (!editing_) {
         editing_ = true;
         editButton_->setText(QStringLiteral("Save"));
-        pages_->setCurrentWidget(panel_);
+        pages_->setCurrentWidget(formPage_);
         panel_->setEnabled(true);
         return;
     }

@@ -12,11 +12,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTextEdit;
 class QListWidgetItem;
@@ -90,6 +92,7 @@ private:
     QListWidget* list_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QTextEdit* summary_ = nullptr;
+    QScrollArea* formPage_ = nullptr;
     QGroupBox* panel_ = nullptr;
     std::array<QLabel*, 3> active_{};
     QLabel* note_ = nullptr;
@@ -103,6 +106,7 @@ private:
     std::array<QCheckBox*, 13> chkMB_{}, chkBB1_{}, chkBB2_{};
     std::array<QLabel*, 13> hitLabels_{};
     std::array<QLabel*, 3> columnLabels_{};
+    QGridLayout* prizeGrid_ = nullptr;
 };
 
 // The open draw file window, or null.

@@ -232,8 +232,7 @@ QString CheckHelpDocument(const QByteArray& bytes) { return checkBytes(bytes, He
 
 bool ReplaceFile(const QString& target, const QByteArray& bytes)
 {
-    return WriteWholeFile(target, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                             QFileDevice::ReadOther);
+    return WriteWholeFile(target, bytes);
 }
 
 DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePath, const QString& target,
@@ -273,9 +272,8 @@ DownloadOutcome GetFiles(platform::FtpSession& session, const QString& remotePat
             return out;
         }
     }
-    const QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!CommitTemporaryFile(temp, temp.fileName(), target, perms)) {
+    // A new file gets the owner's default rights, as every file the program makes.
+    if (!CommitTemporaryFile(temp, temp.fileName(), target, {})) {
         out.status = DownloadStatus::WriteFailed;
         out.message = QStringLiteral("The downloaded file could not replace ") + target;
         return out;

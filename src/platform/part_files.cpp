@@ -121,6 +121,12 @@ int RemoveStalePartFilesBelow(const QString& root)
     return removed;
 }
 
+void GiveDefaultRights(QFileDevice& temp)
+{
+    if (temp.handle() >= 0)
+        ::fchmod(temp.handle(), 0666 & ~processUmask());
+}
+
 bool CommitTemporaryFile(QFileDevice& temp, const QString& tempPath, const QString& path,
                          QFileDevice::Permissions permissions, QString* errorText)
 {
@@ -139,8 +145,8 @@ bool CommitTemporaryFile(QFileDevice& temp, const QString& tempPath, const QStri
         permissions = QFile::permissions(path);
     if (permissions != QFileDevice::Permissions{})
         temp.setPermissions(permissions);
-    else if (temp.handle() >= 0)
-        ::fchmod(temp.handle(), 0666 & ~processUmask());   // as a file made by open(2)
+    else
+        GiveDefaultRights(temp);
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     return true;

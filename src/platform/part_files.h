@@ -26,6 +26,10 @@ int RemoveStalePartFiles(const QString& target);
 // (links to folders are not followed).
 int RemoveStalePartFilesBelow(const QString& root);
 
+// Gives an open temporary file the rights open(2) gives a new file (0666 less
+// the process's umask): a temporary is made owner-only, a file put in place is not.
+void GiveDefaultRights(QFileDevice& temp);
+
 // Bytes already streamed into a temporary file beside path (opened for
 // writing) are flushed, synced, given permissions (or path's own when path
 // exists, or those open(2) gives when none are given) and renamed over path.

@@ -1,13 +1,17 @@
-// Temporaries left by killed writes, and the sweep that removes only those.
+// Temporaries left by killed writes, the sweep that removes only those, and the
+// rights of the files the writers put in place.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "common/kill_loop.h"
 #include "common/test_support.h"
+#include "core/file_access.h"
 #include "core/whole_files.h"
 #include "platform/part_files.h"
 
@@ -18,6 +22,12 @@ namespace {
 QStringList parts(const QString& folder)
 {
     return QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden);
+}
+
+int FileMode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 // A temporary whose writer is gone, as a kill leaves it.
@@ -62,6 +72,36 @@ TEST(PartFiles, KilledNewFileWritesLeaveTemporariesTheDrawsFolderSweepRemoves)
         EXPECT_TRUE(after.contains(n)) << n.toStdString();
     for (const QString& n : complete)
         EXPECT_EQ(QFileInfo(folder + '/' + n).size(), body.size()) << n.toStdString();
+}
+
+TEST(PartFiles, EveryWriterGivesANewFileTheOwnersDefaultRights)
+{
+    const QString folder = test::MakeTempDir("rights");
+    // What open(2) gives a new file here: the rights of every other file in the folder.
+    QFile plain(folder + "/plain.ixodb");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const int defaults = FileMode(plain.fileName());
+    ASSERT_EQ(defaults & 0600, 0600);
+
+    struct Writer {
+        const char* name;
+        std::function<bool(const QString&)> write;
+        int mode;
+    };
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const Writer writers[] = {
+        {"WriteWholeFile", [](const QString& p) { return WriteWholeFile(p, "draws"); }, defaults},
+        {"WriteNewFile (custom draw files)", [](const QString& p) { return WriteNewFile(p, "draws"); }, defaults},
+        {"a private store", [&](const QString& p) { return WriteWholeFile(p, "secret", ownerOnly); }, 0600},
+    };
+    int n = 0;
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        const QString path = folder + QStringLiteral("/new_%1.ixodbc").arg(++n);
+        ASSERT_TRUE(w.write(path));
+        EXPECT_EQ(FileMode(path), w.mode) << std::oct << FileMode(path) << " for " << w.mode;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "manager_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -7,8 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -53,6 +58,51 @@ void ClickEntry(QListWidget* list, const QString& fileName)
         return;
     }
     ADD_FAILURE() << "not listed: " << fileName.toStdString();
+}
+
+// Lets every posted layout request and resize run.
+void Settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The input controls shown on the window's current page (a box's own editor aside).
+QList<QWidget*> ShownControls(const DataBaseWindow& w)
+{
+    QList<QWidget*> out;
+    for (QWidget* c : w.pages()->currentWidget()->findChildren<QWidget*>())
+        if (c->isVisible() && !qobject_cast<QComboBox*>(c->parentWidget()) &&
+            (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)))
+            out << c;
+    return out;
+}
+
+// A control is in reach when it shows whole, at least at its smallest size, inside
+// every widget around it up to window, once the scroll bars of any scroll area it
+// lies in are moved to it.
+bool InReach(QWidget* control, const QWidget* window)
+{
+    for (QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+            const QPoint at = control->mapTo(scroll->widget(), QPoint(0, 0));
+            scroll->horizontalScrollBar()->setValue(at.x());
+            scroll->verticalScrollBar()->setValue(at.y());
+            break;
+        }
+    Settle();
+    if (control->width() < control->minimumSizeHint().width() ||
+        control->height() < control->minimumSizeHint().height())
+        return false;
+    for (const QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
+        if (!p->rect().contains(QRect(control->mapTo(p, QPoint(0, 0)), control->size())))
+            return false;
+        if (p == window)
+            break;
+    }
+    return true;
 }
 
 class DrawFiles : public test::ManagerFixture {
@@ -371,6 +421,48 @@ TEST_F(DrawFiles, EveryClickOnAnEntryShowsItsSummary)
     }
     EXPECT_EQ(w.PanelForm().compatible, "Y");
     Shot(w, "database_panel");
+}
+
+TEST_F(DrawFiles, EditSettingsKeepsEveryControlInReachAtTheSmallestWindowSize)
+{
+    // A game the catalogue does not list has a short form: one prize row.
+    writeDraw("999.ixodb", DrawFileBytes({"ID=999", "Name=Unlisted Lotto", "Region=Nowhere", "Pick=7", "Pool=49"},
+                                         {"01 02 03 04 05 06 07 01/01/20 Wed"}));
+    QMdiArea frame;   // the frame's area at the size a first start gives it
+    frame.resize(875, 690);
+    frame.show();
+    auto* w = new DataBaseWindow;
+    QMdiSubWindow* sub = frame.addSubWindow(w);
+    sub->show();
+    Settle();
+
+    // At the size it opens at, Euro Millions's form shows whole, with no scroll bar.
+    ASSERT_EQ(w->SelectedFileName(), "511.ixodb");
+    w->EditOrSave();
+    Settle();
+    const QList<QWidget*> opened = ShownControls(*w);
+    ASSERT_GE(opened.size(), 30);   // the fields and the ticks of Hit 5 to Hit 0 under MB, BB1 and BB2
+    for (QWidget* c : opened)
+        EXPECT_TRUE(InReach(c, sub)) << c->metaObject()->className() << " " << c->objectName().toStdString();
+    for (QScrollBar* bar : w->pages()->currentWidget()->findChildren<QScrollBar*>())
+        EXPECT_FALSE(bar->isVisible());
+    Shot(*sub, "database_edit_opened");
+
+    // Made as small as it allows (where a drag of its corner stops) on the short form,
+    // then the settings of Euro Millions: every field and tick can still be reached.
+    ASSERT_TRUE(w->SelectFile("999.ixodb"));
+    w->EditOrSave();
+    Settle();
+    sub->resize(sub->minimumSizeHint());
+    Settle();
+    ASSERT_TRUE(w->SelectFile("511.ixodb"));
+    w->EditOrSave();
+    Settle();
+    const QList<QWidget*> small = ShownControls(*w);
+    EXPECT_EQ(small.size(), opened.size());
+    for (QWidget* c : small)
+        EXPECT_TRUE(InReach(c, sub)) << c->metaObject()->className() << " " << c->objectName().toStdString();
+    Shot(*sub, "database_edit_smallest");
 }
 
 TEST_F(DrawFiles, AMissingBonusKeyIsNoBonusBallWhenShownLoadedAndWritten)
