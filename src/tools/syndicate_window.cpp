@@ -465,7 +465,7 @@ bool FrmSyndicate::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseMove && watched == synTitleStrip_)
         setPicture(synClose_, 8);
 
-    // Dragging the two small forms by their title strips; the member form stays inside its panel.
+    // Dragging the two small forms by their title strips; each stays whole inside its panel.
     if (watched == formTitleStrip_ || watched == synTitleStrip_) {
         QWidget* form = watched == formTitleStrip_ ? static_cast<QWidget*>(form_) : synForm_;
         auto* me = static_cast<QMouseEvent*>(event);
@@ -475,9 +475,15 @@ bool FrmSyndicate::eventFilter(QObject* watched, QEvent* event)
         }
         if (type == QEvent::MouseMove && (me->buttons() & Qt::LeftButton)) {
             QPoint to = me->globalPosition().toPoint() - dragOffset_;
+            const QWidget* panel = form->parentWidget();
+            const int right = std::max(0, panel->width() - form->width());
+            const int bottom = std::max(0, panel->height() - form->height());
             if (form == form_) {
-                to.setX(std::clamp(to.x(), TwipsToPixels(60), TwipsToPixels(4410)));
-                to.setY(std::clamp(to.y(), TwipsToPixels(570), TwipsToPixels(3510)));
+                to.setX(std::clamp(to.x(), std::min(TwipsToPixels(60), right), std::min(TwipsToPixels(4410), right)));
+                to.setY(std::clamp(to.y(), std::min(TwipsToPixels(570), bottom), bottom));
+            } else {
+                to.setX(std::clamp(to.x(), 0, right));
+                to.setY(std::clamp(to.y(), 0, bottom));
             }
             form->move(to);
             return true;

@@ -35,6 +35,9 @@ public:
     Tab currentTab() const { return tab_; }
     QTextEdit* reportBox() const { return report_; }
     QFrame* memberForm() const { return form_; }
+    QWidget* memberFormTitle() const { return formTitleStrip_; }        // drags the member form
+    QFrame* syndicateForm() const { return synForm_; }                  // "Create a New Syndicate"
+    QWidget* syndicateFormTitle() const { return synTitleStrip_; }
     QListWidget* membersList() const { return list_; }
     QLineEdit* field(MemberField which) const;
     QLineEdit* addressField(int i) const { return address_[size_t(i)]; }   // address, street, city, zip

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -194,6 +195,31 @@ TEST(ToolWindows, SyndicateManagerAddsEditsAndDeletesMembers)
     EXPECT_EQ(w.store().LoadMembersList(), (QStringList{"1: Robert", "2: Cid"}));
     w.memberForm()->hide();
     Shot(w, "syndicate_members");
+}
+
+TEST(ToolWindows, SyndicateFormsStayWholeInsideTheirPanelsWhenDragged)
+{
+    FrmSyndicate w(nullptr, test::MakeTempDir("syndicate_drag") + "/Members.ini");
+    w.show();
+    w.OpenMemberForm(MemberFormMode::Add);
+    w.ChooseTab(FrmSyndicate::Managment);
+    w.syndicateForm()->show();
+    struct Case { QFrame* form; QWidget* title; };
+    for (const Case& c : {Case{w.memberForm(), w.memberFormTitle()}, Case{w.syndicateForm(), w.syndicateFormTitle()}}) {
+        const QRect panel = c.form->parentWidget()->rect();
+        for (const QPoint by : {QPoint(5000, 5000), QPoint(-5000, -5000), QPoint(5000, -5000)}) {
+            const QPointF at(10, 10);
+            const QPointF globalAt = c.title->mapToGlobal(at);
+            QMouseEvent press(QEvent::MouseButtonPress, at, globalAt, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(c.title, &press);
+            QMouseEvent move(QEvent::MouseMove, at + by, globalAt + by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(c.title, &move);
+            EXPECT_TRUE(panel.contains(c.form->geometry()))
+                << c.form->parentWidget()->objectName().toStdString() << " dragged by " << by.x() << "," << by.y()
+                << ": form at " << c.form->x() << "," << c.form->y() << " in a panel of " << panel.width() << "x"
+                << panel.height();
+        }
+    }
 }
 
 TEST(ToolWindows, ToolsMenuOpensEachToolOnce)
