@@ -10,13 +10,16 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "core/run_flags.h"
 #include "core/text_files.h"
+#include "platform/part_files.h"
 
 namespace ixo {
 
@@ -515,21 +518,50 @@ struct EditedLines {
     }
     QString text() const { return JoinTextLines(lines, ends, usual); }
 
+    // True when a line changed or added holds a letter beyond ASCII (its bytes
+    // then depend on the file's form).
+    bool changesLetters() const
+    {
+        auto beyondAscii = [](QChar c) { return c.unicode() >= 0x80; };
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (origin[i] < 0 && std::any_of(lines[i].cbegin(), lines[i].cend(), beyondAscii))
+                return true;
+        return false;
+    }
+
     // The file's new bytes in encoding (of a file read as marks and then
     // original, its lines' bytes): the lines kept as they were are copied, the
     // others written in the file's form. When the bytes are not the lines', or
-    // a new letter does not fit a Windows-1252 file, the whole text is
-    // written (that file then becomes UTF-8 behind a mark).
-    QByteArray bytes(TextEncoding encoding, QByteArrayView marks, const QList<QByteArrayView>& original) const
+    // a new line's Windows-1252 bytes would not read back as it in a
+    // Windows-1252 file, the whole text is written: that file then becomes
+    // UTF-8 behind a mark, every line carried over (remade tells).
+    QByteArray bytes(TextEncoding encoding, QByteArrayView marks, const QList<QByteArrayView>& original,
+                     bool* remade = nullptr) const
     {
         const bool ansi = encoding == TextEncoding::Ansi;
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (origin[i] >= original.size() || (origin[i] < 0 && ansi && !FitsAnsi(lines[i])))
-                return EncodeFileText(text(), encoding, marks);
-        QByteArray out = marks.toByteArray();
+        if (remade)
+            *remade = false;
+        QList<QByteArray> made;  // the bytes of the lines changed or added, in order
         for (qsizetype i = 0; i < lines.size(); ++i) {
+            std::optional<QByteArray> line;
+            if (origin[i] < original.size()) {
+                if (origin[i] >= 0)
+                    continue;
+                line = ansi ? AnsiBytesThatReadBack(lines[i]) : lines[i].toUtf8();
+            }
+            if (!line) {
+                QByteArray whole = EncodeFileText(text(), encoding, marks);
+                // Windows-1252 bytes never start with a mark: they would not read back.
+                if (remade)
+                    *remade = ansi && whole.startsWith(kUtf8Mark);
+                return whole;
+            }
+            made << *std::move(line);
+        }
+        QByteArray out = marks.toByteArray();
+        for (qsizetype i = 0, next = 0; i < lines.size(); ++i) {
             const qsizetype o = origin[i];
-            out += o >= 0 ? original[o].toByteArray() : ansi ? EncodeAnsi(lines[i]) : lines[i].toUtf8();
+            out += o >= 0 ? original[o] : QByteArrayView(made[next++]);
             out += QByteArrayView(LineEndText(JoinedLineEnd(ends, i, lines.size(), usual)));
         }
         return out;
@@ -806,6 +838,41 @@ QByteArray readHead(QFile& f, const QStringList& sections)
     return bytes;
 }
 
+// Hands the device's bytes from where it stands to its end to visit in
+// pieces of about 1 MB, each cut after a line end (a longer line is handed
+// whole), until visit returns false. False on a read error.
+template <class Visit>
+bool forEachPiece(QIODevice& device, Visit visit)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    QByteArray buffer;
+    qsizetype kept = 0;  // the start of a line the last piece did not end
+    for (;;) {
+        buffer.resize(kept + kPiece);
+        const qint64 got = device.read(buffer.data() + kept, kPiece);
+        if (got < 0)
+            return false;
+        const qsizetype size = kept + qsizetype(got);
+        if (got == 0) {
+            if (size > 0)
+                visit(QByteArrayView(buffer.constData(), size));
+            return true;
+        }
+        // The bytes kept hold no line end: only the new ones are looked at.
+        qsizetype cut = size;
+        while (cut > kept && buffer[cut - 1] != '\n' && buffer[cut - 1] != '\r')
+            --cut;
+        if (cut == kept) {
+            kept = size;  // no line end yet: read on
+            continue;
+        }
+        if (!visit(QByteArrayView(buffer.constData(), cut)))
+            return true;
+        kept = size - cut;
+        std::memmove(buffer.data(), buffer.constData() + cut, size_t(kept));
+    }
+}
+
 // The parse of a large file's first section named section (read as far as it ends).
 std::shared_ptr<const Parsed> loadSectionParsed(const QString& fileName, const QString& section)
 {
@@ -852,10 +919,41 @@ bool applyEditsToHead(const QString& fileName, const std::vector<Edit>& edits)
     }
     if (!changed || edited.lines == original)
         return ok;
-    if (!f.seek(textStart + head.size()))
+    // The form of the whole file, read through once more when a new line's
+    // bytes depend on it: a valid UTF-8 file stays UTF-8 whatever its head holds.
+    const qint64 restStart = textStart + head.size();
+    TextEncodingScan scan(marks);
+    scan.add(head);
+    if (!scan.decided() && edited.changesLetters()) {
+        if (!f.seek(restStart) || !forEachPiece(f, [&](QByteArrayView piece) {
+                scan.add(piece);
+                return !scan.decided();
+            }))
+            return false;
+    }
+    bool remade = false;
+    const QByteArray headBytes = edited.bytes(scan.encoding(), marks, byteLines(head), &remade);
+    if (!f.seek(restStart))
         return false;
     forget(fileName);
-    const bool written = WriteWholeFile(fileName, edited.bytes(TextEncodingOf(marks, head), marks, byteLines(head)), f);
+    bool written = false;
+    if (!remade) {
+        written = WriteWholeFile(fileName, headBytes, f);
+    } else {
+        // The file turned UTF-8 behind a mark: its other lines carried over letter for letter.
+        written = ReplaceFileWith(fileName, [&](QFileDevice& out) {
+            if (out.write(headBytes) != headBytes.size())
+                return false;
+            bool wrote = true;
+            const bool read = forEachPiece(f, [&](QByteArrayView piece) {
+                const QByteArray utf8 =
+                    IsAscii(piece) ? QByteArray::fromRawData(piece.data(), piece.size()) : Utf8OfText(piece);
+                wrote = out.write(utf8) == utf8.size();
+                return wrote;
+            });
+            return read && wrote;
+        });
+    }
     forget(fileName);
     return ok && written;
 }

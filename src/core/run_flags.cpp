@@ -28,9 +28,11 @@ bool TraceLog(const QString& module, const QString& procedure)
         QFile f(root + QStringLiteral("LogFile.txt"));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
             return false;
-        // Each line in Windows-1252 while its letters fit, else in UTF-8: the text rule reads both.
+        // Each line in Windows-1252 where its bytes read back as it, else in
+        // UTF-8: the text rule reads both, a line at a time.
         const QString text = module + QStringLiteral(":\t\t\t\t") + procedure + QStringLiteral("\r\n");
-        const QByteArray line = FitsAnsi(text) ? EncodeAnsi(text) : text.toUtf8();
+        const std::optional<QByteArray> ansi = AnsiBytesThatReadBack(text);
+        const QByteArray line = ansi ? *ansi : text.toUtf8();
         const bool ok = f.write(line) == line.size();
         f.close();
         return ok;

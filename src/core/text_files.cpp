@@ -56,17 +56,18 @@ qsizetype nextHighByte(QByteArrayView b, qsizetype i)
     return i;
 }
 
-bool isAscii(QByteArrayView bytes) { return nextHighByte(bytes, 0) == bytes.size(); }
-
-// The Windows-1252 bytes of text; nullopt when a letter has none.
-std::optional<QByteArray> ansiBytes(QStringView text)
-{
-    const QString whole = text.toString();
-    QByteArray ansi = EncodeAnsi(whole);
-    if (DecodeAnsi(ansi) != whole)
-        return std::nullopt;
-    return ansi;
-}
+// The UTF-8 bytes of each Windows-1252 byte from 0x80 up (two or three bytes, then 0).
+struct AnsiUtf8Table {
+    char bytes[128][4] = {};
+    AnsiUtf8Table()
+    {
+        for (int b = 0; b < 128; ++b) {
+            const char c = static_cast<char>(0x80 + b);
+            const QByteArray utf8 = DecodeAnsi(QByteArrayView(&c, 1)).toUtf8();
+            std::memcpy(bytes[b], utf8.constData(), size_t(utf8.size()));
+        }
+    }
+};
 } // namespace
 
 TextForm TextFormOf(QByteArrayView head)
@@ -78,7 +79,7 @@ TextForm TextFormOf(QByteArrayView head)
     if (head.startsWith(QByteArrayView("\xFF\xFE", 2)) || head.startsWith(QByteArrayView("\xFE\xFF", 2)))
         return TextForm::Utf16;
     for (char c : head) {
-        if (c == '\n')
+        if (c == '\n' || c == '\r')
             break;
         if (c == '\0')
             return TextForm::NulBytes;
@@ -99,6 +100,11 @@ QByteArray TextMarks(QByteArrayView bytes)
     return bytes.first(TextStart(bytes)).toByteArray();
 }
 
+bool IsAscii(QByteArrayView bytes)
+{
+    return nextHighByte(bytes, 0) == bytes.size();
+}
+
 bool IsValidUtf8(QByteArrayView bytes)
 {
     for (qsizetype i = nextHighByte(bytes, 0); i < bytes.size(); i = nextHighByte(bytes, i)) {
@@ -110,11 +116,33 @@ bool IsValidUtf8(QByteArrayView bytes)
     return true;
 }
 
+void TextEncodingScan::add(QByteArrayView piece)
+{
+    if (decided())
+        return;
+    for (qsizetype i = nextHighByte(piece, 0); i < piece.size(); i = nextHighByte(piece, i)) {
+        high_ = true;
+        const qsizetype run = utf8Length(piece, i);
+        if (run == 0) {
+            invalid_ = true;
+            return;
+        }
+        i += run;
+    }
+}
+
+TextEncoding TextEncodingScan::encoding() const
+{
+    if (marked_)
+        return TextEncoding::Utf8Marked;
+    return high_ && !invalid_ ? TextEncoding::Utf8 : TextEncoding::Ansi;
+}
+
 TextEncoding TextEncodingOf(QByteArrayView marks, QByteArrayView text)
 {
-    if (!marks.isEmpty())
-        return TextEncoding::Utf8Marked;
-    return !isAscii(text) && IsValidUtf8(text) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    TextEncodingScan scan(marks);
+    scan.add(text);
+    return scan.encoding();
 }
 
 TextEncoding TextEncodingOf(QByteArrayView bytes)
@@ -133,7 +161,7 @@ TextEncoding TextEncodingOfFile(const QString& path)
 
 QString DecodeText(QByteArrayView bytes)
 {
-    if (isAscii(bytes))
+    if (IsAscii(bytes))
         return QString::fromLatin1(bytes);
     // A mark inside the text is a character like any other.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -158,9 +186,41 @@ QString DecodeText(QByteArrayView bytes)
     return text;
 }
 
-bool FitsAnsi(QStringView text)
+QByteArray Utf8OfText(QByteArrayView bytes)
 {
-    return ansiBytes(text).has_value();
+    qsizetype i = nextHighByte(bytes, 0);
+    if (i == bytes.size())
+        return bytes.toByteArray();
+    static const AnsiUtf8Table table;
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    qsizetype copyFrom = 0;  // ASCII and valid UTF-8 are copied in runs
+    while (i < bytes.size()) {
+        const qsizetype run = utf8Length(bytes, i);
+        if (run > 0) {
+            i += run;
+        } else {
+            out.append(bytes.sliced(copyFrom, i - copyFrom));
+            out.append(table.bytes[static_cast<unsigned char>(bytes[i]) - 0x80]);
+            copyFrom = ++i;
+        }
+        i = nextHighByte(bytes, i);
+    }
+    out.append(bytes.sliced(copyFrom));
+    return out;
+}
+
+std::optional<QByteArray> AnsiBytesThatReadBack(QStringView text)
+{
+    const QString whole = text.toString();
+    QByteArray ansi = EncodeAnsi(whole);
+    if (DecodeAnsi(ansi) != whole)
+        return std::nullopt;
+    // DecodeText reads a byte as its Windows-1252 letter only where no UTF-8 letter starts.
+    for (qsizetype i = nextHighByte(ansi, 0); i < ansi.size(); i = nextHighByte(ansi, i + 1))
+        if (utf8Length(ansi, i) > 0)
+            return std::nullopt;
+    return ansi;
 }
 
 QByteArray EncodeFileText(QStringView text, TextEncoding encoding, QByteArrayView marks)
@@ -169,7 +229,7 @@ QByteArray EncodeFileText(QStringView text, TextEncoding encoding, QByteArrayVie
         return (marks.isEmpty() ? kUtf8Mark : marks).toByteArray() + text.toUtf8();
     if (encoding == TextEncoding::Utf8)
         return text.toUtf8();
-    if (std::optional<QByteArray> ansi = ansiBytes(text))
+    if (std::optional<QByteArray> ansi = AnsiBytesThatReadBack(text))
         return *std::move(ansi);
     return kUtf8Mark.toByteArray() + text.toUtf8();
 }

@@ -7,10 +7,12 @@
 // rightly. A file saved as UTF-16 or UTF-32, or holding NUL bytes in its first
 // line, is no single-byte or UTF-8 text: it is refused and never written into.
 // A file written back keeps its form (TextEncoding) and its marks; files the
-// program makes are Windows-1252 while every letter fits.
+// program makes are Windows-1252 while the text's Windows-1252 bytes read back
+// as the same text (no letter is missing and no two bytes spell a UTF-8 letter).
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 class QFile;
 
@@ -30,7 +32,8 @@ inline constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF", 3);
 inline bool IsText(TextForm form) { return form == TextForm::Plain || form == TextForm::Utf8Marked; }
 
 // The form of a file from its first bytes: a mark, or a NUL byte in the first
-// line (within the bytes given; callers pass at least the first 4 KB).
+// line, which ends at CR, LF or CR LF (within the bytes given; callers pass at
+// least the first 4 KB).
 TextForm TextFormOf(QByteArrayView head);
 // Where the text starts: after the UTF-8 marks at the start, however many, else 0.
 qsizetype TextStart(QByteArrayView bytes);
@@ -44,6 +47,8 @@ enum class TextEncoding {
     Utf8Marked,  // UTF-8 behind its marks
 };
 
+// True when every byte is ASCII.
+bool IsAscii(QByteArrayView bytes);
 // True when bytes are valid UTF-8 throughout (plain ASCII is).
 bool IsValidUtf8(QByteArrayView bytes);
 // The form a file's bytes (marks included) are written back in: UTF-8 behind
@@ -55,15 +60,38 @@ TextEncoding TextEncodingOf(QByteArrayView marks, QByteArrayView text);
 // The form of the file at path (Ansi when it cannot be read).
 TextEncoding TextEncodingOfFile(const QString& path);
 
+// TextEncodingOf text bytes taken piece by piece, each piece cut after an
+// ASCII byte (a line end, say), for a file too large to hold whole.
+class TextEncodingScan {
+public:
+    explicit TextEncodingScan(QByteArrayView marks = {}) : marked_(!marks.isEmpty()) {}
+    void add(QByteArrayView piece);
+    // True once no later piece can change the outcome (marks, or a byte that is no UTF-8).
+    bool decided() const { return marked_ || invalid_; }
+    TextEncoding encoding() const;
+private:
+    bool marked_ = false;
+    bool invalid_ = false;  // a byte that is no UTF-8
+    bool high_ = false;     // a byte beyond ASCII
+};
+
 // The text of bytes: runs of valid UTF-8 as UTF-8, every other byte as its
 // Windows-1252 letter. Text cut at an ASCII byte decodes the same in pieces
 // as whole.
 QString DecodeText(QByteArrayView bytes);
-// True when Windows-1252 holds every letter of text.
-bool FitsAnsi(QStringView text);
+// The UTF-8 of DecodeText(bytes), made byte by byte: ASCII and valid UTF-8
+// are copied, every other byte becomes its Windows-1252 letter. Bytes cut at
+// an ASCII byte convert the same in pieces as whole.
+QByteArray Utf8OfText(QByteArrayView bytes);
+// The Windows-1252 bytes of text when they read back as text under DecodeText;
+// nullopt when a letter has none or the bytes spell another letter in UTF-8
+// ("É’" is C9 92, which reads as "ɒ"). Text cut at an ASCII letter is judged
+// the same in pieces as whole.
+std::optional<QByteArray> AnsiBytesThatReadBack(QStringView text);
 // The bytes of a file holding text in encoding: UTF-8 behind marks (one mark
 // when none are given) for Utf8Marked; UTF-8 for Utf8; Windows-1252 for Ansi
-// while every letter fits, else UTF-8 behind a mark. No letter is ever lost.
+// while its bytes read back as text, else UTF-8 behind a mark. No letter is
+// ever lost or read back as another.
 QByteArray EncodeFileText(QStringView text, TextEncoding encoding, QByteArrayView marks = {});
 
 // Opens path for reading at the start of its text (past its UTF-8 marks).

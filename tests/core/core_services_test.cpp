@@ -13,6 +13,7 @@
 #include "core/core_state.h"
 #include "core/file_access.h"
 #include "core/run_flags.h"
+#include "core/text_files.h"
 #include "platform/shell.h"
 
 using namespace ixo;
@@ -42,6 +43,11 @@ TEST_F(CoreServices, TraceLogAppendsLines)
     // A later run appends after the earlier lines.
     EXPECT_TRUE(TraceLog("A", "B()"));
     EXPECT_TRUE(ReadBytes(log()).endsWith("frmSplash:\t\t\t\t\r\nA:\t\t\t\tB()\r\n"));
+    // A line in Windows-1252 only where its bytes read back as it ("É’" would be C9 92, one UTF-8 letter).
+    EXPECT_TRUE(TraceLog("A", QString::fromUtf8("Zo\u00EB()")));
+    EXPECT_TRUE(TraceLog("A", QString::fromUtf8("JOS\u00C9\u2019S()")));
+    EXPECT_TRUE(ReadBytes(log()).endsWith("A:\t\t\t\tZo\xEB()\r\nA:\t\t\t\tJOS\xC3\x89\xE2\x80\x99S()\r\n"));
+    EXPECT_TRUE(DecodeText(ReadBytes(log())).endsWith(QString::fromUtf8("A:\t\t\t\tZo\u00EB()\r\nA:\t\t\t\tJOS\u00C9\u2019S()\r\n")));
 }
 
 TEST_F(CoreServices, TraceStepOnlyInDebugMode)

@@ -88,6 +88,7 @@ TEST(TextFiles, FormsAreToldFromTheFirstBytes)
         {QByteArray("\0\0\xFE\xFF\0\0\0[", 8), TextForm::Utf32},
         {Utf16Le("[S]", false), TextForm::NulBytes},
         {QByteArray("[S]\r\nk=\0", 8), TextForm::Plain},  // a NUL after the first line is a reader's matter
+        {QByteArray("[S]\rk=\0", 7), TextForm::Plain},      // a lone CR ends the first line too
     };
     for (const auto& c : cases)
         EXPECT_EQ(int(TextFormOf(c.head)), int(c.form)) << c.head.toHex().toStdString();
@@ -116,6 +117,7 @@ TEST(TextFiles, LettersAreReadInEitherFormAndTheFormIsTold)
         SCOPED_TRACE(c.bytes.toHex().toStdString());
         EXPECT_EQ(DecodeText(c.bytes), QStringView(c.text).toString());
         EXPECT_EQ(int(TextEncodingOf(c.bytes)), int(c.encoding));
+        EXPECT_EQ(Utf8OfText(c.bytes), QStringView(c.text).toUtf8());   // what a file turned UTF-8 holds
     }
 }
 
@@ -189,11 +191,14 @@ TEST(TextFiles, WritesKeepTheMarkAndEveryLine)
 // Every form of text file reads as written: UTF-8 behind marks, UTF-8 without
 // a mark, Windows-1252, and a file of both forms. A write keeps the file's form
 // and every byte of the lines it does not change; a letter Windows-1252 cannot
-// hold puts a Windows-1252 file behind a mark, its other letters carried over.
+// hold, or Windows-1252 bytes that would read as other letters, put a
+// Windows-1252 file behind a mark, its other letters carried over.
 TEST(TextFiles, EveryFormIsReadAsWrittenAndKeptByAWrite)
 {
     const QString name = QString::fromUtf8("Lotto Gr\u00F6\u00DFe Citt\u00E0"), region = QString::fromUtf8("\u00D6sterreich");
     const QString typed = QString::fromUtf8("Stra\u00DFe"), wide = QString::fromUtf8("\u0141\u00F3d\u017A Lotto \u0395\u03BB\u03BB\u03AC\u03B4\u03B1 \u20AC");
+    // In Windows-1252 "É’" is C9 92 and "ß“" DF 93: each pair is one UTF-8 letter.
+    const QString josesLotto = QString::fromUtf8("JOS\u00C9\u2019S LOTTO"), grossQuoted = QString::fromUtf8("\u201EGro\u00DF\u201C");
     using Encode = QByteArray (*)(const QString&);
     const Encode utf8 = [](const QString& s) { return s.toUtf8(); };
     const Encode ansi = [](const QString& s) { return s.toLatin1(); };   // the letters here are Latin-1
@@ -234,11 +239,16 @@ TEST(TextFiles, EveryFormIsReadAsWrittenAndKeptByAWrite)
             EXPECT_EQ(ReadBytes(path), f.marks + "[G]\r\nName=" + f.written(typed) + regionLine + rest);
             EXPECT_EQ(ReadIni("G", "Name", QString(), path), typed);
 
-            EXPECT_TRUE(WriteIni("G", "Name", wide, path));
-            const QByteArray wideRegion = f.wideMarks == f.marks ? regionLine : "\r\nRegion=" + region.toUtf8();
-            EXPECT_EQ(ReadBytes(path), f.wideMarks + "[G]\r\nName=" + wide.toUtf8() + wideRegion + rest);
-            EXPECT_EQ(ReadIni("G", "Name", QString(), path), wide);
-            EXPECT_EQ(IniSnapshot::Load(path).value("G", "Region"), region);
+            // A letter Windows-1252 cannot hold, and letters whose Windows-1252 bytes spell another.
+            for (const QString& w : {wide, josesLotto, grossQuoted}) {
+                SCOPED_TRACE(w.toStdString());
+                ASSERT_TRUE(WriteBytes(path, f.marks + "[G]\r\nName=" + f.name(name) + regionLine + rest));
+                EXPECT_TRUE(WriteIni("G", "Name", w, path));
+                const QByteArray wideRegion = f.wideMarks == f.marks ? regionLine : "\r\nRegion=" + region.toUtf8();
+                EXPECT_EQ(ReadBytes(path), f.wideMarks + "[G]\r\nName=" + w.toUtf8() + wideRegion + rest);
+                EXPECT_EQ(ReadIni("G", "Name", QString(), path), w);
+                EXPECT_EQ(IniSnapshot::Load(path).value("G", "Region"), region);
+            }
         }
     }
     // A file the engine makes takes Windows-1252 while every letter fits.
@@ -247,6 +257,9 @@ TEST(TextFiles, EveryFormIsReadAsWrittenAndKeptByAWrite)
     EXPECT_EQ(ReadBytes(made), "[S]\r\nk=Stra\xDF" "e\r\n");
     EXPECT_TRUE(WriteIni("S", "j", wide, made));
     EXPECT_EQ(ReadBytes(made), kMark + "[S]\r\nk=" + typed.toUtf8() + "\r\nj=" + wide.toUtf8() + "\r\n");
+    const QString madeToo = ixo::test::MakeTempDir("text") + "/made.ini";
+    EXPECT_TRUE(WriteIni("S", "k", josesLotto, madeToo));
+    EXPECT_EQ(ReadBytes(madeToo), kMark + "[S]\r\nk=" + josesLotto.toUtf8() + "\r\n");
     // A value longer than a read returns is cut between letters, never inside one.
     const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");
     EXPECT_TRUE(WriteIni("S", "long", QString(253, 'x') + emoji, made));

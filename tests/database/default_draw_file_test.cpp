@@ -193,23 +193,30 @@ TEST_F(DefaultDrawFileTest, AHeaderWithoutAPickGivesWayToTheDefaultAtStart)
 
 // A draw file saved with lone CR line ends (an old Mac editor) and every
 // header key is read at start, never taken for a file of no draws: its draws
-// load and not a byte of it changes.
+// load, its name is read and not a byte of it changes. Zero bytes after the
+// last draw (what a crash may leave) are no part of its first line.
 TEST_F(DefaultDrawFileTest, ALoneCrDrawFileIsLoadedAtStartAsItIs)
 {
     QByteArray history = ReadBytes(TestDataFile("euromillions_2004_2023.ixodb"));
     ASSERT_FALSE(history.isEmpty());
     history.replace("[Draw Start]", "BB1Pool=0\r\nBB2Pool=0\r\n[Draw Start]");
     history.replace("\r\n", "\r");
+    const QByteArray mine("[Game Information]\rID=701\rRegion=Spain\rName=Mine\rPick=6\rPool=49\rBB1=0\r"
+                          "BB2=0\rBB1Pool=0\rBB2Pool=0\rDateFormat=DD/MM/YY\r[Draw Start]\r");
+    QByteArray twenty = mine;
+    for (int i = 1; i <= 20; ++i)
+        twenty += "01 02 03 04 05 06 " + QByteArray::number(i).rightJustified(2, '0') + "/01/09 Fri\r";
+    twenty += QByteArray(64, '\0');
     const struct {
         const char* name;
         QByteArray bytes;
         int draws;
+        const char* drawName;
+        QStringList told;
     } cases[] = {
-        {"511.ixodb", history, 1812},
-        {"701.ixodb", QByteArray("[Game Information]\rID=701\rRegion=Spain\rName=Mine\rPick=6\rPool=49\rBB1=0\r"
-                                 "BB2=0\rBB1Pool=0\rBB2Pool=0\rDateFormat=DD/MM/YY\r[Draw Start]\r"
-                                 "01 02 03 04 05 06 02/01/09 Fri\r07 08 09 10 11 12 09/01/09 Fri\r"),
-         2},
+        {"511.ixodb", history, 1812, "Euro Millions", {}},
+        {"701.ixodb", mine + "01 02 03 04 05 06 02/01/09 Fri\r07 08 09 10 11 12 09/01/09 Fri\r", 2, "Mine", {}},
+        {"702.ixodb", twenty, 20, "Mine", {"Line 33 of the draw file is not a draw and was skipped."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,9 +228,10 @@ TEST_F(DefaultDrawFileTest, ALoneCrDrawFileIsLoadedAtStartAsItIs)
         RefreshGameState();
         messages.requests.clear();
         LoadDatabase(DataPaths.DataBasePath);
-        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(messages.texts(), c.told);
         EXPECT_EQ(DataPaths.DataBasePath, path);
         EXPECT_EQ(DrawCount, c.draws);
+        EXPECT_EQ(CurrentGame.DrawName, c.drawName);
         EXPECT_EQ(ReadBytes(path), c.bytes);
         EXPECT_EQ(QFile::exists(DatabasesFolder() + "511.ixodb"), QString(c.name) == "511.ixodb");
     }

@@ -101,11 +101,12 @@ TEST_F(CustomDrawTest, ACustomFileLoadsAsAGameOfItsRegion)
 }
 
 // Create New Database from results writes the custom file in its source's form
-// (UTF-8 behind one mark where its text needs it), its draw lines the source's
-// bytes; the loader reads its name and region back as written.
+// (UTF-8 behind one mark where its text needs it: a letter Windows-1252 cannot
+// hold, or Windows-1252 bytes that would read as other letters), its draw lines
+// carried over letter for letter; the loader reads its name and region back as written.
 TEST_F(CustomDrawTest, ACustomFileKeepsTheLettersOfItsSource)
 {
-    enum Form { Ansi, Utf8, Marked };
+    enum Form { Ansi, Utf8, Marked, Both };  // Both: the header in UTF-8, the draw lines in Windows-1252
     auto bytesOf = [](const QString& text, Form form) -> QByteArray {
         if (form == Ansi)
             return text.toLatin1();
@@ -126,6 +127,11 @@ TEST_F(CustomDrawTest, ACustomFileKeepsTheLettersOfItsSource)
          citta, {}, Utf8},
         {"Windows-1252", Ansi, strasse, zurich, strasse, {}, Ansi},
         {"Windows-1252, a name it cannot hold", Ansi, "Lotto", zurich, "Thu", "Lotto " + lodz, Marked},
+        // "É’" and "ß“" in Windows-1252 are C9 92 and DF 93, which read as UTF-8 letters.
+        {"both forms, a name whose Windows-1252 bytes spell another", Both, QString::fromUtf8("JOSÉ’S"), zurich,
+         QString::fromUtf8("Sáb"), {}, Marked},
+        {"Windows-1252, a typed name whose bytes spell another", Ansi, "Lotto", zurich, strasse,
+         QString::fromUtf8("„Groß“"), Marked},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +142,8 @@ TEST_F(CustomDrawTest, ACustomFileKeepsTheLettersOfItsSource)
                    "\r\nPick=6\r\nPool=49\r\nBB1=0\r\nBB1Pool=0\r\nBB2=0\r\nBB2Pool=0\r\nDateFormat=DD/MM/YY\r\n"
                    "OfficialWebsite=https://example.org/results\r\n" + custom + "[Draw Start]\r\n";
         };
-        InstallDrawFile("703.ixodb", bytesOf(head(c.name, c.region, {}) + draws, c.source));
+        InstallDrawFile("703.ixodb", c.source == Both ? bytesOf(head(c.name, c.region, {}), Utf8) + bytesOf(draws, Ansi)
+                                                      : bytesOf(head(c.name, c.region, {}) + draws, c.source));
         QString saved;
         {
             SortedWindow w;
@@ -151,8 +158,8 @@ TEST_F(CustomDrawTest, ACustomFileKeepsTheLettersOfItsSource)
         const QString path = DatabasesDir() + saved;
         const QByteArray bytes = ReadBytes(path);
         EXPECT_EQ(bytes.toStdString(), bytesOf(head(name, c.region, "Custom=1\r\n") + draws, c.custom).toStdString());
-        // The draw lines as the source has them.
-        EXPECT_TRUE(bytes.endsWith(bytesOf(draws, c.source == Marked ? Utf8 : c.source)));
+        // The draw lines in the custom file's form.
+        EXPECT_TRUE(bytes.endsWith(bytesOf(draws, c.custom == Marked ? Utf8 : c.custom)));
 
         // Loaded as the active draw file: the name as written, nothing written into it.
         platform::SaveSetting(RegAppName, "DataBase", "DrawFileName", saved);

@@ -257,35 +257,62 @@ TEST_F(DrawSettings, AMarkedFileKeepsItsNameInUtf8)
     EXPECT_EQ(ReadDrawSettings(path, cat()).name, typed);
 }
 
-// A typed name that Windows-1252 cannot hold is saved as typed, in the header
-// and in the catalogue's record: both Windows-1252 files become UTF-8 behind a
-// mark, their other letters carried over and the draws kept byte for byte.
+// A typed name is saved as typed, in the header and in the catalogue's record.
+// A name Windows-1252 cannot hold, or whose Windows-1252 bytes would read as
+// other letters, makes both Windows-1252 files UTF-8 behind a mark, every
+// other letter carried over, the draws' too. A draw file is judged whole at
+// any size: one in UTF-8 without a mark whose letters are all in its draw
+// lines stays UTF-8.
 TEST_F(DrawSettings, ANameOfAnyLettersIsSavedAsTypedInHeaderAndCatalogue)
 {
-    const QString typed = QString::fromUtf8("Łódź Lotto Ελλάδα €");
-    const QByteArray draws = "[Draw Start]\r\n01 02 03 04 05 06 07 01/01/20 Wed\r\n";
-    const QString path = db + "510.ixodb";
-    writeDraw("510.ixodb", "[Game Information]\r\nID=510\r\nName=Lotto\r\nNote=\xD6sterreich\r\nPick=6\r\nPool=49\r\n"
-                           "BB1=1\r\nBB2=0\r\nDateFormat=DD/MM/YY\r\n" + draws);
-    DrawSettingsForm f = ReadDrawSettings(path, cat());
-    ASSERT_TRUE(f.recordFound());
-    f.name = typed;
-    const SaveOutcome out = SaveDrawSettings(f, cat());
-    ASSERT_TRUE(out.ok && out.recordWritten) << out.message.toStdString();
-    const QByteArray header = test::ReadBytes(path);
-    EXPECT_TRUE(header.startsWith("\xEF\xBB\xBF[Game Information]\r\nID=510\r\nName=" + typed.toUtf8() +
-                                  "\r\nNote=" + QString::fromUtf8("Österreich").toUtf8() + "\r\n"))
-        << header.toStdString();
-    EXPECT_TRUE(header.endsWith(draws));
-    EXPECT_FALSE(header.contains('?'));
+    enum Form { Ansi, Utf8, Marked };
+    auto bytesOf = [](const QString& text, Form form) {
+        return form == Ansi ? text.toLatin1() : (form == Marked ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+    };
+    auto fileText = [](const QString& name, const QString& note, const QString& draws) {
+        return "[Game Information]\r\nID=510\r\nName=" + name + "\r\nNote=" + note +
+               "\r\nPick=6\r\nPool=49\r\nBB1=1\r\nBB2=0\r\nDateFormat=DD/MM/YY\r\nRegion=United Kingdom\r\n[Draw Start]\r\n" +
+               draws;
+    };
+    const QString oneDraw = "01 02 03 04 05 06 07 01/01/20 Wed\r\n";
+    // Over the size above which a save reads only a file's head.
+    QString manyDraws;
+    for (int i = 0; i < 9000; ++i)
+        manyDraws += "01 02 03 04 05 06 07 01/01/20 " + QString::fromUtf8(i % 7 == 3 ? "Sáb" : i % 7 == 0 ? "Mié" : "Wed") + "\r\n";
+    const QString austria = QString::fromUtf8("Österreich"), lodz = QString::fromUtf8("Łódź Lotto Ελλάδα €");
+    const struct {
+        const char* what;
+        Form form;
+        QString note, draws, typed;
+        Form saved;             // the draw file's form after the save
+        bool catalogueMarked;   // the Windows-1252 catalogue goes behind a mark
+    } cases[] = {
+        {"a letter Windows-1252 cannot hold", Ansi, austria, oneDraw, lodz, Marked, true},
+        {"Windows-1252 bytes that spell a UTF-8 letter", Ansi, austria, oneDraw, QString::fromUtf8("JOSÉ’S LOTTO"), Marked, true},
+        {"Windows-1252 quotes that spell a UTF-8 letter", Ansi, austria, oneDraw, QString::fromUtf8("„Groß“"), Marked, true},
+        {"a large UTF-8 file, letters in its draws only", Utf8, "Austria", manyDraws, QString::fromUtf8("Zoë Müller"), Utf8, false},
+        {"a large Windows-1252 file, letters in its draws only", Ansi, "Austria", manyDraws, lodz, Marked, true},
+    };
     const QByteArray catalogue = test::ReadBytes(cat());
-    EXPECT_TRUE(catalogue.startsWith("\xEF\xBB\xBF"));
-    // Read again from the files, as after a restart.
-    const DrawSettingsForm back = ReadDrawSettings(path, cat());
-    EXPECT_EQ(back.name, typed);
-    EXPECT_TRUE(ReadIni(back.recordSection, back.recordKey, {}, cat()).contains("*" + typed + "*"));
-    EXPECT_EQ(ReadIni("Game Information", "Name", {}, path), typed);
-    EXPECT_EQ(ReadIni("Game Information", "Note", {}, path), QString::fromUtf8("Österreich"));
+    const QString path = db + "510.ixodb";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::WriteBytes(cat(), catalogue));
+        writeDraw("510.ixodb", bytesOf(fileText("Lotto", c.note, c.draws), c.form));
+        DrawSettingsForm f = ReadDrawSettings(path, cat());
+        ASSERT_TRUE(f.recordFound());
+        f.name = c.typed;
+        const SaveOutcome out = SaveDrawSettings(f, cat());
+        ASSERT_TRUE(out.ok && out.recordWritten) << out.message.toStdString();
+        EXPECT_EQ(test::ReadBytes(path), bytesOf(fileText(c.typed, c.note, c.draws), c.saved));
+        EXPECT_EQ(test::ReadBytes(cat()).startsWith("\xEF\xBB\xBF"), c.catalogueMarked);
+        // Read again from the files, as after a restart.
+        const DrawSettingsForm back = ReadDrawSettings(path, cat());
+        EXPECT_EQ(back.name, c.typed);
+        EXPECT_TRUE(ReadIni(back.recordSection, back.recordKey, {}, cat()).contains("*" + c.typed + "*"));
+        EXPECT_EQ(ReadIni("Game Information", "Name", {}, path), c.typed);
+        EXPECT_EQ(ReadIni("Game Information", "Note", {}, path), c.note);
+    }
 }
 
 TEST_F(DrawSettings, NoRecordMeansHeaderOnlyAndAFailedWriteIsReported)

@@ -786,9 +786,10 @@ TEST(DownloadChecks, ADrawFileMustReadAsDrawsOfItsGameAsTheLoaderReadsIt)
     const QStringList header = test::GameHeader("511", "Euro Millions", "United Kingdom");
     const QString a = "01 02 03 04 05 01 02 02/01/09 Fri", b = "06 07 08 09 10 03 04 09/01/09 Fri";
     const QByteArray html = "<!DOCTYPE html>\r\n<html><body>Not found</body></html>\r\n";
+    // Binary bytes with a NUL byte in their first line (their first line end is byte 151).
     QByteArray random(4096, '\0');
     for (int i = 0; i < random.size(); ++i)
-        random[i] = char((i * 7919 + 13) % 256);
+        random[i] = char((i * 7919 + 17) % 256);
     struct Case {
         const char* what;
         QByteArray bytes;

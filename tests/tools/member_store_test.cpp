@@ -146,10 +146,14 @@ TEST_F(MemberStoreTest, MissingSectionsAddNoPhantomMembers)
 }
 
 // A store saved with lone CR or LF line ends (older editors) reads as it is,
-// and its rewrite keeps those line ends, and a last line without one.
+// and its rewrite keeps those line ends, and a last line without one. NUL
+// bytes in a value past the first line (what a crash may leave) are kept and
+// keep no member from being read.
 TEST_F(MemberStoreTest, AStoreKeepsItsLineEnds)
 {
-    const QString text = "[Members]\r\nCount=3\r\n" + MemberBlock(1, "Ann") + MemberBlock(2, "Bob") + MemberBlock(3, "Cid");
+    const QString bob = MemberBlock(2, "Bob").replace("Address=", QString("Address=1") + QChar(0) + QChar(0) + "High St");
+    const QString text = "[Members]\r\nCount=3\r\n" + MemberBlock(1, "Ann") + bob + MemberBlock(3, "Cid");
+    test::ScriptedMessages msgs;
     ASSERT_TRUE(store.EnsureFolder());
     for (const char* end : {"\r", "\n"}) {
         for (const bool lastEnded : {true, false}) {
@@ -165,30 +169,43 @@ TEST_F(MemberStoreTest, AStoreKeepsItsLineEnds)
             EXPECT_EQ(test::ReadBytes(path), bytes);
         }
     }
+    EXPECT_EQ(msgs.texts, QStringList());
 }
 
 // A store keeps its form: one of both forms (a UTF-8 editor's name next to an
 // old Windows editor's) lists both rightly and is never double-encoded; UTF-8
-// without a mark stays so; a letter Windows-1252 cannot hold puts a
-// Windows-1252 store behind a mark.
+// without a mark stays so; a letter Windows-1252 cannot hold, or Windows-1252
+// bytes that would read as other letters, put a Windows-1252 store behind a
+// mark. Every name is kept through an edit, an add and the members report.
 TEST_F(MemberStoreTest, AStoreKeepsItsFormAndEveryName)
 {
     test::ScriptedMessages msgs;
     const QString jurgen = QString::fromUtf8("Jürgen Groß"), zoe = QString::fromUtf8("Zoë Müller");
-    const QString lodz = QString::fromUtf8("Łódź €");
+    const QString lodz = QString::fromUtf8("Łódź €"), joses = QString::fromUtf8("JOSÉ’S"), muller = QString::fromUtf8("Müller");
+    const QByteArray mark = "\xEF\xBB\xBF";
     struct Case {
         const char* form;
-        QByteArray names;        // the Name lines of members 1 and 2 as saved
+        QString first, second;   // the names of members 1 and 2
+        QByteArray names;        // their Name lines as saved
         QByteArray savedNames;   // as the edit of member 2 writes them back
-        QByteArray afterLodz;    // how the file starts once lodz is added
+        QByteArray afterEdit;    // how the file starts after that edit
+        QString added;           // the member added next
+        QByteArray afterAdd;     // how the file starts once it is added
     };
     const Case cases[] = {
-        {"both forms", "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xEB M\xFCller\r\n",
-         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n", "\xEF\xBB\xBF[Members]"},
-        {"UTF-8", "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xC3\xAB M\xC3\xBCller\r\n",
-         "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xC3\xAB M\xC3\xBCller\r\n", "[Members]"},
-        {"Windows-1252", "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n",
-         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n", "\xEF\xBB\xBF[Members]"},
+        {"both forms", jurgen, zoe, "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xEB M\xFCller\r\n",
+         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n", "[Members]", lodz, mark + "[Members]"},
+        {"UTF-8", jurgen, zoe, "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xC3\xAB M\xC3\xBCller\r\n",
+         "Name=J\xC3\xBCrgen Gro\xC3\x9F\r\n|Name=Zo\xC3\xAB M\xC3\xBCller\r\n", "[Members]", lodz, "[Members]"},
+        {"Windows-1252", jurgen, zoe, "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n",
+         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n", "[Members]", lodz, mark + "[Members]"},
+        // "É’" in Windows-1252 is C9 92, which reads as the UTF-8 letter "ɒ".
+        {"both forms, a UTF-8 name whose Windows-1252 bytes spell another", joses, muller,
+         "Name=JOS\xC3\x89\xE2\x80\x99S\r\n|Name=M\xFCller\r\n",
+         "Name=JOS\xC3\x89\xE2\x80\x99S\r\n|Name=M\xC3\xBCller\r\n", mark + "[Members]", "Ann", mark + "[Members]"},
+        {"Windows-1252, a name added whose Windows-1252 bytes spell another", jurgen, zoe,
+         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n",
+         "Name=J\xFCrgen Gro\xDF\r\n|Name=Zo\xEB M\xFCller\r\n", "[Members]", joses, mark + "[Members]"},
     };
     ASSERT_TRUE(store.EnsureFolder());
     for (const Case& c : cases) {
@@ -199,18 +216,23 @@ TEST_F(MemberStoreTest, AStoreKeepsItsFormAndEveryName)
             bytes += QByteArray("[") + char('1' + i) + "]\r\nID=" + char('1' + i) + "\r\n" + names[i] +
                      "Email=e@x\r\nPhone=1\r\n";
         ASSERT_TRUE(test::WriteBytes(path, bytes));
-        EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: " + jurgen, "2: " + zoe}));
+        const QStringList two = {"1: " + c.first, "2: " + c.second};
+        EXPECT_EQ(store.LoadMembersList(), two);
         SyndicateMember m = store.Member(2);
         m.phone = "2";
         ASSERT_EQ(store.SaveEditUser(2, m), MemberStore::Result::Stored);
         const QByteArray after = test::ReadBytes(path);
-        EXPECT_TRUE(after.startsWith("[Members]"));
+        EXPECT_TRUE(after.startsWith(c.afterEdit)) << after.toStdString();
         EXPECT_TRUE(after.contains(saved[0]) && after.contains(saved[1])) << after.toStdString();
-        EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: " + jurgen, "2: " + zoe}));
-        SyndicateMember l = Form(lodz);
+        EXPECT_EQ(store.LoadMembersList(), two);
+        SyndicateMember l = Form(c.added);
         ASSERT_EQ(store.SaveUser(l), MemberStore::Result::Stored);
-        EXPECT_TRUE(test::ReadBytes(path).startsWith(c.afterLodz));
-        EXPECT_EQ(store.LoadMembersList(), (QStringList{"1: " + jurgen, "2: " + zoe, "3: " + lodz}));
+        EXPECT_TRUE(test::ReadBytes(path).startsWith(c.afterAdd));
+        const QStringList three = two + QStringList{"3: " + c.added};
+        EXPECT_EQ(store.LoadMembersList(), three);
+        QTextDocument report;
+        WriteMembersReport(&report, store, ImageList{});
+        EXPECT_EQ(store.LoadMembersList(), three);
     }
     EXPECT_TRUE(msgs.texts.isEmpty());
 }
