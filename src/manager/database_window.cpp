@@ -277,6 +277,7 @@ void DataBaseWindow::buildUi()
         }
     }
     g->addLayout(grid, row, 0, 1, 4);
+    g->setRowStretch(row + 1, 1);   // spare height goes below the form, not between its rows
     for (QComboBox* box : panel_->findChildren<QComboBox*>())
         formPage->keepWheelFrom(box);
     formPage_->setWidget(panel_);

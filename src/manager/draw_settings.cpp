@@ -675,7 +675,7 @@ void WriteDrawSummary(const DrawSettingsForm& f, QTextDocument* box)
     line(QStringLiteral("Date Format "), f.dateFormat, 2);
     const QString site = f.website.size() > 50 ? f.website.left(50) + QStringLiteral(".....") : f.website;
     line(QStringLiteral("Official Website "), site, 1, false, false, blue);
-    line(QStringLiteral("Region "), f.countryCode + QLatin1Char(' ') + f.regionName, 2);
+    line(QStringLiteral("Region "), (f.countryCode + QLatin1Char(' ') + f.regionName).trimmed(), 2);
     if (!f.bb1Name.trimmed().isEmpty()) {
         line(QStringLiteral("BB1 Name "), f.bb1Name, 2);
         line(QStringLiteral("BB1 Pool "), f.bb1Pool, 2);
